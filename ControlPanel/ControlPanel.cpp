@@ -1,0 +1,214 @@
+#include "ControlPanel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "Graph3d/FloatFault.h"
+#include "Graph3d/WindowTop.h"
+#include "FocusLeave.h"
+#include "NumberText.h"
+
+namespace {
+
+constexpr int kImageWidth = 500, kImageHeight = 505;
+constexpr int kViewLeft = 10, kViewTop = 150;
+constexpr int kStartPenWidth = 2;
+constexpr int kAngleMin = 1, kAngleMax = 89, kAngleIncrement = 5;
+// A 96-dpi window frame: 4-pixel borders and a 19-pixel caption bar.
+constexpr int kFrameWidth = 8, kFrameHeight = 27;
+constexpr int kPanelFontPixels = 10, kLabelFontPixels = 15;
+constexpr Rgb kWhite{255, 255, 255};
+
+QFont DesignFont(int pixel_size) {
+  QFont font("MS Sans Serif");
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixel_size);
+  return font;
+}
+
+// The largest pixel size, up to the design's, at which every label fits its
+// design width: the platform's substitute font may be wider than the design's.
+int FittingPixelSize(const QList<QLabel*>& labels, int pixel_size) {
+  constexpr int kSmallestPixels = 8;
+  for (; pixel_size > kSmallestPixels; --pixel_size) {
+    const QFontMetrics metrics(DesignFont(pixel_size));
+    if (std::all_of(labels.begin(), labels.end(), [&metrics](const QLabel* label) {
+          return metrics.horizontalAdvance(label->text()) <= label->width();
+        }))
+      break;
+  }
+  return pixel_size;
+}
+
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct LabelDesign {
+  const char* text;
+  int left, top, width, height;
+};
+constexpr LabelDesign kLabels[] = {
+    {"Axonometry", 7, 7, 75, 20},    {"Horizont. angle", 7, 33, 93, 20},
+    {"Vertical angle", 7, 59, 86, 20}, {"Scale", 167, 7, 39, 20},
+    {"x =", 167, 33, 20, 20},        {"y =", 167, 59, 21, 20},
+};
+
+}  // namespace
+
+TControl_Panel::TControl_Panel(const PanelSettings& settings, const SurfaceModule& module,
+                               QWidget* parent)
+    : QWidget(parent), module_(module), settings_(settings) {
+  report_error_ = [this](const QString& text) {
+    QMessageBox::critical(this, QApplication::applicationName(), text);
+  };
+  exit_action_ = [] { QCoreApplication::exit(0); };
+  CreateControls(settings);
+  SetDraw3D();
+}
+
+TControl_Panel::~TControl_Panel() = default;
+
+void TControl_Panel::CreateControls(const PanelSettings& settings) {
+  setWindowTitle(FromView(settings.panel_caption));
+  setFont(DesignFont(kPanelFontPixels));
+  resize(settings.width - kFrameWidth, settings.height - kFrameHeight);
+  move(settings.left, settings.top);
+
+  Start_Button = new QPushButton("Start", this);
+  Start_Button->setGeometry(197, 85, 39, 20);
+  Exit_Button = new QPushButton("Exit", this);
+  Exit_Button->setGeometry(242, 85, 40, 20);
+  EditX1 = new QLineEdit(FromView(settings.edit_x1), this);
+  EditX1->setGeometry(193, 33, 40, 21);
+  EditX2 = new QLineEdit(FromView(settings.edit_x2), this);
+  EditX2->setGeometry(239, 33, 39, 21);
+  EditY1 = new QLineEdit(FromView(settings.edit_y1), this);
+  EditY1->setGeometry(193, 59, 40, 21);
+  EditY2 = new QLineEdit(FromView(settings.edit_y2), this);
+  EditY2->setGeometry(239, 59, 39, 21);
+  EditY2->setEnabled(false);
+  SpinEditAlfa = new TSpinEdit(kAngleMin, kAngleMax, kAngleIncrement, settings.alfa, this);
+  SpinEditAlfa->setGeometry(104, 32, 49, 22);
+  SpinEditBeta = new TSpinEdit(kAngleMin, kAngleMax, kAngleIncrement, settings.beta, this);
+  SpinEditBeta->setGeometry(104, 56, 49, 22);
+  QList<QLabel*> labels;
+  for (const LabelDesign& design : kLabels) {
+    labels << new QLabel(design.text, this);
+    labels.back()->setGeometry(design.left, design.top, design.width, design.height);
+  }
+  const QFont label_font = DesignFont(FittingPixelSize(labels, kLabelFontPixels));
+  for (QLabel* label : labels) label->setFont(label_font);
+
+  setTabOrder(Start_Button, EditX1);
+  setTabOrder(EditX1, EditX2);
+  setTabOrder(EditX2, EditY1);
+  setTabOrder(EditY1, EditY2);
+  setTabOrder(EditY2, Exit_Button);
+  setTabOrder(Exit_Button, SpinEditAlfa);
+  setTabOrder(SpinEditAlfa, SpinEditBeta);
+  Start_Button->setFocus();
+
+  connect(Start_Button, &QPushButton::clicked, this, [this] { Construction(); });
+  connect(Exit_Button, &QPushButton::clicked, this, [this] { Exit(); });
+  connect(SpinEditAlfa, &TSpinEdit::Changed, this, [this] { ChangeView(); });
+  connect(SpinEditBeta, &TSpinEdit::Changed, this, [this] { ChangeView(); });
+  for (QLineEdit* edit : {EditX1, EditX2, EditY1}) edit->installEventFilter(this);
+}
+
+void TControl_Panel::SetDraw3D() {
+  draw3d_ = std::make_unique<TDraw3DForm>();
+  draw3d_->setWindowTitle(FromView(settings_.view_caption));
+  draw3d_->resize(kImageWidth, kImageHeight);
+  TDraw3D& view = View();
+  view.SetImageSize(kImageWidth, kImageHeight);
+  view.ClearImage(kWhite.red, kWhite.green, kWhite.blue);
+  draw3d_->move(kViewLeft, kViewTop);
+  draw3d_->show();
+  view.SetPenWidth(kStartPenWidth);
+}
+
+template <class Step>
+void TControl_Panel::Guarded(Step&& step) {
+  try {
+    step();
+  } catch (const FloatFault& fault) {
+    View().Repaint();
+    report_error_(QString::fromUtf8(fault.what()));
+  }
+}
+
+void TControl_Panel::SetY2() {
+  Guarded([this] {
+    TDraw3D& view = View();
+    view.WinX1 = TextToFloat(EditX1->text().toStdString());
+    view.WinX2 = TextToFloat(EditX2->text().toStdString());
+    view.WinY1 = TextToFloat(EditY1->text().toStdString());
+    view.WinY2 = WindowTop(view.WinX1, view.WinX2, view.WinY1, draw3d_->width(),
+                           draw3d_->height());
+    EditY2->setText(QString::fromStdString(FloatToFixed2(view.WinY2)));
+  });
+}
+
+void TControl_Panel::ReadParameters() {
+  TDraw3D& view = View();
+  view.WinX1 = TextToFloat(EditX1->text().toStdString());
+  view.WinX2 = TextToFloat(EditX2->text().toStdString());
+  view.WinY1 = TextToFloat(EditY1->text().toStdString());
+  view.WinY2 = TextToFloat(EditY2->text().toStdString());
+  Alfa = SpinEditAlfa->Value();
+  Beta = SpinEditBeta->Value();
+  module_.ReadParameters();
+}
+
+void TControl_Panel::Redraw() {
+  View().ClearImage(kWhite.red, kWhite.green, kWhite.blue);
+  module_.DrawSurface(View(), Alfa, Beta);
+}
+
+void TControl_Panel::Construction() {
+  Guarded([this] {
+    ReadParameters();
+    Redraw();
+  });
+}
+
+void TControl_Panel::ChangeView() {
+  Guarded([this] {
+    Alfa = SpinEditAlfa->Value();
+    Beta = SpinEditBeta->Value();
+    Redraw();
+  });
+}
+
+void TControl_Panel::Exit() {
+  draw3d_->hide();
+  exit_action_();
+}
+
+void TControl_Panel::SetErrorReporter(std::function<void(const QString&)> reporter) {
+  report_error_ = std::move(reporter);
+}
+
+void TControl_Panel::SetExitAction(std::function<void()> action) {
+  exit_action_ = std::move(action);
+}
+
+bool TControl_Panel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut &&
+      LeavesWithinWindow(static_cast<QFocusEvent*>(event)))
+    SetY2();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TControl_Panel::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Exit();
+}

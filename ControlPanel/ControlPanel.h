@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "Graph3d/Draw3DForm.h"
+#include "PanelSettings.h"
+#include "SpinEdit.h"
+#include "surfaces/SurfaceModule.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The program's main window: world-window edits, the two viewing-angle spin
+// edits, Start and Exit, for one program's settings and surface module. It
+// creates the view window while it is being created.
+class TControl_Panel : public QWidget {
+ public:
+  TControl_Panel(const PanelSettings& settings, const SurfaceModule& module,
+                 QWidget* parent = nullptr);
+  ~TControl_Panel() override;
+
+  // Event handlers. A floating-point fault stops the handler, the image is
+  // shown as far as it was drawn and the error is reported.
+  void SetDraw3D();     // creates and prepares the view window
+  void SetY2();         // top edge from the view's client size, shown in EditY2
+  void Construction();  // Start: read everything, clear, draw
+  void ChangeView();    // angle changed: take the angles, clear, draw
+  void Exit();          // hide the view and end the program with code 0
+
+  double Alfa = 0;  // horizontal angle, degrees
+  double Beta = 0;  // vertical angle, degrees
+
+  TDraw3DForm& Draw3D() { return *draw3d_; }
+  TDraw3D& View() { return draw3d_->Engine(); }
+
+  QPushButton* Start_Button;
+  QPushButton* Exit_Button;
+  QLineEdit* EditX1;
+  QLineEdit* EditX2;
+  QLineEdit* EditY1;
+  QLineEdit* EditY2;
+  TSpinEdit* SpinEditAlfa;
+  TSpinEdit* SpinEditBeta;
+
+  // Replaces the standard error box (the headless renderer and tests).
+  void SetErrorReporter(std::function<void(const QString&)> reporter);
+  // Replaces how Exit ends the program (tests).
+  void SetExitAction(std::function<void()> action);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls(const PanelSettings& settings);
+  void ReadParameters();
+  void Redraw();
+  template <class Step>
+  void Guarded(Step&& step);
+
+  const SurfaceModule& module_;
+  const PanelSettings& settings_;
+  std::unique_ptr<TDraw3DForm> draw3d_;
+  std::function<void(const QString&)> report_error_;
+  std::function<void()> exit_action_;
+};

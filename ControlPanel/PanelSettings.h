@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+// One program's design values for the control panel and the view caption.
+struct PanelSettings {
+  std::string_view program;
+  std::string_view panel_caption;
+  int left, top;       // panel window position on the screen
+  int width, height;   // panel window outer size
+  std::string_view edit_x1, edit_x2, edit_y1, edit_y2;  // start texts
+  int alfa, beta;      // start values of the angle spin edits
+  std::string_view view_caption;
+};
+
+const std::vector<PanelSettings>& AllPanelSettings();
+// The settings of the named program, or nullptr.
+const PanelSettings* FindPanelSettings(std::string_view program);

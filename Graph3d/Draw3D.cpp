@@ -1,0 +1,49 @@
+#include "Draw3D.h"
+
+#include "FloatFault.h"
+#include "ProjectionModes.h"
+
+void TDraw3D::SetImageSize(int width, int height) { image_.SetSize(width, height); }
+
+void TDraw3D::ClearImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  image_.Clear(Rgb{red, green, blue});
+}
+
+void TDraw3D::SetWindow(double X1, double X2, double Y1, double Y2) {
+  const double width = image_.Width();
+  const double height = image_.Height();
+  ScaleX = CheckedDivide(width, CheckedFinite(X2 - X1));
+  ScaleY = CheckedDivide(height, CheckedFinite(Y2 - Y1));
+  OffsetX = CheckedFinite(-X1 * ScaleX);
+  OffsetY = CheckedFinite(Y2 * ScaleY);
+}
+
+std::int32_t TDraw3D::XToPixel(double u) const { return RoundToInt32(ScaleX * u + OffsetX); }
+
+std::int32_t TDraw3D::YToPixel(double v) const { return RoundToInt32(OffsetY - ScaleY * v); }
+
+void TDraw3D::RasterLine(PixelPos p1, PixelPos p2, std::uint8_t red, std::uint8_t green,
+                         std::uint8_t blue) {
+  ::RasterLine(image_, p1, p2, Rgb{red, green, blue});
+}
+
+void TDraw3D::SetAxonometry(double A, double B) {
+  ProjMode = kParallelMode;
+  const Axonometry axonometry = ComputeAxonometry(A, B);
+  ViewDir = axonometry.view_dir;
+  AxonMatrix = axonometry.matrix;
+}
+
+PicturePoint TDraw3D::ProjectPoint(const TPoint3D& P) const {
+  return ::ProjectPoint(AxonMatrix, P);
+}
+
+TPoint3D TDraw3D::CentralProject(const TPoint3D& P) const {
+  return ::CentralProject(Eye, ViewDir, P);
+}
+
+TPoint3D TDraw3D::SphereProject(const TPoint3D& P) const { return ::SphereProject(Eye, P); }
+
+void TDraw3D::Repaint() {
+  if (repaint_) repaint_();
+}

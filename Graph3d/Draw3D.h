@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "Axonometry.h"
+#include "Color.h"
+#include "DrawCallObserver.h"
+#include "PenCanvas.h"
+#include "Point3D.h"
+#include "Raster.h"
+#include "RasterLine.h"
+
+// The view engine: the 24-bit image, the world window and its pixel mapping,
+// the projection, and the 3-D segment and polyline operations. Plain C++; the
+// window layer attaches a pen canvas and a repaint handler.
+//
+// Floating-point faults (a zero-width window, a zero angle, a pixel beyond 32
+// bits) throw FloatFault and leave the image as far as it was drawn.
+class TDraw3D {
+ public:
+  std::uint8_t ProjMode = 0;
+  TPoint3D Eye;
+  TPoint3D ViewDir;
+  double ScaleX = 0, ScaleY = 0;    // pixels per world unit
+  double OffsetX = 0, OffsetY = 0;  // pixel column of x = 0, row of y = 0
+  TAxonMatrix AxonMatrix;
+  double WinX1 = 0, WinX2 = 0;  // world window: left, right
+  double WinY1 = 0, WinY2 = 0;  // world window: bottom, top
+  double U = 0, DU = 0, V = 0, DV = 0;  // the draw steps' parameter walk
+  TPointArray SegPoints{};
+  TPointArray PolyPoints{};
+
+  void SetImageSize(int width, int height);
+  void ClearImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+
+  // Maps X1..X2 to columns 0..W and Y2..Y1 to rows 0..H of the W x H image.
+  void SetWindow(double X1, double X2, double Y1, double Y2);
+  std::int32_t XToPixel(double u) const;
+  std::int32_t YToPixel(double v) const;
+  void RasterLine(PixelPos p1, PixelPos p2, std::uint8_t red, std::uint8_t green,
+                  std::uint8_t blue);
+
+  // Horizontal angle A, vertical angle B, in degrees; sets ProjMode to 1.
+  void SetAxonometry(double A, double B);
+  PicturePoint ProjectPoint(const TPoint3D& P) const;
+  TPoint3D CentralProject(const TPoint3D& P) const;
+  TPoint3D SphereProject(const TPoint3D& P) const;
+
+  // Raster family: one-pixel lines; a segment with an end outside is dropped.
+  void DrawSegment(TPoint3D P1, TPoint3D P2, std::uint8_t red, std::uint8_t green,
+                   std::uint8_t blue);
+  // Segments Points[i] to Points[i + 1], i = 0..n-2, on the call's own copy
+  // of the array; a count outside 2..801 draws nothing.
+  void DrawPolyline(TPointArray Points, std::uint16_t n, std::uint8_t red, std::uint8_t green,
+                    std::uint8_t blue);
+  // Pen family: the canvas pen at its current width, clipped to the image.
+  void PenSegment(TPoint3D P1, TPoint3D P2, std::uint8_t red, std::uint8_t green,
+                  std::uint8_t blue);
+  void PenPolyline(TPointArray Points, std::uint16_t n, std::uint8_t red, std::uint8_t green,
+                   std::uint8_t blue);
+
+  // Shows the image as it is now.
+  void Repaint();
+
+  Raster& Image() { return image_; }
+  const Raster& Image() const { return image_; }
+  void SetPenWidth(int width) { pen_width_ = width; }
+  int PenWidth() const { return pen_width_; }
+
+  void SetPenCanvas(PenCanvas* canvas) { pen_canvas_ = canvas; }
+  void SetRepaintHandler(std::function<void()> handler) { repaint_ = std::move(handler); }
+  void SetCallObserver(DrawCallObserver* observer) { observer_ = observer; }
+
+ private:
+  PixelPos PixelOf(const TPoint3D& P) const;
+  TPoint3D ModeImage(const TPoint3D& P) const;
+  void SampleOnSphere(const TPoint3D& P1, const TPoint3D& P2);
+  void RasterSegment(const TPoint3D& P1, const TPoint3D& P2, Rgb color);
+  void PenLines(const TPoint3D& P1, const TPoint3D& P2, Rgb color);
+  void Record(const char* operation, Rgb color, int pen_width, const TPoint3D* points, int n);
+
+  Raster image_;
+  int pen_width_ = 1;
+  PenCanvas* pen_canvas_ = nullptr;
+  std::function<void()> repaint_;
+  DrawCallObserver* observer_ = nullptr;
+};

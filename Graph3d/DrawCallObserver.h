@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "Color.h"
+#include "Point3D.h"
+
+// One drawing call as a surface module made it: the operation's name, its
+// colour, the pen width it drew with (1 for raster lines) and its 3-D points.
+struct DrawCall {
+  const char* operation = "";
+  Rgb color;
+  int pen_width = 1;
+  std::vector<TPoint3D> points;
+};
+
+// Told of every DrawSegment, DrawPolyline, PenSegment and PenPolyline call
+// before it draws.
+class DrawCallObserver {
+ public:
+  virtual ~DrawCallObserver() = default;
+  virtual void OnDrawCall(const DrawCall& call) = 0;
+};

@@ -1,0 +1,40 @@
+#include "Fournet.h"
+
+#include "BezierCubic.h"
+#include "ControlNet.h"
+#include "IsoCurves.h"
+#include "PictureOpening.h"
+
+namespace fournet {
+namespace {
+
+// x runs with the column (the third at 40, not 50), y with the row.
+constexpr BezierNet kNet = {
+    {{-150, -150, 150}, {-50, -150, 300}, {40, -150, 300}, {150, -150, 10}},
+    {{-150, -30, 120}, {-50, -30, 150}, {40, -30, 150}, {150, -30, 165}},
+    {{-150, 50, 30}, {-50, 50, 100}, {40, 50, 100}, {150, 50, 70}},
+    {{-150, 150, -100}, {-50, 150, 50}, {40, 150, 50}, {150, 150, -100}},
+};
+constexpr Rgb kNetRowColor{200, 0, 0};
+constexpr Rgb kNetColumnColor{0, 180, 0};
+constexpr Rgb kSurfaceColor{0, 0, 200};
+
+BezierNet ControlPoints{};  // zero until the first Start
+
+}  // namespace
+
+void ReadParameters() {
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) ControlPoints[i][j] = kNet[i][j];
+}
+
+void SurfacePoint(TPoint3D& R, double u, double v) { BezierSurfacePoint(R, ControlPoints, u, v); }
+
+void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
+  OpenPicture(view, Alfa, Beta);
+  DrawControlNet(view, ControlPoints, kNetRowColor, kNetColumnColor);
+  DrawIsoCurves(view, kMeshStep, kSurfaceColor, SurfacePoint);
+  view.Repaint();
+}
+
+}  // namespace fournet

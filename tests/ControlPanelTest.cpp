@@ -1,0 +1,293 @@
+#include "ControlPanel/ControlPanel.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Graph3d/FloatFault.h"
+#include "surfaces/Fournet.h"
+#include "surfaces/PictureOpening.h"
+
+namespace {
+
+constexpr Rgb kWhite{255, 255, 255};
+
+int CountInked(const Raster& image) {
+  int count = 0;
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x) count += !(image.Pixel(x, y) == kWhite);
+  return count;
+}
+
+std::vector<std::uint8_t> Bytes(const Raster& image) {
+  return {image.Bytes(), image.Bytes() + image.Height() * image.Stride()};
+}
+
+void LeaveEdit(QWidget* edit) {
+  QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(edit, &leave);
+}
+
+// An offscreen panel of the named program's settings, drawing fournet's
+// surface, with the error box and Exit intercepted.
+class PanelTest : public testing::Test {
+ protected:
+  void Open(const char* program = "fournet") {
+    panel = std::make_unique<TControl_Panel>(*FindPanelSettings(program), fournet::kModule);
+    panel->SetErrorReporter([this](const QString& text) { errors.push_back(text); });
+    panel->SetExitAction([this] { ++exits; });
+  }
+  void SetUp() override { Open(); }
+
+  std::unique_ptr<TControl_Panel> panel;
+  std::vector<QString> errors;
+  int exits = 0;
+};
+
+TEST_F(PanelTest, ControlsStandWhereTheFormPutsThem) {
+  EXPECT_EQ(panel->Start_Button->geometry(), QRect(197, 85, 39, 20));
+  EXPECT_EQ(panel->Start_Button->text(), "Start");
+  EXPECT_EQ(panel->Exit_Button->geometry(), QRect(242, 85, 40, 20));
+  EXPECT_EQ(panel->EditX1->geometry(), QRect(193, 33, 40, 21));
+  EXPECT_EQ(panel->EditX2->geometry(), QRect(239, 33, 39, 21));
+  EXPECT_EQ(panel->EditY1->geometry(), QRect(193, 59, 40, 21));
+  EXPECT_EQ(panel->EditY2->geometry(), QRect(239, 59, 39, 21));
+  EXPECT_FALSE(panel->EditY2->isEnabled());
+  EXPECT_EQ(panel->SpinEditAlfa->geometry(), QRect(104, 32, 49, 22));
+  EXPECT_EQ(panel->SpinEditBeta->geometry(), QRect(104, 56, 49, 22));
+  QStringList labels;
+  for (const QLabel* label : panel->findChildren<QLabel*>()) labels << label->text();
+  EXPECT_EQ(labels, (QStringList{"Axonometry", "Horizont. angle", "Vertical angle", "Scale",
+                                 "x =", "y ="}));
+  EXPECT_EQ(panel->Start_Button->nextInFocusChain(), panel->EditX1);
+  EXPECT_EQ(panel->EditY2->nextInFocusChain(), panel->Exit_Button);
+  EXPECT_EQ(panel->Exit_Button->nextInFocusChain(), panel->SpinEditAlfa);
+}
+
+TEST_F(PanelTest, EveryProgramsSettingsReachTheWindows) {
+  for (const PanelSettings& settings : AllPanelSettings()) {
+    SCOPED_TRACE(std::string(settings.program));
+    Open(std::string(settings.program).c_str());
+    EXPECT_EQ(panel->windowTitle().toStdString(), settings.panel_caption);
+    EXPECT_EQ(panel->Draw3D().windowTitle().toStdString(), settings.view_caption);
+    EXPECT_EQ(panel->EditX1->text().toStdString(), settings.edit_x1);
+    EXPECT_EQ(panel->EditX2->text().toStdString(), settings.edit_x2);
+    EXPECT_EQ(panel->EditY1->text().toStdString(), settings.edit_y1);
+    EXPECT_EQ(panel->EditY2->text().toStdString(), settings.edit_y2);
+    EXPECT_EQ(panel->SpinEditAlfa->Value(), settings.alfa);
+    EXPECT_EQ(panel->SpinEditBeta->Value(), settings.beta);
+  }
+  EXPECT_EQ(FindPanelSettings("massnet")->panel_caption,
+            "Beziere Raional Surface - Control Panel");
+  EXPECT_EQ(AllPanelSettings().size(), 8u);
+}
+
+TEST_F(PanelTest, StartUpLeavesAWhiteImageAndZeroState) {
+  const TDraw3D& view = panel->View();
+  EXPECT_EQ(view.Image().Width(), 500);
+  EXPECT_EQ(view.Image().Height(), 505);
+  EXPECT_EQ(panel->Draw3D().size(), QSize(500, 505));
+  EXPECT_EQ(CountInked(view.Image()), 0);
+  EXPECT_EQ(view.PenWidth(), 2);
+  EXPECT_EQ(view.WinX1, 0);
+  EXPECT_EQ(panel->Alfa, 0);
+  EXPECT_EQ(view.ProjMode, 0);
+}
+
+struct SetY2Case {
+  const char* program;
+  const char* want;
+};
+
+TEST_F(PanelTest, LeavingAWindowEditShowsTheTopEdge) {
+  for (const SetY2Case& c : {SetY2Case{"anynet", "408.00"}, SetY2Case{"edgeweave", "1.02"},
+                             SetY2Case{"fournet", "406.00"}}) {
+    Open(c.program);
+    LeaveEdit(panel->EditX1);
+    EXPECT_EQ(panel->EditY2->text(), c.want) << c.program;
+  }
+  Open("anynet");
+  panel->Construction();
+  EXPECT_EQ(panel->View().WinY2, 408);  // Start recomputes it either way
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PanelTest, SetY2UsesTheResizedClientWhileDrawingKeepsTheImage) {
+  Open("anynet");
+  panel->Draw3D().resize(600, 505);
+  LeaveEdit(panel->EditX2);
+  EXPECT_EQ(panel->EditY2->text(), "273.33");  // 505 * 800 / 600 - 400
+  panel->Construction();
+  EXPECT_EQ(panel->View().WinY2, 408);
+  EXPECT_EQ(panel->View().Image().Width(), 500);
+}
+
+TEST_F(PanelTest, EqualEdgesGiveEqualTopThenStartReportsDivisionByZero) {
+  panel->EditX2->setText("-300");
+  LeaveEdit(panel->EditX2);
+  EXPECT_EQ(panel->EditY2->text(), "-200.00");
+  EXPECT_TRUE(errors.empty());
+  panel->Construction();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], kDivisionByZeroText);
+  EXPECT_EQ(CountInked(panel->View().Image()), 0);
+
+  panel->EditX2->setText("300");
+  panel->Construction();
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_GT(CountInked(panel->View().Image()), 5000);
+}
+
+TEST_F(PanelTest, SpinArrowsStepByFiveAndStopAtTheEnds) {
+  panel->Construction();
+  const auto first = Bytes(panel->View().Image());
+  panel->SpinEditAlfa->stepBy(1);
+  EXPECT_EQ(panel->SpinEditAlfa->Value(), 25);
+  EXPECT_EQ(panel->Alfa, 25);
+  EXPECT_NE(Bytes(panel->View().Image()), first);
+  panel->SpinEditAlfa->SetValue(86);
+  panel->SpinEditAlfa->stepBy(1);
+  EXPECT_EQ(panel->SpinEditAlfa->Value(), 89);
+  panel->SpinEditBeta->stepBy(-10);
+  EXPECT_EQ(panel->SpinEditBeta->Value(), 1);
+  EXPECT_EQ(panel->Beta, 1);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PanelTest, TypedAnglesPassUnchangedAndArePulledBackOnLeaving) {
+  panel->Construction();
+  TSpinEdit* spin = panel->SpinEditAlfa;
+  spin->selectAll();
+  QTest::keyClicks(spin, "120");
+  EXPECT_EQ(panel->Alfa, 120);  // each keystroke redraws with the typed value
+  LeaveEdit(spin);
+  EXPECT_EQ(spin->text(), "89");
+  EXPECT_EQ(panel->Alfa, 89);
+
+  spin->selectAll();
+  QTest::keyClicks(spin, "ab");
+  EXPECT_EQ(spin->Value(), 1);
+  EXPECT_EQ(panel->Alfa, 1);
+  spin->SetText("");
+  EXPECT_EQ(panel->Alfa, 1);
+  LeaveEdit(spin);
+  EXPECT_EQ(spin->text(), "1");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PanelTest, TypedZeroAngleIsReportedAndTheProgramGoesOn) {
+  panel->Construction();
+  const auto good = Bytes(panel->View().Image());
+  panel->SpinEditAlfa->SetText("0");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], kDivisionByZeroText);
+  EXPECT_EQ(CountInked(panel->View().Image()), 0);  // cleared, then stopped at the opening
+  panel->SpinEditAlfa->SetText("20");
+  EXPECT_EQ(Bytes(panel->View().Image()), good);
+}
+
+TEST_F(PanelTest, SpinChangeBeforeStartMeetsTheZeroWindow) {
+  panel->SpinEditBeta->stepBy(1);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], kDivisionByZeroText);
+}
+
+TEST_F(PanelTest, PixelBeyondThirtyTwoBitsIsAnInvalidOperation) {
+  panel->EditX1->setText("-0.0000232");  // about 10^7 pixels per unit
+  panel->EditX2->setText("0.0000232");
+  panel->EditY1->setText("-0.0000232");
+  panel->Construction();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], kInvalidOperationText);
+}
+
+// A module that draws two lines and then meets a point far outside 32 bits.
+namespace faulting {
+void ReadParameters() {}
+void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
+  OpenPicture(view, Alfa, Beta);
+  view.PenSegment({0, 0, 0}, {0, 0, 100}, 200, 0, 0);
+  view.DrawSegment({0, 0, 0}, {0, 100, 0}, 0, 0, 200);
+  view.DrawSegment({0, 0, 0}, {1e300, 0, 0}, 0, 0, 200);
+  view.DrawSegment({0, 0, 0}, {100, 0, 0}, 0, 180, 0);
+}
+constexpr SurfaceModule kModule{ReadParameters, DrawSurface};
+}  // namespace faulting
+
+TEST(PanelFaultTest, FaultKeepsWhatWasDrawnAndTheNextStartDrawsAfresh) {
+  TControl_Panel panel(*FindPanelSettings("fournet"), faulting::kModule);
+  std::vector<QString> errors;
+  panel.SetErrorReporter([&errors](const QString& text) { errors.push_back(text); });
+  panel.Construction();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], kInvalidOperationText);
+  const Raster& image = panel.View().Image();
+  int red = 0, blue = 0, green = 0;
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x) {
+      red += image.Pixel(x, y) == Rgb{200, 0, 0};
+      blue += image.Pixel(x, y) == Rgb{0, 0, 200};
+      green += image.Pixel(x, y) == Rgb{0, 180, 0};
+    }
+  EXPECT_GT(red, 100);
+  EXPECT_GT(blue, 50);
+  EXPECT_EQ(green, 0);  // never reached
+
+  const auto partial = Bytes(image);
+  panel.Construction();
+  EXPECT_EQ(errors.size(), 2u);
+  EXPECT_EQ(Bytes(image), partial);  // cleared and drawn again up to the same fault
+}
+
+TEST_F(PanelTest, ClosingTheViewOnlyHidesItAndStartStillDraws) {
+  panel->show();
+  panel->Draw3D().close();
+  EXPECT_FALSE(panel->Draw3D().isVisible());
+  panel->Construction();
+  EXPECT_GT(CountInked(panel->View().Image()), 5000);
+  EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(PanelTest, ExitHidesTheViewAndEnds) {
+  EXPECT_TRUE(panel->Draw3D().isVisible());
+  panel->Exit_Button->click();
+  EXPECT_FALSE(panel->Draw3D().isVisible());
+  EXPECT_EQ(exits, 1);
+}
+
+TEST(PanelExitTest, ExitEndsTheEventLoopWithCodeZero) {
+  TControl_Panel panel(*FindPanelSettings("fournet"), fournet::kModule);
+  panel.show();
+  QTimer::singleShot(0, &panel, [&panel] { panel.Exit_Button->click(); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(panel.Draw3D().isVisible());
+}
+
+TEST(PanelErrorBoxTest, FaultShowsTheStandardErrorBox) {
+  TControl_Panel panel(*FindPanelSettings("fournet"), fournet::kModule);
+  panel.EditX2->setText("-300");
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    shown = box->text();
+    box->accept();
+  });
+  panel.Construction();
+  EXPECT_EQ(shown, kDivisionByZeroText);
+  panel.EditX2->setText("300");
+  panel.Construction();
+  EXPECT_GT(CountInked(panel.View().Image()), 5000);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "CallLog.h"
+
+#include <charconv>
+
+const char* const kCallLogHeader = "# operation red green blue pen_width n x y z ...";
+
+namespace {
+
+void AppendNumber(std::string& line, double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  line += ' ';
+  line.append(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::string FormatCallLine(const DrawCall& call) {
+  std::string line = call.operation;
+  for (int value : {int(call.color.red), int(call.color.green), int(call.color.blue),
+                    call.pen_width, int(call.points.size())})
+    line += ' ' + std::to_string(value);
+  for (const TPoint3D& p : call.points) {
+    AppendNumber(line, p.x);
+    AppendNumber(line, p.y);
+    AppendNumber(line, p.z);
+  }
+  return line;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "Graph3d/DrawCallObserver.h"
+#include "programs/ProgramTable.h"
+
+// What to type into the panel before Start; unset fields keep the defaults.
+struct SnapshotInput {
+  std::optional<QString> alfa, beta;  // spin edit texts
+  std::optional<QString> x1, x2, y1;  // window edit texts
+};
+
+struct Snapshot {
+  QImage image;                      // the view's picture after Start
+  std::vector<DrawCall> calls;       // the surface module's drawing calls
+  std::optional<QString> fault;      // the floating-point error, if one stopped it
+};
+
+// Runs Start on a control panel of the program that is never shown, exactly
+// as a click would. Needs a QApplication.
+Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input);
