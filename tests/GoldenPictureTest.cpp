@@ -25,7 +25,7 @@ struct GoldenCase {
 
 const GoldenCase kGoldenCases[] = {
     {"fournet", "fournet", {}},
-    // At a horizontal angle of 30 some pixel positions fall on exact .5 ties.
+    // Angles the spin arrows reach, besides the start angles.
     {"fournet_a30_b30", "fournet", {QString("30"), QString("30"), {}, {}, {}}},
     {"fournet_a60_b45", "fournet", {QString("60"), QString("45"), {}, {}, {}}},
 };
