@@ -33,7 +33,7 @@ void SurfacePoint(TPoint3D& R, double u, double v) { BezierSurfacePoint(R, Contr
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   OpenPicture(view, Alfa, Beta);
   DrawControlNet(view, ControlPoints, kNetRowColor, kNetColumnColor);
-  DrawIsoCurves(view, kMeshStep, kSurfaceColor, SurfacePoint);
+  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, kSurfaceColor, SurfacePoint);
   view.Repaint();
 }
 

@@ -1,8 +1,17 @@
 #pragma once
 
-// Surface loops run a parameter from 0 as a running 64-bit sum of its step.
-// The accumulated last value lies just above 1, so the bound is 1 + step
-// (formed in extended precision), not 1: a step of 0.05 gives 21 values.
-constexpr double kMeshStep = 0.05;
+// A surface loop's parameter walk: from 0 as a running 64-bit sum of the step,
+// while the value stays within the bound 1 + step (formed in extended
+// precision). The accumulated last value lies just above 1, so the bound is
+// 1 + step, not 1: a step of 0.05 gives 21 values, a step of 0.02 gives 51.
+struct ParameterGrid {
+  double step;
+  bool strict_bound;  // continue while t < 1 + step rather than t <= 1 + step
 
-inline bool WithinGrid(double t, double step) { return t <= 1.0L + step; }
+  bool Contains(double t) const {
+    const long double bound = 1.0L + step;
+    return strict_bound ? t < bound : t <= bound;
+  }
+};
+
+constexpr ParameterGrid kMeshGrid{0.05, false};

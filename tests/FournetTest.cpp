@@ -49,7 +49,7 @@ TEST(FournetSurfaceTest, InterpolatesCornersAndGivesTheCentre) {
 
 TEST(ParameterGridTest, TwentyOneValuesEndingJustAboveOne) {
   std::vector<double> values;
-  for (double t = 0; WithinGrid(t, kMeshStep); t += kMeshStep) values.push_back(t);
+  for (double t = 0; kMeshGrid.Contains(t); t += kMeshGrid.step) values.push_back(t);
   ASSERT_EQ(values.size(), 21u);
   EXPECT_EQ(values[3], 0.15000000000000002);
   EXPECT_EQ(values[10], 0.49999999999999994);

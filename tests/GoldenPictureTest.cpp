@@ -28,6 +28,14 @@ const GoldenCase kGoldenCases[] = {
     // Angles the spin arrows reach, besides the start angles.
     {"fournet_a30_b30", "fournet", {QString("30"), QString("30"), {}, {}, {}}},
     {"fournet_a60_b45", "fournet", {QString("60"), QString("45"), {}, {}, {}}},
+    {"anynet", "anynet", {}},
+    {"tangentgrid", "tangentgrid", {}},
+    {"cornerweave", "cornerweave", {}},
+    {"edgeweave", "edgeweave", {}},
+    // At a horizontal angle of 30 or 60 some of edgeweave's pixel positions
+    // sit on exact .5 ties, decided by the 6-byte rounding of its parameters.
+    {"edgeweave_a30_b30", "edgeweave", {QString("30"), QString("30"), {}, {}, {}}},
+    {"edgeweave_a60_b30", "edgeweave", {QString("60"), QString("30"), {}, {}, {}}},
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Graph3d/Draw3D.h"
+#include "SurfaceModule.h"
+
+// The degree-5 Bezier patch of a built-in 6 x 6 net, through general
+// factorial, binomial and power routines, drawn with its net.
+namespace anynet {
+
+// n! in 32-bit integer arithmetic; 1 for every n <= 1. Exact up to n = 12.
+std::int32_t Factorial(std::int32_t n);
+// (n! / (n - k)!) / k! in extended precision, truncated toward zero.
+std::int32_t Binomial(std::int32_t n, std::int32_t k);
+// x^n by repeated multiplication in extended precision; x^0 = 1, 0^0 included.
+long double IntPower(double x, std::int32_t n);
+// The Bernstein polynomial of degree 5 and index i (0..5) at t.
+double Bernstein(std::int32_t i, double t);
+
+void ReadParameters();
+void DrawSurface(TDraw3D& view, double Alfa, double Beta);
+// The patch point at (u, v) of the net stored by the last ReadParameters.
+void SurfacePoint(TPoint3D& R, double u, double v);
+
+inline constexpr SurfaceModule kModule{ReadParameters, DrawSurface};
+
+}  // namespace anynet

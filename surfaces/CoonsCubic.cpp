@@ -1,0 +1,30 @@
+#include "CoonsCubic.h"
+
+#include "IsoCurves.h"
+#include "PictureOpening.h"
+#include "Real48.h"
+#include "TensorPatch.h"
+
+double CoonsBasis(int k, double t) {
+  const long double T = RoundToReal48(t);
+  long double value = 0;
+  switch (k) {
+    case 0: value = (1 - T) * (1 - T) * (1 - T); break;
+    case 1: value = 3 * T * T * T - 6 * T * T + 4; break;
+    case 2: value = -3 * T * T * T + 3 * T * T + 3 * T + 1; break;
+    case 3: value = T * T * T; break;
+    default: return 0;
+  }
+  return RoundToReal48(static_cast<double>(value / 36));
+}
+
+void CoonsSurfacePoint(TPoint3D& R, const CoonsNet& net, double u, double v) {
+  TensorPatchPoint(R, net, [](std::size_t k, double t) { return CoonsBasis(int(k), t); },
+                   RoundToReal48(u), RoundToReal48(v));
+}
+
+void DrawCoonsSurface(TDraw3D& view, double Alfa, double Beta, const CoonsNet& net, Rgb color) {
+  OpenPicture(view, Alfa, Beta);
+  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, color,
+                [&net](TPoint3D& R, double u, double v) { CoonsSurfacePoint(R, net, u, v); });
+}

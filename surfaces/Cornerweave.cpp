@@ -1,0 +1,31 @@
+#include "Cornerweave.h"
+
+namespace cornerweave {
+namespace {
+
+// x runs with the row; column 2 lies at y = 100 in the outer rows, 50 inside.
+constexpr CoonsNet kNet = {
+    {{-150, -150, -100}, {-150, -50, -400}, {-150, 100, -200}, {-150, 150, -1000}},
+    {{-50, -150, 40}, {-50, -50, 120}, {-50, 50, 140}, {-50, 150, -30}},
+    {{50, -150, 20}, {50, -50, 90}, {50, 50, 100}, {50, 150, -50}},
+    {{150, -150, -40}, {150, -50, 40}, {150, 100, -40}, {150, 150, -110}},
+};
+constexpr Rgb kSurfaceColor{200, 0, 0};
+
+CoonsNet ControlPoints{};  // zero until the first Start
+
+}  // namespace
+
+void ReadParameters() {
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) ControlPoints[i][j] = kNet[i][j];
+}
+
+void SurfacePoint(TPoint3D& R, double u, double v) { CoonsSurfacePoint(R, ControlPoints, u, v); }
+
+void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
+  DrawCoonsSurface(view, Alfa, Beta, ControlPoints, kSurfaceColor);
+  view.Repaint();
+}
+
+}  // namespace cornerweave

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CoonsCubic.h"
+#include "Graph3d/Draw3D.h"
+#include "SurfaceModule.h"
+
+// The Coons cubic patch of a built-in 4 x 4 net, drawn as a red mesh.
+namespace cornerweave {
+
+void ReadParameters();
+void DrawSurface(TDraw3D& view, double Alfa, double Beta);
+// The patch point at (u, v) of the net stored by the last ReadParameters.
+void SurfacePoint(TPoint3D& R, double u, double v);
+
+inline constexpr SurfaceModule kModule{ReadParameters, DrawSurface};
+
+}  // namespace cornerweave

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Graph3d/Draw3D.h"
+#include "SurfaceModule.h"
+
+// The bilinearly blended Coons patch spanned by four boundary curves, drawn
+// as a red mesh with the curves over it in a thick pen.
+namespace edgeweave {
+
+// The boundary curves at t, t passed as a 6-byte real. CurveU0 and CurveU1
+// are the edges u = 0 and u = 1 (t = v); CurveV0 and CurveV1 the edges v = 0
+// and v = 1 (t = u).
+void CurveU0(TPoint3D& R, double t);
+void CurveV1(TPoint3D& R, double t);
+void CurveU1(TPoint3D& R, double t);
+void CurveV0(TPoint3D& R, double t);
+
+void ReadParameters();
+void DrawSurface(TDraw3D& view, double Alfa, double Beta);
+// The patch point at (u, v) with the corners stored by the last ReadParameters.
+void SurfacePoint(TPoint3D& R, double u, double v);
+
+inline constexpr SurfaceModule kModule{ReadParameters, DrawSurface};
+
+}  // namespace edgeweave
