@@ -121,6 +121,36 @@ void TControl_Panel::CreateControls(const PanelSettings& settings) {
   connect(SpinEditAlfa, &TSpinEdit::Changed, this, [this] { ChangeView(); });
   connect(SpinEditBeta, &TSpinEdit::Changed, this, [this] { ChangeView(); });
   for (QLineEdit* edit : {EditX1, EditX2, EditY1}) edit->installEventFilter(this);
+  if (settings.weight_grid) CreateWeightGrid();
+}
+
+void TControl_Panel::CreateWeightGrid() {
+  constexpr int kLeft = 40, kTop = 136, kColumnStep = 48, kRowStep = 24;
+  constexpr int kWeightMin = 0, kWeightMax = 500, kWeightIncrement = 10, kWeightStart = 100;
+  constexpr int kMarkPixels = 13;
+  auto* mark = new QLabel("m", this);
+  QFont bold = DesignFont(kMarkPixels);
+  bold.setBold(true);
+  mark->setFont(bold);
+  mark->move(24, 112);
+  auto* header = new QLabel("0             1              2               3", this);
+  // The digits stand over the columns by their spacing; a substitute font
+  // may need more than the design width for the last one.
+  header->setGeometry(56, 115, std::max(154, header->sizeHint().width()), 17);
+  QWidget* previous = SpinEditBeta;
+  for (int i = 0; i < 4; ++i) {
+    auto* row_label = new QLabel(QString::number(i), this);
+    row_label->move(24, 140 + kRowStep * i);
+    for (int j = 0; j < 4; ++j) {
+      auto* spin = new TSpinEdit(kWeightMin, kWeightMax, kWeightIncrement, kWeightStart, this);
+      spin->setObjectName(QString("SpinEditM%1%2").arg(i).arg(j));
+      spin->setGeometry(kLeft + kColumnStep * j, kTop + kRowStep * i, 41, 22);
+      connect(spin, &TSpinEdit::Changed, this, [this] { ChangeView(); });
+      setTabOrder(previous, spin);
+      previous = spin;
+      SpinEditM[i][j] = spin;
+    }
+  }
 }
 
 void TControl_Panel::SetDraw3D() {
@@ -165,6 +195,12 @@ void TControl_Panel::ReadParameters() {
   view.WinY2 = TextToFloat(EditY2->text().toStdString());
   Alfa = SpinEditAlfa->Value();
   Beta = SpinEditBeta->Value();
+  if (module_.ReadWeights && SpinEditM[0][0]) {
+    WeightSpinValues values;
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) values[i][j] = SpinEditM[i][j]->Value();
+    module_.ReadWeights(values);
+  }
   module_.ReadParameters();
 }
 
@@ -182,8 +218,12 @@ void TControl_Panel::Construction() {
 
 void TControl_Panel::ChangeView() {
   Guarded([this] {
-    Alfa = SpinEditAlfa->Value();
-    Beta = SpinEditBeta->Value();
+    if (module_.rereads_on_view_change) {
+      ReadParameters();
+    } else {
+      Alfa = SpinEditAlfa->Value();
+      Beta = SpinEditBeta->Value();
+    }
     Redraw();
   });
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -45,6 +46,9 @@ class TControl_Panel : public QWidget {
   QLineEdit* EditY2;
   TSpinEdit* SpinEditAlfa;
   TSpinEdit* SpinEditBeta;
+  // The weight spin edits SpinEditM00 .. SpinEditM33 where the program has
+  // them ([row][column]), null elsewhere.
+  std::array<std::array<TSpinEdit*, 4>, 4> SpinEditM{};
 
   // Replaces the standard error box (the headless renderer and tests).
   void SetErrorReporter(std::function<void(const QString&)> reporter);
@@ -57,6 +61,7 @@ class TControl_Panel : public QWidget {
 
  private:
   void CreateControls(const PanelSettings& settings);
+  void CreateWeightGrid();
   void ReadParameters();
   void Redraw();
   template <class Step>

@@ -15,7 +15,7 @@ const std::vector<PanelSettings>& AllPanelSettings() {
       {"anynet", "General Beziere Surface - Control Panel", 141, 109, 346, 140, "-400", "400",
        "-400", "406", 20, 30, "Orthographical Axonometry of General Beziere Surface"},
       {"massnet", "Beziere Raional Surface - Control Panel", 56, 79, 312, 285, "-300", "300",
-       "-300", "306", 20, 30, kParametricView},
+       "-300", "306", 20, 30, kParametricView, true},
       {"netjoin", "Smooth Connect - Control Panel", 71, 98, 306, 140, "-300", "300", "-300",
        "306", 20, 30, "Smooth Connect of Beziere Bicubic Plane"},
       {"fournet", "Beziere Bicubic Surface - Control Panel", 141, 109, 312, 140, "-300", "300",

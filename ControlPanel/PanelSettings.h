@@ -12,6 +12,7 @@ struct PanelSettings {
   std::string_view edit_x1, edit_x2, edit_y1, edit_y2;  // start texts
   int alfa, beta;      // start values of the angle spin edits
   std::string_view view_caption;
+  bool weight_grid = false;  // a 4 x 4 grid of weight spin edits (massnet)
 };
 
 const std::vector<PanelSettings>& AllPanelSettings();

@@ -3,10 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ControlNet.h"
 #include "Graph3d/FloatFault.h"
-#include "IsoCurves.h"
-#include "PictureOpening.h"
+#include "NetAndMesh.h"
 #include "TensorPatch.h"
 
 namespace anynet {
@@ -30,9 +28,6 @@ constexpr Net kNet = {
     {{-250, 250, -200}, {-150, 250, -50}, {-50, 250, 0}, {50, 250, -30}, {150, 250, -100},
      {250, 250, -250}},
 };
-constexpr Rgb kNetRowColor{200, 0, 0};
-constexpr Rgb kNetColumnColor{0, 180, 0};
-constexpr Rgb kSurfaceColor{0, 0, 200};
 
 Net ControlPoints{};  // zero until the first Start
 
@@ -78,9 +73,7 @@ void SurfacePoint(TPoint3D& R, double u, double v) {
 }
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
-  OpenPicture(view, Alfa, Beta);
-  DrawControlNet(view, ControlPoints, kNetRowColor, kNetColumnColor);
-  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, kSurfaceColor, SurfacePoint);
+  DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors, SurfacePoint);
   view.Repaint();
 }
 

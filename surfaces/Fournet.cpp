@@ -1,9 +1,7 @@
 #include "Fournet.h"
 
 #include "BezierCubic.h"
-#include "ControlNet.h"
-#include "IsoCurves.h"
-#include "PictureOpening.h"
+#include "NetAndMesh.h"
 
 namespace fournet {
 namespace {
@@ -15,9 +13,6 @@ constexpr BezierNet kNet = {
     {{-150, 50, 30}, {-50, 50, 100}, {40, 50, 100}, {150, 50, 70}},
     {{-150, 150, -100}, {-50, 150, 50}, {40, 150, 50}, {150, 150, -100}},
 };
-constexpr Rgb kNetRowColor{200, 0, 0};
-constexpr Rgb kNetColumnColor{0, 180, 0};
-constexpr Rgb kSurfaceColor{0, 0, 200};
 
 BezierNet ControlPoints{};  // zero until the first Start
 
@@ -31,9 +26,7 @@ void ReadParameters() {
 void SurfacePoint(TPoint3D& R, double u, double v) { BezierSurfacePoint(R, ControlPoints, u, v); }
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
-  OpenPicture(view, Alfa, Beta);
-  DrawControlNet(view, ControlPoints, kNetRowColor, kNetColumnColor);
-  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, kSurfaceColor, SurfacePoint);
+  DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors, SurfacePoint);
   view.Repaint();
 }
 

@@ -16,6 +16,8 @@
 
 #include "Graph3d/FloatFault.h"
 #include "surfaces/Fournet.h"
+#include "surfaces/Massnet.h"
+#include "tools/Snapshot.h"
 #include "surfaces/PictureOpening.h"
 
 namespace {
@@ -263,6 +265,89 @@ TEST_F(PanelTest, ExitHidesTheViewAndEnds) {
   panel->Exit_Button->click();
   EXPECT_FALSE(panel->Draw3D().isVisible());
   EXPECT_EQ(exits, 1);
+}
+
+// massnet's panel: the weight grid, and every spin change re-reading everything.
+class MassnetPanelTest : public testing::Test {
+ protected:
+  MassnetPanelTest() : panel(*FindPanelSettings("massnet"), massnet::kModule) {
+    panel.SetErrorReporter([this](const QString& text) { errors.push_back(text); });
+  }
+  TControl_Panel panel;
+  std::vector<QString> errors;
+};
+
+TEST_F(MassnetPanelTest, WeightGridStandsWhereTheFormPutsIt) {
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) {
+      const TSpinEdit* spin = panel.SpinEditM[i][j];
+      ASSERT_NE(spin, nullptr);
+      EXPECT_EQ(spin->objectName(), QString("SpinEditM%1%2").arg(i).arg(j));
+      EXPECT_EQ(spin->geometry(), QRect(40 + 48 * j, 136 + 24 * i, 41, 22));
+      EXPECT_EQ(spin->Value(), 100);
+      EXPECT_EQ(spin->MinValue(), 0);
+      EXPECT_EQ(spin->MaxValue(), 500);
+    }
+  panel.SpinEditM[2][3]->stepBy(1);
+  EXPECT_EQ(panel.SpinEditM[2][3]->Value(), 110);
+  TControl_Panel other(*FindPanelSettings("fournet"), fournet::kModule);
+  EXPECT_EQ(other.SpinEditM[0][0], nullptr);
+}
+
+TEST_F(MassnetPanelTest, ChangingAWeightRedrawsWithTheNewWeight) {
+  panel.Construction();
+  const auto plain = Bytes(panel.View().Image());
+  panel.SpinEditM[1][1]->SetValue(500);
+  EXPECT_NE(Bytes(panel.View().Image()), plain);
+  SnapshotInput heavy;
+  heavy.weights.push_back({1, 1, "500"});
+  const QImage expected = TakeSnapshot(*FindProgram("massnet"), heavy).image;
+  EXPECT_EQ(RasterImage(panel.View().Image()), expected);
+  panel.SpinEditM[1][1]->SetValue(100);
+  EXPECT_EQ(Bytes(panel.View().Image()), plain);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MassnetPanelTest, ZeroDenominatorKeepsTheNetAndTheNextChangeRedraws) {
+  panel.Construction();
+  const auto plain = Bytes(panel.View().Image());
+  for (const char* text : {"0", ""}) {  // an emptied text reads as the minimum, 0
+    SCOPED_TRACE(text);
+    errors.clear();
+    panel.SpinEditM[0][0]->SetText(text);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], kDivisionByZeroText);
+    const Raster& image = panel.View().Image();
+    int net = 0, surface = 0;
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x) {
+        net += image.Pixel(x, y) == Rgb{200, 0, 0} || image.Pixel(x, y) == Rgb{0, 180, 0};
+        surface += image.Pixel(x, y) == Rgb{0, 0, 200};
+      }
+    EXPECT_GT(net, 500);
+    EXPECT_EQ(surface, 0);
+  }
+  errors.clear();
+  panel.SpinEditM[0][0]->SetText("100");
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(Bytes(panel.View().Image()), plain);
+}
+
+TEST_F(MassnetPanelTest, AWeightChangeAppliesATypedWindowEdit) {
+  panel.Construction();
+  panel.EditX1->setText("-600");  // typed, focus not yet left
+  panel.SpinEditM[3][3]->stepBy(1);
+  EXPECT_EQ(panel.View().WinX1, -600);
+  panel.SpinEditAlfa->stepBy(1);  // angles too re-read everything here
+  EXPECT_EQ(panel.Alfa, 25);
+}
+
+TEST_F(MassnetPanelTest, EqualWeightsDrawTheSamePicture) {
+  panel.Construction();
+  const auto plain = Bytes(panel.View().Image());
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) panel.SpinEditM[i][j]->SetValue(500);
+  EXPECT_EQ(Bytes(panel.View().Image()), plain);
 }
 
 TEST(PanelExitTest, ExitEndsTheEventLoopWithCodeZero) {

@@ -48,7 +48,19 @@ const CallsCase kCallsCases[] = {
      "2 x PenSegment (0,150,0) width 2, 2 points\n"
      "1 x PenSegment (150,0,0) width 2, 2 points\n"
      "42 x DrawPolyline (0,0,200) width 1, 21 points\n"},
+    {"massnet",
+     "4 x PenPolyline (200,0,0) width 2, 4 points\n"
+     "4 x PenPolyline (0,180,0) width 2, 4 points\n"
+     "42 x DrawPolyline (0,0,200) width 1, 21 points\n"},
+    {"netjoin",
+     "8 x PenPolyline (200,0,0) width 2, 4 points\n"
+     "42 x DrawPolyline (0,200,0) width 1, 21 points\n"
+     "8 x PenPolyline (0,0,200) width 2, 4 points\n"
+     "42 x DrawPolyline (200,0,200) width 1, 21 points\n"},
     {"cornerweave", "42 x DrawPolyline (200,0,0) width 1, 21 points\n"},
+    {"weavejoin",
+     "42 x DrawPolyline (0,0,200) width 1, 21 points\n"
+     "42 x DrawPolyline (200,0,0) width 1, 21 points\n"},
     {"edgeweave",
      "102 x DrawPolyline (200,0,0) width 1, 51 points\n"
      "1 x PenPolyline (255,0,0) width 3, 51 points\n"
@@ -92,6 +104,23 @@ TEST(DrawCallsTest, EdgeweaveBoundaryCurvesAreTheSurfacesEdges) {
   for (int k = 0; k < 51; ++k) {
     EXPECT_NEAR(mesh_edge[k].y, boundary[k].y, 1e-15) << k;
     EXPECT_NEAR(mesh_edge[k].z, boundary[k].z, 1e-15) << k;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawCallsTest, WeavejoinStartsEachPictureFromTheFirstPatch) {
+  const Snapshot first = TakeSnapshot(*FindProgram("weavejoin"), {});
+  const Snapshot second = TakeSnapshot(*FindProgram("weavejoin"), {});
+  EXPECT_EQ(first.image, second.image);
+  ASSERT_EQ(first.calls.size(), 84u);
+  // The blue mesh's last curve of constant u and the red mesh's first lie on
+  // one boundary: the second patch's rows start with the first's last three.
+  for (int k = 0; k < 21; ++k) {
+    EXPECT_NEAR(first.calls[20].points[k].x, first.calls[42].points[k].x, 1e-9) << k;
+    EXPECT_NEAR(first.calls[20].points[k].z, first.calls[42].points[k].z, 1e-9) << k;
   }
 }
 

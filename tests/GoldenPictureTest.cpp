@@ -17,6 +17,19 @@ namespace {
 constexpr int kPenPixelBudget = 150;
 const QRgb kRasterBlue = qRgb(0, 0, 200);
 
+SnapshotInput Angles(const char* alfa, const char* beta) {
+  SnapshotInput input;
+  input.alfa = QString(alfa);
+  input.beta = QString(beta);
+  return input;
+}
+
+SnapshotInput Weight(int row, int column, const char* text) {
+  SnapshotInput input;
+  input.weights.push_back({row, column, QString(text)});
+  return input;
+}
+
 struct GoldenCase {
   const char* name;
   const char* program;
@@ -26,16 +39,20 @@ struct GoldenCase {
 const GoldenCase kGoldenCases[] = {
     {"fournet", "fournet", {}},
     // Angles the spin arrows reach, besides the start angles.
-    {"fournet_a30_b30", "fournet", {QString("30"), QString("30"), {}, {}, {}}},
-    {"fournet_a60_b45", "fournet", {QString("60"), QString("45"), {}, {}, {}}},
+    {"fournet_a30_b30", "fournet", Angles("30", "30")},
+    {"fournet_a60_b45", "fournet", Angles("60", "45")},
     {"anynet", "anynet", {}},
     {"tangentgrid", "tangentgrid", {}},
     {"cornerweave", "cornerweave", {}},
     {"edgeweave", "edgeweave", {}},
     // At a horizontal angle of 30 or 60 some of edgeweave's pixel positions
     // sit on exact .5 ties, decided by the 6-byte rounding of its parameters.
-    {"edgeweave_a30_b30", "edgeweave", {QString("30"), QString("30"), {}, {}, {}}},
-    {"edgeweave_a60_b30", "edgeweave", {QString("60"), QString("30"), {}, {}, {}}},
+    {"edgeweave_a30_b30", "edgeweave", Angles("30", "30")},
+    {"edgeweave_a60_b30", "edgeweave", Angles("60", "30")},
+    {"massnet", "massnet", {}},
+    {"massnet_m11_500", "massnet", Weight(1, 1, "500")},
+    {"netjoin", "netjoin", {}},
+    {"weavejoin", "weavejoin", {}},
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
@@ -122,6 +139,9 @@ TEST_F(SurfshotTest, BadCommandLinesPrintUsageAndExitTwo) {
       {"fournet", "--frobnicate", "1", "--png", Path("x.png")},
       {"fournet", "--png"},
       {"fournet", "--alfa", "30"},
+      {"massnet", "--weight", "44=100", "--png", Path("x.png")},
+      {"massnet", "--weight", "1=100", "--png", Path("x.png")},
+      {"fournet", "--weight", "11=500", "--png", Path("x.png")},
   };
   for (const QStringList& arguments : bad) {
     const RunResult run = RunSurfshot(arguments);
@@ -129,6 +149,18 @@ TEST_F(SurfshotTest, BadCommandLinesPrintUsageAndExitTwo) {
     EXPECT_TRUE(run.error_output.contains("usage:")) << run.error_output.toStdString();
   }
   EXPECT_FALSE(QFile::exists(Path("x.png")));
+}
+
+TEST_F(SurfshotTest, WeightsReachTheWeightSpinEdits) {
+  const RunResult run = RunSurfshot(
+      {"massnet", "--weight", "11=500", "--weight", "22=0x", "--png", Path("m.png")});
+  EXPECT_EQ(run.exit_code, 0) << run.error_output.toStdString();
+  SnapshotInput input;
+  input.weights = {{1, 1, "500"}, {2, 2, "0x"}};  // "0x" is no number: the minimum, 0
+  EXPECT_EQ(QImage(Path("m.png")).convertToFormat(QImage::Format_RGB32),
+            TakeSnapshot(*FindProgram("massnet"), input).image.convertToFormat(QImage::Format_RGB32));
+  EXPECT_NE(QImage(Path("m.png")).convertToFormat(QImage::Format_RGB32),
+            TakeSnapshot(*FindProgram("massnet"), {}).image.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(SurfshotTest, UnwritablePathIsAnIoErrorAndLeavesNoFile) {
@@ -140,8 +172,11 @@ TEST_F(SurfshotTest, UnwritablePathIsAnIoErrorAndLeavesNoFile) {
 TEST(SnapshotTest, AnglesAndWindowTakeEffect) {
   const ProgramRecord& fournet = *FindProgram("fournet");
   const Snapshot base = TakeSnapshot(fournet, {});
-  const Snapshot turned = TakeSnapshot(fournet, {QString("45"), {}, {}, {}, {}});
-  const Snapshot wider = TakeSnapshot(fournet, {{}, {}, QString("-600"), QString("600"), {}});
+  const Snapshot turned = TakeSnapshot(fournet, Angles("45", "30"));
+  SnapshotInput wide_window;
+  wide_window.x1 = QString("-600");
+  wide_window.x2 = QString("600");
+  const Snapshot wider = TakeSnapshot(fournet, wide_window);
   EXPECT_NE(base.image, turned.image);
   EXPECT_NE(base.image, wider.image);
   EXPECT_EQ(base.calls.size(), 50u);

@@ -16,13 +16,15 @@ Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input) 
   if (input.x1) panel.EditX1->setText(*input.x1);
   if (input.x2) panel.EditX2->setText(*input.x2);
   if (input.y1) panel.EditY1->setText(*input.y1);
-  {
-    // The angles only take effect at Start; no redraw per typed angle.
-    const QSignalBlocker block_alfa(panel.SpinEditAlfa);
-    const QSignalBlocker block_beta(panel.SpinEditBeta);
-    if (input.alfa) panel.SpinEditAlfa->SetText(*input.alfa);
-    if (input.beta) panel.SpinEditBeta->SetText(*input.beta);
-  }
+  // The spin edits only take effect at Start; no redraw per typed value.
+  auto type_into = [](TSpinEdit* spin, const QString& text) {
+    const QSignalBlocker block(spin);
+    spin->SetText(text);
+  };
+  if (input.alfa) type_into(panel.SpinEditAlfa, *input.alfa);
+  if (input.beta) type_into(panel.SpinEditBeta, *input.beta);
+  for (const WeightInput& weight : input.weights)
+    if (TSpinEdit* spin = panel.SpinEditM[weight.row][weight.column]) type_into(spin, weight.text);
   panel.Construction();
 
   snapshot.image = RasterImage(panel.View().Image()).copy();

@@ -10,9 +10,15 @@
 #include "programs/ProgramTable.h"
 
 // What to type into the panel before Start; unset fields keep the defaults.
+struct WeightInput {
+  int row, column;  // which weight spin edit
+  QString text;
+};
+
 struct SnapshotInput {
   std::optional<QString> alfa, beta;  // spin edit texts
   std::optional<QString> x1, x2, y1;  // window edit texts
+  std::vector<WeightInput> weights;   // weight spin edit texts, in order
 };
 
 struct Snapshot {
@@ -22,5 +28,6 @@ struct Snapshot {
 };
 
 // Runs Start on a control panel of the program that is never shown, exactly
-// as a click would. Needs a QApplication.
+// as a click would. Needs a QApplication. Weights for a program without weight
+// spin edits are ignored.
 Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input);

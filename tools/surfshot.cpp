@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "CallLog.h"
@@ -22,9 +23,17 @@ int Usage(const char* problem) {
   for (const ProgramRecord& record : AllPrograms()) names += " " + std::string(record.name);
   std::fprintf(stderr,
                "usage: surfshot PROGRAM [--alfa A] [--beta B] [--x1 V] [--x2 V] [--y1 V]"
-               " --png FILE [--calls FILE]\nprograms:%s\n",
+               " [--weight IJ=VALUE ...] --png FILE [--calls FILE]\nprograms:%s\n",
                names.c_str());
   return kExitUsage;
+}
+
+// "IJ=VALUE": row I and column J of the weight grid, and the spin edit's text.
+std::optional<WeightInput> ParseWeight(const QString& argument) {
+  const auto in_grid = [](QChar c) { return c >= '0' && c <= '3'; };
+  if (argument.size() < 3 || !in_grid(argument[0]) || !in_grid(argument[1]) || argument[2] != '=')
+    return std::nullopt;
+  return WeightInput{argument[0].digitValue(), argument[1].digitValue(), argument.mid(3)};
 }
 
 bool WriteWhole(const QString& path, const QByteArray& bytes) {
@@ -56,7 +65,12 @@ int main(int argc, char** argv) {
     else if (option == "--x1") input.x1 = value;
     else if (option == "--x2") input.x2 = value;
     else if (option == "--y1") input.y1 = value;
-    else if (option == "--png") png_path = value;
+    else if (option == "--weight") {
+      const std::optional<WeightInput> weight = ParseWeight(value);
+      if (!weight) return Usage(("--weight takes IJ=VALUE with I and J in 0..3, not " + value.toStdString()).c_str());
+      if (!program->settings.weight_grid) return Usage("--weight applies to massnet only");
+      input.weights.push_back(*weight);
+    } else if (option == "--png") png_path = value;
     else if (option == "--calls") calls_path = value;
     else return Usage(("unknown option: " + option).c_str());
   }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Graph3d/Draw3D.h"
+#include "SurfaceModule.h"
+
+// The rational bicubic Bezier patch of a built-in net, with the sixteen
+// weights taken from the panel's weight spin edits; every change redraws.
+namespace massnet {
+
+// B(i, u) B(j, v) W[i][j] / D(u, v), D the weighted sum of all sixteen
+// products. A zero denominator throws FloatFault (division by zero).
+double RationalBasis(int i, int j, double u, double v);
+
+void ReadWeights(const WeightSpinValues& values);  // weight = value * 0.01
+void ReadParameters();
+void DrawSurface(TDraw3D& view, double Alfa, double Beta);
+// The rational patch point at (u, v) of the stored net and weights.
+void SurfacePoint(TPoint3D& R, double u, double v);
+
+inline constexpr SurfaceModule kModule{ReadParameters, DrawSurface, true, ReadWeights};
+
+}  // namespace massnet

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+
+#include "ControlNet.h"
+#include "Graph3d/Draw3D.h"
+#include "IsoCurves.h"
+#include "PictureOpening.h"
+
+struct NetAndMeshColors {
+  Rgb net_rows;
+  Rgb net_columns;
+  Rgb surface;
+};
+
+// Red rows, green columns, blue mesh.
+inline constexpr NetAndMeshColors kNetAndMeshColors{{200, 0, 0}, {0, 180, 0}, {0, 0, 200}};
+
+// The Bezier-style draw step: the picture's opening, the control net with the
+// pen, then the 21 x 21 mesh of point(R, u, v). It does not repaint.
+template <std::size_t N, class PointFn>
+void DrawNetAndMesh(TDraw3D& view, double Alfa, double Beta, const TPoint3D (&net)[N][N],
+                    const NetAndMeshColors& colors, PointFn&& point) {
+  OpenPicture(view, Alfa, Beta);
+  DrawControlNet(view, net, colors.net_rows, colors.net_columns);
+  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, colors.surface, point);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "BezierCubic.h"
+#include "Graph3d/Draw3D.h"
+#include "SurfaceModule.h"
+
+// Two bicubic Bezier patches joined with continuous first derivatives: the
+// second net starts with the first's last row and the reflection of its
+// second-to-last row in it.
+namespace netjoin {
+
+void ReadParameters();
+// The nets stored by the last ReadParameters.
+const BezierNet& FirstNet();
+const BezierNet& SecondNet();
+
+// The Bezier patch point of N at (u, v).
+void SurfacePoint(const BezierNet& N, TPoint3D& R, double u, double v);
+// One patch with its net, in its colours; neither clears nor repaints.
+void DrawSurface(TDraw3D& view, double Alfa, double Beta, const BezierNet& N, Rgb net_color,
+                 Rgb surface_color);
+// The picture: both patches, each in its colours, then one repaint.
+void DrawBothPatches(TDraw3D& view, double Alfa, double Beta);
+
+inline constexpr SurfaceModule kModule{ReadParameters, DrawBothPatches};
+
+}  // namespace netjoin
