@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -17,6 +18,7 @@
 #include "Graph3d/FloatFault.h"
 #include "surfaces/Fournet.h"
 #include "surfaces/Massnet.h"
+#include "programs/ProgramTable.h"
 #include "tools/Snapshot.h"
 #include "surfaces/PictureOpening.h"
 
@@ -357,6 +359,87 @@ TEST(PanelExitTest, ExitEndsTheEventLoopWithCodeZero) {
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(panel.Draw3D().isVisible());
 }
+
+// Answers the next standard error box, keeping its text.
+void AnswerNextErrorBox(QString* shown) {
+  QTimer::singleShot(0, [shown] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      *shown = box->text();
+      box->accept();
+    }
+  });
+}
+
+struct FaultClassCase {
+  const char* name;
+  const char* program;
+  void (*cause)(TControl_Panel& panel);  // after a good Start
+  const char* want;
+  bool keeps_net;  // whether the net drawn before the fault stays
+};
+
+const FaultClassCase kFaultClasses[] = {
+    {"ZeroWidthWindow", "fournet",
+     [](TControl_Panel& p) {
+       p.EditX2->setText(p.EditX1->text());
+       p.Construction();
+     },
+     kDivisionByZeroText, false},
+    {"TypedZeroAngle", "fournet", [](TControl_Panel& p) { p.SpinEditBeta->SetText("0"); },
+     kDivisionByZeroText, false},
+    {"PixelBeyondThirtyTwoBits", "fournet",
+     [](TControl_Panel& p) {
+       p.EditX1->setText("1e12");  // the origin lies 10^12 units left of the window
+       p.EditX2->setText("1000000000600");
+       p.Construction();
+     },
+     kInvalidOperationText, false},
+    {"ZeroDenominator", "massnet", [](TControl_Panel& p) { p.SpinEditM[0][0]->SetValue(0); },
+     kDivisionByZeroText, true},
+};
+
+void PrintTo(const FaultClassCase& c, std::ostream* out) { *out << c.name; }
+
+class FaultClassTest : public testing::TestWithParam<FaultClassCase> {};
+
+TEST_P(FaultClassTest, ErrorBoxThenAGoodStartDrawsTheWholePicture) {
+  const FaultClassCase& c = GetParam();
+  const ProgramRecord& program = *FindProgram(c.program);
+  TControl_Panel panel(program.settings, program.module);
+  panel.Construction();
+  QString shown;
+  AnswerNextErrorBox(&shown);
+  c.cause(panel);
+  EXPECT_EQ(shown, c.want);
+  int net = 0;
+  const Raster& image = panel.View().Image();
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x)
+      net += image.Pixel(x, y) == Rgb{200, 0, 0} || image.Pixel(x, y) == Rgb{0, 180, 0};
+  EXPECT_EQ(net > 0, c.keeps_net);
+
+  // Good values again, then Start: the full, correct picture.
+  const PanelSettings& s = program.settings;
+  panel.EditX1->setText(QString::fromUtf8(s.edit_x1.data(), s.edit_x1.size()));
+  panel.EditX2->setText(QString::fromUtf8(s.edit_x2.data(), s.edit_x2.size()));
+  {
+    // Typed back without redrawing on each: Start takes them all.
+    const QSignalBlocker beta(panel.SpinEditBeta);
+    panel.SpinEditBeta->SetValue(s.beta);
+    if (TSpinEdit* weight = panel.SpinEditM[0][0]) {
+      const QSignalBlocker block(weight);
+      weight->SetValue(100);
+    }
+  }
+  std::vector<QString> errors;  // a box now would wait for an answer: record instead
+  panel.SetErrorReporter([&errors](const QString& text) { errors.push_back(text); });
+  panel.Construction();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(RasterImage(image), TakeSnapshot(program, {}).image);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, FaultClassTest, testing::ValuesIn(kFaultClasses),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PanelErrorBoxTest, FaultShowsTheStandardErrorBox) {
   TControl_Panel panel(*FindPanelSettings("fournet"), fournet::kModule);

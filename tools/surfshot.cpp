@@ -47,6 +47,13 @@ QByteArray CallLogBytes(const std::vector<DrawCall>& calls) {
   return QByteArray::fromStdString(text);
 }
 
+// Keeps the terminal to this tool's own messages: Qt's notes about its
+// runtime directory say nothing about the picture.
+void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith("QStandardPaths:")) return;
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +84,7 @@ int main(int argc, char** argv) {
   if (png_path.isEmpty()) return Usage("--png FILE is required");
 
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietQtNotes);
   int qt_argc = 1;
   QApplication app(qt_argc, argv);
   const Snapshot snapshot = TakeSnapshot(*program, input);
