@@ -67,13 +67,19 @@ void ReadParameters() {
     for (int j = 0; j <= kDegree; ++j) ControlPoints[i][j] = kNet[i][j];
 }
 
+namespace {
+struct BernsteinFn {
+  double operator()(std::size_t i, double t) const { return Bernstein(std::int32_t(i), t); }
+};
+}  // namespace
+
 void SurfacePoint(TPoint3D& R, double u, double v) {
-  TensorPatchPoint(R, ControlPoints, [](std::size_t i, double t) { return Bernstein(i, t); }, u,
-                   v);
+  TensorPatchPoint(R, ControlPoints, BernsteinFn{}, u, v);
 }
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
-  DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors, SurfacePoint);
+  DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors,
+                 MakeTensorPatchMesh(ControlPoints, BernsteinFn{}));
   view.Repaint();
 }
 

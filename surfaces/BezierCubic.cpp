@@ -14,5 +14,5 @@ double BezierBasis(int i, double t) {
 }
 
 void BezierSurfacePoint(TPoint3D& R, const BezierNet& net, double u, double v) {
-  TensorPatchPoint(R, net, [](std::size_t i, double t) { return BezierBasis(int(i), t); }, u, v);
+  TensorPatchPoint(R, net, BezierBasisFn{}, u, v);
 }

@@ -18,13 +18,18 @@ double CoonsBasis(int k, double t) {
   return RoundToReal48(static_cast<double>(value / 36));
 }
 
+namespace {
+// CoonsBasis rounds its parameter itself, so the mesh may pass the grid values.
+struct CoonsBasisFn {
+  double operator()(std::size_t k, double t) const { return CoonsBasis(int(k), t); }
+};
+}  // namespace
+
 void CoonsSurfacePoint(TPoint3D& R, const CoonsNet& net, double u, double v) {
-  TensorPatchPoint(R, net, [](std::size_t k, double t) { return CoonsBasis(int(k), t); },
-                   RoundToReal48(u), RoundToReal48(v));
+  TensorPatchPoint(R, net, CoonsBasisFn{}, RoundToReal48(u), RoundToReal48(v));
 }
 
 void DrawCoonsSurface(TDraw3D& view, double Alfa, double Beta, const CoonsNet& net, Rgb color) {
   OpenPicture(view, Alfa, Beta);
-  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, color,
-                [&net](TPoint3D& R, double u, double v) { CoonsSurfacePoint(R, net, u, v); });
+  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, color, MakeTensorPatchMesh(net, CoonsBasisFn{}));
 }

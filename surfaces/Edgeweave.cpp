@@ -1,6 +1,7 @@
 #include "Edgeweave.h"
 
 #include <cmath>
+#include <vector>
 
 #include "IsoCurves.h"
 #include "PictureOpening.h"
@@ -19,24 +20,63 @@ TPoint3D Corner00, Corner01, Corner10, Corner11;  // zero until the first Start
 TPoint3D BoundaryU0, BoundaryV1, BoundaryU1, BoundaryV0;
 TPointArray CurvePoints{};
 
+// The four boundary curves' points for one surface point.
+struct Boundary {
+  const TPoint3D& u0;
+  const TPoint3D& v1;
+  const TPoint3D& u1;
+  const TPoint3D& v0;
+};
+
 TPoint3D Stored(long double x, long double y, long double z) {
   return TPoint3D{static_cast<double>(x), static_cast<double>(y), static_cast<double>(z)};
 }
 
 // One coordinate of the patch, accumulated in extended precision in the
 // order of the blending formula and stored once.
-double Blend(double u, double v, double TPoint3D::*c) {
+double Blend(double u, double v, const Boundary& b, double TPoint3D::*c) {
   const long double U = u, V = v;
   long double sum = (-(Corner00.*c) * (1 - U)) * (1 - V);
-  sum += (1 - V) * (BoundaryV0.*c);
+  sum += (1 - V) * (b.v0.*c);
   sum -= (U * (Corner10.*c)) * (1 - V);
-  sum += (1 - U) * (BoundaryU0.*c);
-  sum += (BoundaryU1.*c) * U;
+  sum += (1 - U) * (b.u0.*c);
+  sum += (b.u1.*c) * U;
   sum -= ((1 - U) * (Corner01.*c)) * V;
-  sum += (BoundaryV1.*c) * V;
+  sum += (b.v1.*c) * V;
   sum -= ((Corner11.*c) * U) * V;
   return static_cast<double>(sum);
 }
+
+TPoint3D Blend(double u, double v, const Boundary& b) {
+  return TPoint3D{Blend(u, v, b, &TPoint3D::x), Blend(u, v, b, &TPoint3D::y),
+                  Blend(u, v, b, &TPoint3D::z)};
+}
+
+// The patch for a whole mesh: each boundary curve once per grid value.
+class BoundaryCurveMesh {
+ public:
+  void Columns(const std::vector<double>& v_values) {
+    v_values_ = v_values;
+    u0_.resize(v_values.size());
+    u1_.resize(v_values.size());
+    for (std::size_t k = 0; k < v_values.size(); ++k) {
+      CurveU0(u0_[k], v_values[k]);
+      CurveU1(u1_[k], v_values[k]);
+    }
+  }
+
+  void Row(double u, TPoint3D* out) const {
+    TPoint3D v1, v0;
+    CurveV1(v1, u);
+    CurveV0(v0, u);
+    for (std::size_t k = 0; k < v_values_.size(); ++k)
+      out[k] = Blend(u, v_values_[k], Boundary{u0_[k], v1, u1_[k], v0});
+  }
+
+ private:
+  std::vector<double> v_values_;
+  std::vector<TPoint3D> u0_, u1_;
+};
 
 struct BoundaryCurve {
   void (*curve)(TPoint3D&, double);
@@ -88,12 +128,12 @@ void SurfacePoint(TPoint3D& R, double u, double v) {
   CurveV1(BoundaryV1, u);
   CurveU1(BoundaryU1, v);
   CurveV0(BoundaryV0, u);
-  R = TPoint3D{Blend(u, v, &TPoint3D::x), Blend(u, v, &TPoint3D::y), Blend(u, v, &TPoint3D::z)};
+  R = Blend(u, v, Boundary{BoundaryU0, BoundaryV1, BoundaryU1, BoundaryV0});
 }
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   OpenPicture(view, Alfa, Beta);
-  DrawIsoCurves(view, kMeshGrid, CurvePoints, kSurfaceColor, SurfacePoint);
+  DrawIsoCurves(view, kMeshGrid, CurvePoints, kSurfaceColor, BoundaryCurveMesh{});
   view.SetPenWidth(kBoundaryPenWidth);
   for (const BoundaryCurve& boundary : kBoundaryCurves) {
     std::uint16_t n = 0;

@@ -2,6 +2,7 @@
 
 #include "BezierCubic.h"
 #include "NetAndMesh.h"
+#include "TensorPatch.h"
 
 namespace fournet {
 namespace {
@@ -26,7 +27,8 @@ void ReadParameters() {
 void SurfacePoint(TPoint3D& R, double u, double v) { BezierSurfacePoint(R, ControlPoints, u, v); }
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
-  DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors, SurfacePoint);
+  DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors,
+                 MakeTensorPatchMesh(ControlPoints, BezierBasisFn{}));
   view.Repaint();
 }
 

@@ -1,5 +1,8 @@
 #include "Massnet.h"
 
+#include <array>
+#include <vector>
+
 #include "BezierCubic.h"
 #include "Graph3d/FloatFault.h"
 #include "NetAndMesh.h"
@@ -53,8 +56,48 @@ void SurfacePoint(TPoint3D& R, double u, double v) {
     }
 }
 
+namespace {
+
+// The rational patch for a whole mesh: basis values once per grid value, the
+// denominator and the sixteen rational basis values once per point, every
+// operation as in SurfacePoint.
+class RationalMesh {
+ public:
+  void Columns(const std::vector<double>& v_values) {
+    v_basis_.resize(v_values.size());
+    for (std::size_t k = 0; k < v_values.size(); ++k)
+      for (int j = 0; j < 4; ++j) v_basis_[k][j] = BezierBasis(j, v_values[k]);
+  }
+
+  void Row(double u, TPoint3D* out) const {
+    double u_basis[4];
+    for (int i = 0; i < 4; ++i) u_basis[i] = BezierBasis(i, u);
+    for (std::size_t k = 0; k < v_basis_.size(); ++k) {
+      const std::array<double, 4>& v_basis = v_basis_[k];
+      double denominator = 0;
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) denominator += u_basis[i] * v_basis[j] * Weights[i][j];
+      TPoint3D R;
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+          const double basis =
+              CheckedDivide(u_basis[i] * v_basis[j] * Weights[i][j], denominator);
+          R.x += basis * ControlPoints[i][j].x;
+          R.y += basis * ControlPoints[i][j].y;
+          R.z += basis * ControlPoints[i][j].z;
+        }
+      out[k] = R;
+    }
+  }
+
+ private:
+  std::vector<std::array<double, 4>> v_basis_;
+};
+
+}  // namespace
+
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
-  DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors, SurfacePoint);
+  DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors, RationalMesh{});
   view.Repaint();
 }
 

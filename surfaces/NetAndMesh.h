@@ -17,11 +17,12 @@ struct NetAndMeshColors {
 inline constexpr NetAndMeshColors kNetAndMeshColors{{200, 0, 0}, {0, 180, 0}, {0, 0, 200}};
 
 // The Bezier-style draw step: the picture's opening, the control net with the
-// pen, then the 21 x 21 mesh of point(R, u, v). It does not repaint.
-template <std::size_t N, class PointFn>
+// pen, then the 21 x 21 mesh (a mesh evaluator, see DrawIsoCurves). It does
+// not repaint.
+template <std::size_t N, class MeshEvaluator>
 void DrawNetAndMesh(TDraw3D& view, double Alfa, double Beta, const TPoint3D (&net)[N][N],
-                    const NetAndMeshColors& colors, PointFn&& point) {
+                    const NetAndMeshColors& colors, MeshEvaluator&& mesh) {
   OpenPicture(view, Alfa, Beta);
   DrawControlNet(view, net, colors.net_rows, colors.net_columns);
-  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, colors.surface, point);
+  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, colors.surface, mesh);
 }

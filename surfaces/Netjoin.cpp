@@ -1,6 +1,7 @@
 #include "Netjoin.h"
 
 #include "NetAndMesh.h"
+#include "TensorPatch.h"
 
 namespace netjoin {
 namespace {
@@ -52,7 +53,7 @@ void SurfacePoint(const BezierNet& N, TPoint3D& R, double u, double v) {
 void DrawSurface(TDraw3D& view, double Alfa, double Beta, const BezierNet& N, Rgb net_color,
                  Rgb surface_color) {
   DrawNetAndMesh(view, Alfa, Beta, N, {net_color, net_color, surface_color},
-                 [&N](TPoint3D& R, double u, double v) { SurfacePoint(N, R, u, v); });
+                 MakeTensorPatchMesh(N, BezierBasisFn{}));
 }
 
 void DrawBothPatches(TDraw3D& view, double Alfa, double Beta) {

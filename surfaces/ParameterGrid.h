@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // A surface loop's parameter walk: from 0 as a running 64-bit sum of the step,
 // while the value stays within the bound 1 + step (formed in extended
 // precision). The accumulated last value lies just above 1, so the bound is
@@ -15,3 +17,6 @@ struct ParameterGrid {
 };
 
 constexpr ParameterGrid kMeshGrid{0.05, false};
+
+// The values the walk takes, in order, at most max_count of them.
+std::vector<double> GridValues(const ParameterGrid& grid, std::size_t max_count);

@@ -58,9 +58,14 @@ void ReadParameters() {
     for (int j = 0; j < 4; ++j) FergusonData[i][j] = kData[i][j];
 }
 
+namespace {
+struct FergusonBasisFn {
+  double operator()(std::size_t k, double t) const { return FergusonBasis(int(k), t); }
+};
+}  // namespace
+
 void SurfacePoint(TPoint3D& R, double u, double v) {
-  TensorPatchPoint(R, FergusonData, [](std::size_t k, double t) { return FergusonBasis(int(k), t); },
-                   u, v);
+  TensorPatchPoint(R, FergusonData, FergusonBasisFn{}, u, v);
 }
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
@@ -72,7 +77,8 @@ void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
                           TangentFoot.z + s.sign * vector.z};
     view.PenSegment(TangentEnd, TangentFoot, s.color.red, s.color.green, s.color.blue);
   }
-  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, kSurfaceColor, SurfacePoint);
+  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, kSurfaceColor,
+                MakeTensorPatchMesh(FergusonData, FergusonBasisFn{}));
   view.Repaint();
 }
 

@@ -1,0 +1,113 @@
+// The draw path evaluates each mesh once, with cached basis values; its points
+// must be those of the term-by-term patch point, to the last bit.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "surfaces/Anynet.h"
+#include "surfaces/Cornerweave.h"
+#include "surfaces/Edgeweave.h"
+#include "surfaces/Fournet.h"
+#include "surfaces/Massnet.h"
+#include "surfaces/Netjoin.h"
+#include "surfaces/ParameterGrid.h"
+#include "surfaces/Tangentgrid.h"
+#include "surfaces/Weavejoin.h"
+
+namespace {
+
+using Reference = std::function<void(TPoint3D&, double, double)>;
+
+class Recorder : public DrawCallObserver {
+ public:
+  void OnDrawCall(const DrawCall& call) override { calls.push_back(call); }
+  std::vector<DrawCall> calls;
+};
+
+bool SameBits(const TPoint3D& a, const TPoint3D& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A mesh drawn from first_call on: both families of the grid's curves.
+void ExpectMesh(const std::vector<DrawCall>& calls, std::size_t first_call,
+                const ParameterGrid& grid, const Reference& reference) {
+  const std::vector<double> t = GridValues(grid, kPointArraySize);
+  const std::size_t count = t.size();
+  ASSERT_GE(calls.size(), first_call + 2 * count);
+  int compared = 0;
+  for (std::size_t family = 0; family < 2; ++family)
+    for (std::size_t curve = 0; curve < count; ++curve) {
+      const DrawCall& call = calls[first_call + family * count + curve];
+      ASSERT_EQ(call.points.size(), count);
+      for (std::size_t k = 0; k < count; ++k) {
+        const double u = family == 0 ? t[curve] : t[k];
+        const double v = family == 0 ? t[k] : t[curve];
+        TPoint3D want;
+        reference(want, u, v);
+        ASSERT_TRUE(SameBits(call.points[k], want)) << "family " << family << " curve " << curve
+                                                    << " point " << k;
+        ++compared;
+      }
+    }
+  EXPECT_EQ(compared, static_cast<int>(2 * count * count));
+}
+
+std::vector<DrawCall> Draw(const SurfaceModule& module, double x1, double x2, double y1) {
+  TDraw3D view;
+  view.SetImageSize(500, 505);
+  view.WinX1 = x1;
+  view.WinX2 = x2;
+  view.WinY1 = y1;
+  Recorder recorder;
+  view.SetCallObserver(&recorder);
+  module.DrawSurface(view, 20, 30);
+  return recorder.calls;
+}
+
+TEST(MeshIdentityTest, TensorPatches) {
+  fournet::ReadParameters();
+  ExpectMesh(Draw(fournet::kModule, -300, 300, -200), 8, kMeshGrid, fournet::SurfacePoint);
+  anynet::ReadParameters();
+  ExpectMesh(Draw(anynet::kModule, -400, 400, -400), 12, kMeshGrid, anynet::SurfacePoint);
+  tangentgrid::ReadParameters();
+  ExpectMesh(Draw(tangentgrid::kModule, -300, 300, -300), 8, kMeshGrid,
+             tangentgrid::SurfacePoint);
+  cornerweave::ReadParameters();
+  ExpectMesh(Draw(cornerweave::kModule, -2, 2, -1), 0, kMeshGrid, cornerweave::SurfacePoint);
+}
+
+TEST(MeshIdentityTest, RationalPatchWithUnequalWeights) {
+  WeightSpinValues weights;
+  for (auto& row : weights) row.fill(100);
+  weights[1][1] = 500;
+  weights[2][3] = 30;
+  massnet::ReadWeights(weights);
+  massnet::ReadParameters();
+  ExpectMesh(Draw(massnet::kModule, -300, 300, -300), 8, kMeshGrid, massnet::SurfacePoint);
+}
+
+TEST(MeshIdentityTest, JoinedPatches) {
+  netjoin::ReadParameters();
+  const auto calls = Draw(netjoin::kModule, -300, 300, -300);
+  ExpectMesh(calls, 8, kMeshGrid, [](TPoint3D& R, double u, double v) {
+    netjoin::SurfacePoint(netjoin::FirstNet(), R, u, v);
+  });
+  ExpectMesh(calls, 58, kMeshGrid, [](TPoint3D& R, double u, double v) {
+    netjoin::SurfacePoint(netjoin::SecondNet(), R, u, v);
+  });
+
+  weavejoin::ReadParameters();
+  const auto woven = Draw(weavejoin::kModule, -3, 3, -2);
+  weavejoin::ReadParameters();
+  ExpectMesh(woven, 0, kMeshGrid, weavejoin::SurfacePoint);
+  weavejoin::ShiftToSecondPatch();
+  ExpectMesh(woven, 42, kMeshGrid, weavejoin::SurfacePoint);
+}
+
+TEST(MeshIdentityTest, BoundaryCurvePatch) {
+  edgeweave::ReadParameters();
+  ExpectMesh(Draw(edgeweave::kModule, -1, 1, -1), 0, ParameterGrid{0.02, true},
+             edgeweave::SurfacePoint);
+}
+
+}  // namespace
