@@ -37,14 +37,23 @@ QFont DesignFont(int pixel_size) {
 // design width: the platform's substitute font may be wider than the design's.
 int FittingPixelSize(const QList<QLabel*>& labels, int pixel_size) {
   constexpr int kSmallestPixels = 8;
-  for (; pixel_size > kSmallestPixels; --pixel_size) {
-    const QFontMetrics metrics(DesignFont(pixel_size));
-    if (std::all_of(labels.begin(), labels.end(), [&metrics](const QLabel* label) {
-          return metrics.horizontalAdvance(label->text()) <= label->width();
-        }))
-      break;
-  }
-  return pixel_size;
+  auto all_fit = [&labels](int size, double* scale) {
+    const QFontMetrics metrics(DesignFont(size));
+    bool fit = true;
+    for (const QLabel* label : labels) {
+      const int advance = metrics.horizontalAdvance(label->text());
+      fit = fit && advance <= label->width();
+      if (scale && advance > 0) *scale = std::min(*scale, double(label->width()) / advance);
+    }
+    return fit;
+  };
+  // Text widths grow about in proportion to the size: guess once, then check
+  // (each size loads the font anew, which start-up pays for).
+  double scale = 1;
+  if (all_fit(pixel_size, &scale)) return pixel_size;
+  int size = std::max(kSmallestPixels, int(pixel_size * scale));
+  while (size > kSmallestPixels && !all_fit(size, nullptr)) --size;
+  return size;
 }
 
 QString FromView(std::string_view text) {

@@ -1,9 +1,12 @@
 #include "RunProgram.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "ControlPanel.h"
@@ -17,6 +20,30 @@ bool HasDisplay() {
   }
   return false;
 }
+
+// For the start-up benchmark: ends the program once every watched window has
+// painted for the first time.
+class ExitAfterFirstPaint : public QObject {
+ public:
+  explicit ExitAfterFirstPaint(std::initializer_list<QWidget*> windows) {
+    for (QWidget* window : windows) {
+      window->installEventFilter(this);
+      ++waiting_;
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() && painted_.insert(watched).second &&
+        --waiting_ == 0)
+      QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    return false;
+  }
+
+ private:
+  std::set<QObject*> painted_;
+  int waiting_ = 0;
+};
 
 }  // namespace
 
@@ -36,6 +63,10 @@ int RunProgram(int argc, char** argv, std::string_view program, const SurfaceMod
   }
   QApplication app(argc, argv);
   TControl_Panel panel(*settings, module);
+  std::unique_ptr<ExitAfterFirstPaint> benchmark;
+  if (qEnvironmentVariableIsSet("SURFACES_EXIT_AFTER_FIRST_PAINT"))
+    benchmark = std::make_unique<ExitAfterFirstPaint>(
+        std::initializer_list<QWidget*>{&panel, &panel.Draw3D()});
   panel.show();
   return app.exec();
 }

@@ -74,8 +74,3 @@ Axonometry ComputeAxonometry(double A, double B) {
   }
   return result;
 }
-
-PicturePoint ProjectPoint(const TAxonMatrix& m, const TPoint3D& P) {
-  return PicturePoint{(m.x.u * P.x + m.y.u * P.y) + m.z.u * P.z,
-                      (m.x.v * P.x + m.y.v * P.y) + m.z.v * P.z};
-}

@@ -23,5 +23,8 @@ Axonometry ComputeAxonometry(double A, double B);
 // Degrees to radians as (pi * angle) * (1/180) in extended precision.
 double DegreesToRadians(double angle);
 
-// The picture-plane image of P under the matrix.
-PicturePoint ProjectPoint(const TAxonMatrix& m, const TPoint3D& P);
+// The picture-plane image of P under the matrix (inline: twice per segment).
+inline PicturePoint ProjectPoint(const TAxonMatrix& m, const TPoint3D& P) {
+  return PicturePoint{(m.x.u * P.x + m.y.u * P.y) + m.z.u * P.z,
+                      (m.x.v * P.x + m.y.v * P.y) + m.z.v * P.z};
+}

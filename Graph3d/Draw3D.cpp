@@ -6,6 +6,7 @@
 void TDraw3D::SetImageSize(int width, int height) { image_.SetSize(width, height); }
 
 void TDraw3D::ClearImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  FlushPen();
   image_.Clear(Rgb{red, green, blue});
 }
 
@@ -18,12 +19,9 @@ void TDraw3D::SetWindow(double X1, double X2, double Y1, double Y2) {
   OffsetY = CheckedFinite(Y2 * ScaleY);
 }
 
-std::int32_t TDraw3D::XToPixel(double u) const { return RoundToInt32(ScaleX * u + OffsetX); }
-
-std::int32_t TDraw3D::YToPixel(double v) const { return RoundToInt32(OffsetY - ScaleY * v); }
-
 void TDraw3D::RasterLine(PixelPos p1, PixelPos p2, std::uint8_t red, std::uint8_t green,
                          std::uint8_t blue) {
+  FlushPen();
   ::RasterLine(image_, p1, p2, Rgb{red, green, blue});
 }
 
@@ -34,10 +32,6 @@ void TDraw3D::SetAxonometry(double A, double B) {
   AxonMatrix = axonometry.matrix;
 }
 
-PicturePoint TDraw3D::ProjectPoint(const TPoint3D& P) const {
-  return ::ProjectPoint(AxonMatrix, P);
-}
-
 TPoint3D TDraw3D::CentralProject(const TPoint3D& P) const {
   return ::CentralProject(Eye, ViewDir, P);
 }
@@ -45,5 +39,6 @@ TPoint3D TDraw3D::CentralProject(const TPoint3D& P) const {
 TPoint3D TDraw3D::SphereProject(const TPoint3D& P) const { return ::SphereProject(Eye, P); }
 
 void TDraw3D::Repaint() {
+  FlushPen();
   if (repaint_) repaint_();
 }

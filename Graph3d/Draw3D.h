@@ -6,6 +6,7 @@
 #include "Axonometry.h"
 #include "Color.h"
 #include "DrawCallObserver.h"
+#include "FloatFault.h"
 #include "PenCanvas.h"
 #include "Point3D.h"
 #include "Raster.h"
@@ -36,35 +37,43 @@ class TDraw3D {
 
   // Maps X1..X2 to columns 0..W and Y2..Y1 to rows 0..H of the W x H image.
   void SetWindow(double X1, double X2, double Y1, double Y2);
-  std::int32_t XToPixel(double u) const;
-  std::int32_t YToPixel(double v) const;
+  std::int32_t XToPixel(double u) const { return RoundToInt32(ScaleX * u + OffsetX); }
+  std::int32_t YToPixel(double v) const { return RoundToInt32(OffsetY - ScaleY * v); }
   void RasterLine(PixelPos p1, PixelPos p2, std::uint8_t red, std::uint8_t green,
                   std::uint8_t blue);
 
   // Horizontal angle A, vertical angle B, in degrees; sets ProjMode to 1.
   void SetAxonometry(double A, double B);
-  PicturePoint ProjectPoint(const TPoint3D& P) const;
+  PicturePoint ProjectPoint(const TPoint3D& P) const { return ::ProjectPoint(AxonMatrix, P); }
   TPoint3D CentralProject(const TPoint3D& P) const;
   TPoint3D SphereProject(const TPoint3D& P) const;
 
   // Raster family: one-pixel lines; a segment with an end outside is dropped.
   void DrawSegment(TPoint3D P1, TPoint3D P2, std::uint8_t red, std::uint8_t green,
                    std::uint8_t blue);
-  // Segments Points[i] to Points[i + 1], i = 0..n-2, on the call's own copy
-  // of the array; a count outside 2..801 draws nothing.
-  void DrawPolyline(TPointArray Points, std::uint16_t n, std::uint8_t red, std::uint8_t green,
-                    std::uint8_t blue);
+  // Segments Points[i] to Points[i + 1], i = 0..n-2, as the points stood when
+  // the call began (even where the spherical mode overwrites PolyPoints); a
+  // count outside 2..801 draws nothing.
+  void DrawPolyline(const TPointArray& Points, std::uint16_t n, std::uint8_t red,
+                    std::uint8_t green, std::uint8_t blue);
   // Pen family: the canvas pen at its current width, clipped to the image.
   void PenSegment(TPoint3D P1, TPoint3D P2, std::uint8_t red, std::uint8_t green,
                   std::uint8_t blue);
-  void PenPolyline(TPointArray Points, std::uint16_t n, std::uint8_t red, std::uint8_t green,
-                   std::uint8_t blue);
+  void PenPolyline(const TPointArray& Points, std::uint16_t n, std::uint8_t red,
+                   std::uint8_t green, std::uint8_t blue);
 
   // Shows the image as it is now.
   void Repaint();
 
-  Raster& Image() { return image_; }
-  const Raster& Image() const { return image_; }
+  // The image with every line drawn so far.
+  Raster& Image() {
+    FlushPen();
+    return image_;
+  }
+  const Raster& Image() const {
+    FlushPen();
+    return image_;
+  }
   void SetPenWidth(int width) { pen_width_ = width; }
   int PenWidth() const { return pen_width_; }
 
@@ -73,12 +82,18 @@ class TDraw3D {
   void SetCallObserver(DrawCallObserver* observer) { observer_ = observer; }
 
  private:
+  // Pen lines the canvas holds back reach the raster before it is used.
+  void FlushPen() const {
+    if (pen_canvas_) pen_canvas_->Flush();
+  }
   PixelPos PixelOf(const TPoint3D& P) const;
   TPoint3D ModeImage(const TPoint3D& P) const;
   void SampleOnSphere(const TPoint3D& P1, const TPoint3D& P2);
   void RasterSegment(const TPoint3D& P1, const TPoint3D& P2, Rgb color);
   void PenLines(const TPoint3D& P1, const TPoint3D& P2, Rgb color);
   void Record(const char* operation, Rgb color, int pen_width, const TPoint3D* points, int n);
+  template <class SegmentFn>
+  void ForEachSegment(const TPointArray& Points, std::uint16_t n, SegmentFn&& segment);
 
   Raster image_;
   int pen_width_ = 1;

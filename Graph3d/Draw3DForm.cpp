@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ScreenImage.h"
+
 namespace {
 // Design values of the form, replaced by the program at start.
 constexpr int kDesignLeft = 311, kDesignTop = 91;
@@ -24,5 +26,5 @@ void TDraw3DForm::paintEvent(QPaintEvent*) {
   const Raster& image = engine_.Image();
   if (image.Width() == 0 || image.Height() == 0) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, RasterImage(image));
+  PaintRaster(painter, image, screen_strip_);
 }

@@ -20,4 +20,5 @@ class TDraw3DForm : public QWidget {
  private:
   TDraw3D engine_;
   QtPenCanvas pen_canvas_{engine_.Image()};
+  QImage screen_strip_;  // a band of the image as painted, kept between paints
 };

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // A floating-point division by zero, overflow or invalid operation. The
 // engine checks for these at a few choke points instead of letting an
 // infinity or NaN reach the pixels; the handler that meets one stops and
@@ -38,8 +42,11 @@ inline double CheckedSqrt(double value) {
 // Rounds to the nearest integer, ties to even, into 32 bits. A value that does
 // not fit (NaN and infinities included) throws before any conversion happens.
 inline std::int32_t RoundToInt32(double value) {
-  const double rounded = std::nearbyint(value);
-  if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
-    throw FloatFault(kInvalidOperationText);
-  return static_cast<std::int32_t>(rounded);
+  // Exactly the values that round into [-2^31, 2^31 - 1]; NaN fails both tests.
+  if (!(value >= -2147483648.5 && value < 2147483647.5)) throw FloatFault(kInvalidOperationText);
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(value));  // the default rounding: nearest, ties to even
+#else
+  return static_cast<std::int32_t>(std::nearbyint(value));
+#endif
 }

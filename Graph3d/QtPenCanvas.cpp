@@ -55,12 +55,80 @@ void QtPenCanvas::Line(PixelPos from, PixelPos to, std::uint32_t color, int widt
   if (!inside && !ClipToBox(line, lo, image_.Width() + margin, lo, image_.Height() + margin))
     return;
 
-  QImage target = RasterImage(image_);
-  QPainter painter(&target);
-  painter.setPen(QPen(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF), width,
-                      Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  Aim();
+  MarkCovered(line, width);
+  if (color != color_ || width != width_) {
+    painter_.setPen(QPen(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF), width,
+                         Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    color_ = color;
+    width_ = width;
+  }
   if (inside)
-    painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
   else
-    painter.drawLine(line);
+    painter_.drawLine(line);
+}
+
+void QtPenCanvas::Aim() {
+  if (painter_.isActive() && overlay_.width() == image_.Width() &&
+      overlay_.height() == image_.Height())
+    return;
+  if (painter_.isActive()) painter_.end();
+  overlay_ = QImage(image_.Width(), image_.Height(), QImage::Format_ARGB32_Premultiplied);
+  overlay_.fill(Qt::transparent);
+  painter_.begin(&overlay_);
+  width_ = -1;  // a new painter has the default pen
+  left_.assign(image_.Height(), image_.Width());
+  right_.assign(image_.Height(), -1);
+  top_ = 0;
+  bottom_ = -1;
+}
+
+void QtPenCanvas::MarkCovered(const QLineF& line, int width) {
+  // Whole pixels beyond the pen's half width cover round caps and the
+  // rasteriser's rounding; truncation toward zero costs one more at most.
+  const double reach = width + 2;
+  const double x1 = line.x1(), y1 = line.y1(), dx = line.dx(), dy = line.dy();
+  const int first = std::max(0, int(std::min(y1, y1 + dy) - reach) - 1);
+  const int last = std::min(image_.Height() - 1, int(std::max(y1, y1 + dy) + reach) + 1);
+  const double per_row = dy != 0 ? 1 / dy : 0;
+  for (int y = first; y <= last; ++y) {
+    // The part of the line within reach of this row, widened by the reach.
+    double t0 = 0, t1 = 1;
+    if (dy != 0) {
+      const double a = (y - reach - y1) * per_row, b = (y + reach - y1) * per_row;
+      t0 = std::max(0.0, std::min(a, b));
+      t1 = std::min(1.0, std::max(a, b));
+      if (t0 > t1) continue;
+    }
+    const double xa = x1 + t0 * dx, xb = x1 + t1 * dx;
+    const int left = std::max(0, int(std::min(xa, xb) - reach) - 1);
+    const int right = std::min(image_.Width() - 1, int(std::max(xa, xb) + reach) + 1);
+    left_[y] = std::min(left_[y], left);
+    right_[y] = std::max(right_[y], right);
+  }
+  if (first <= last) {
+    top_ = bottom_ < top_ ? first : std::min(top_, first);
+    bottom_ = std::max(bottom_, last);
+  }
+}
+
+void QtPenCanvas::Flush() {
+  if (bottom_ < top_) return;
+  if (overlay_.size() != QSize(image_.Width(), image_.Height())) return;  // resized since
+  constexpr std::uint32_t kOpaque = 0xFF000000u;
+  for (int y = top_; y <= bottom_; ++y) {
+    auto* covered = reinterpret_cast<std::uint32_t*>(overlay_.scanLine(y));
+    std::uint8_t* row = image_.Row(y);
+    for (int x = left_[y]; x <= right_[y]; ++x) {
+      const std::uint32_t argb = covered[x];
+      if ((argb & kOpaque) != kOpaque) continue;  // no antialiasing: covered is opaque
+      StorePixel(row, x, Rgb{std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb)});
+      covered[x] = 0;
+    }
+    left_[y] = image_.Width();
+    right_[y] = -1;
+  }
+  top_ = 0;
+  bottom_ = -1;
 }

@@ -1,18 +1,39 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QLineF>
+
+#include <vector>
 
 #include "PenCanvas.h"
 #include "Raster.h"
 
-// The pen drawn by QPainter straight into the raster's own bytes.
+// The pen drawn by QPainter. Qt draws into a 24-bit image through a slow
+// generic path (it even hands the spans of a long line to worker threads), so
+// the lines go to a transparent 32-bit overlay of the raster's size instead,
+// where the rasteriser covers exactly the same pixels; Flush copies the
+// covered pixels into the raster, in drawing order, and clears the overlay.
 class QtPenCanvas : public PenCanvas {
  public:
   explicit QtPenCanvas(Raster& image) : image_(image) {}
   void Line(PixelPos from, PixelPos to, std::uint32_t color, int width) override;
+  void Flush() override;
 
  private:
+  void Aim();
+  // Widens each row's pending span by what the line may cover in that row.
+  void MarkCovered(const QLineF& line, int width);
+
   Raster& image_;
+  QImage overlay_;
+  QPainter painter_;
+  // Per row, the columns the lines since the last Flush may cover (left >
+  // right where none); rows outside [top, bottom] have none.
+  std::vector<int> left_, right_;
+  int top_ = 0, bottom_ = -1;
+  std::uint32_t color_ = 0;
+  int width_ = -1;
 };
 
 // A QImage over the raster's bytes (no copy; valid until the raster is resized).

@@ -1,6 +1,7 @@
 #include "Raster.h"
 
 #include <algorithm>
+#include <cstring>
 
 void Raster::SetSize(int width, int height) {
   width_ = std::max(width, 0);
@@ -15,8 +16,13 @@ Rgb Raster::Pixel(int x, int y) const {
 }
 
 void Raster::Clear(Rgb color) {
-  for (int y = 0; y < height_; ++y) {
-    std::uint8_t* row = Row(y);
-    for (int x = 0; x < width_; ++x) StorePixel(row, x, color);
+  if (width_ == 0 || height_ == 0) return;
+  const std::size_t row_bytes = 3 * static_cast<std::size_t>(width_);
+  if (color.red == color.green && color.green == color.blue) {  // white, above all
+    for (int y = 0; y < height_; ++y) std::memset(Row(y), color.red, row_bytes);
+    return;
   }
+  std::uint8_t* first = Row(0);
+  for (int x = 0; x < width_; ++x) StorePixel(first, x, color);
+  for (int y = 1; y < height_; ++y) std::memcpy(Row(y), first, row_bytes);
 }

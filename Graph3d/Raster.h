@@ -25,7 +25,7 @@ class Raster {
   bool Contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
   Rgb Pixel(int x, int y) const;
 
-  // Fills every pixel, fetching each row once.
+  // Fills every pixel; the bytes past each row's last pixel are left alone.
   void Clear(Rgb color);
 
  private:

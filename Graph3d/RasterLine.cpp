@@ -1,7 +1,18 @@
 #include "RasterLine.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
+
+namespace {
+
+inline void Store(std::uint8_t* p, Rgb c) {
+  p[0] = c.blue;
+  p[1] = c.green;
+  p[2] = c.red;
+}
+
+}  // namespace
 
 void RasterLine(Raster& image, PixelPos p1, PixelPos p2, Rgb color) {
   if (!image.Contains(p1.x, p1.y) || !image.Contains(p2.x, p2.y)) return;
@@ -9,30 +20,30 @@ void RasterLine(Raster& image, PixelPos p1, PixelPos p2, Rgb color) {
 
   const int dx = p2.x - p1.x;
   const int dy = p2.y - p1.y;
-  const int step_y = dy < 0 ? -1 : 1;
   const bool steep = std::abs(dy) > dx;
   const int a = steep ? std::abs(dy) : dx;  // steps along the major axis
   const int b = steep ? dx : std::abs(dy);
+  // One row up or down: the pixel pointer moves to the next row's memory.
+  const std::ptrdiff_t row_step = dy < 0 ? -std::ptrdiff_t(image.Stride()) : image.Stride();
+  constexpr std::ptrdiff_t kColumnStep = 3;
+  const std::ptrdiff_t major_step = steep ? row_step : kColumnStep;
+  const std::ptrdiff_t minor_step = steep ? kColumnStep : row_step;
 
   // With b = 0 the decision never moves the minor axis and with b = a it
   // always does, so vertical, horizontal and diagonal lines fall out of the
   // same walk; a decision value of exactly 0 keeps the minor coordinate.
-  int x = p1.x;
-  int y = p1.y;
-  std::uint8_t* row = image.Row(y);
-  StorePixel(row, x, color);
+  std::uint8_t* pixel = image.Row(p1.y) + kColumnStep * p1.x;
+  Store(pixel, color);
   int e = 2 * b - a;
+  const int grow_with_step = 2 * (b - a), grow_without = 2 * b;
   for (int i = 0; i < a; ++i) {
-    const bool minor_step = e > 0;
-    e += minor_step ? 2 * (b - a) : 2 * b;
-    if (steep) {
-      y += step_y;
-      if (minor_step) ++x;
+    pixel += major_step;
+    if (e > 0) {
+      pixel += minor_step;
+      e += grow_with_step;
     } else {
-      ++x;
-      if (minor_step) y += step_y;
+      e += grow_without;
     }
-    if (steep || minor_step) row = image.Row(y);
-    StorePixel(row, x, color);
+    Store(pixel, color);
   }
 }

@@ -1,4 +1,6 @@
 // The segment and polyline operations of TDraw3D.
+#include <vector>
+
 #include "Draw3D.h"
 #include "ProjectionModes.h"
 
@@ -65,15 +67,41 @@ void TDraw3D::DrawSegment(TPoint3D P1, TPoint3D P2, std::uint8_t red, std::uint8
   const Rgb color{red, green, blue};
   const TPoint3D ends[] = {P1, P2};
   Record("DrawSegment", color, 1, ends, 2);
+  FlushPen();
   RasterSegment(P1, P2, color);
 }
 
-void TDraw3D::DrawPolyline(TPointArray Points, std::uint16_t n, std::uint8_t red,
+// Only the spherical mode writes PolyPoints while drawing; it works on a copy
+// of the points so that a polyline drawn from PolyPoints keeps its points.
+template <class SegmentFn>
+void TDraw3D::ForEachSegment(const TPointArray& Points, std::uint16_t n, SegmentFn&& segment) {
+  if (ProjMode < kSphericalMode) {
+    for (int i = 0; i + 1 < n; ++i) segment(Points[i], Points[i + 1]);
+    return;
+  }
+  std::vector<TPoint3D> copy(Points.begin(), Points.begin() + n);
+  for (int i = 0; i + 1 < n; ++i) segment(copy[i], copy[i + 1]);
+}
+
+void TDraw3D::DrawPolyline(const TPointArray& Points, std::uint16_t n, std::uint8_t red,
                            std::uint8_t green, std::uint8_t blue) {
   if (n < 2 || n > kPointArraySize) return;
   const Rgb color{red, green, blue};
   Record("DrawPolyline", color, 1, Points.data(), n);
-  for (int i = 0; i + 1 < n; ++i) RasterSegment(Points[i], Points[i + 1], color);
+  FlushPen();
+  if (ProjMode < kCentralMode) {
+    // Each point's pixel once, in the order the segments would meet them.
+    PixelPos from = PixelOf(Points[0]);
+    for (int i = 1; i < n; ++i) {
+      const PixelPos to = PixelOf(Points[i]);
+      ::RasterLine(image_, from, to, color);
+      from = to;
+    }
+    return;
+  }
+  ForEachSegment(Points, n, [&](const TPoint3D& a, const TPoint3D& b) {
+    RasterSegment(a, b, color);
+  });
 }
 
 void TDraw3D::PenSegment(TPoint3D P1, TPoint3D P2, std::uint8_t red, std::uint8_t green,
@@ -84,10 +112,22 @@ void TDraw3D::PenSegment(TPoint3D P1, TPoint3D P2, std::uint8_t red, std::uint8_
   PenLines(P1, P2, color);
 }
 
-void TDraw3D::PenPolyline(TPointArray Points, std::uint16_t n, std::uint8_t red,
+void TDraw3D::PenPolyline(const TPointArray& Points, std::uint16_t n, std::uint8_t red,
                           std::uint8_t green, std::uint8_t blue) {
   if (n < 2 || n > kPointArraySize) return;
   const Rgb color{red, green, blue};
   Record("PenPolyline", color, pen_width_, Points.data(), n);
-  for (int i = 0; i + 1 < n; ++i) PenLines(Points[i], Points[i + 1], color);
+  if (ProjMode < kCentralMode) {
+    const std::uint32_t pen_color = PackedColor(color);
+    PixelPos from = PixelOf(Points[0]);
+    for (int i = 1; i < n; ++i) {
+      const PixelPos to = PixelOf(Points[i]);
+      if (pen_canvas_) pen_canvas_->Line(from, to, pen_color, pen_width_);
+      from = to;
+    }
+    return;
+  }
+  ForEachSegment(Points, n, [&](const TPoint3D& a, const TPoint3D& b) {
+    PenLines(a, b, color);
+  });
 }

@@ -71,15 +71,18 @@ namespace {
 struct BernsteinFn {
   double operator()(std::size_t i, double t) const { return Bernstein(std::int32_t(i), t); }
 };
+
+auto Mesh() { return MakeTensorPatchMesh(ControlPoints, BernsteinFn{}); }
 }  // namespace
 
 void SurfacePoint(TPoint3D& R, double u, double v) {
   TensorPatchPoint(R, ControlPoints, BernsteinFn{}, u, v);
 }
 
+std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, Mesh()); }
+
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
-  DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors,
-                 MakeTensorPatchMesh(ControlPoints, BernsteinFn{}));
+  DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors, Mesh());
   view.Repaint();
 }
 

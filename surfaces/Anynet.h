@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
@@ -20,8 +21,11 @@ double Bernstein(std::int32_t i, double t);
 
 void ReadParameters();
 void DrawSurface(TDraw3D& view, double Alfa, double Beta);
-// The patch point at (u, v) of the net stored by the last ReadParameters.
+// The patch point at (u, v) of the net stored by the last ReadParameters,
+// term by term: the reference for EvaluateMesh.
 void SurfacePoint(TPoint3D& R, double u, double v);
+// The 21 x 21 grid of patch points as the draw step evaluates it.
+std::vector<TPoint3D> EvaluateMesh();
 
 inline constexpr SurfaceModule kModule{ReadParameters, DrawSurface};
 

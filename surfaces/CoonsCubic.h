@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Graph3d/Draw3D.h"
 
 // A 4 x 4 net: [i][j], rows i blended by u, columns j by v.
@@ -13,6 +15,9 @@ double CoonsBasis(int k, double t);
 // The Coons patch point of the net at (u, v), u and v passed as 6-byte reals:
 // the uniform bicubic B-spline patch of the net divided by 36.
 void CoonsSurfacePoint(TPoint3D& R, const CoonsNet& net, double u, double v);
+
+// The 21 x 21 grid of the net's patch points as the draw step evaluates it.
+std::vector<TPoint3D> EvaluateCoonsMesh(const CoonsNet& net);
 
 // The Coons draw step: the picture's opening, then the 21 x 21 mesh of the
 // net's patch in the colour. It does not repaint.

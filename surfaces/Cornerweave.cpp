@@ -23,6 +23,8 @@ void ReadParameters() {
 
 void SurfacePoint(TPoint3D& R, double u, double v) { CoonsSurfacePoint(R, ControlPoints, u, v); }
 
+std::vector<TPoint3D> EvaluateMesh() { return EvaluateCoonsMesh(ControlPoints); }
+
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   DrawCoonsSurface(view, Alfa, Beta, ControlPoints, kSurfaceColor);
   view.Repaint();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "CoonsCubic.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
@@ -11,6 +13,9 @@ void ReadParameters();
 void DrawSurface(TDraw3D& view, double Alfa, double Beta);
 // The patch point at (u, v) of the net stored by the last ReadParameters.
 void SurfacePoint(TPoint3D& R, double u, double v);
+// The 21 x 21 grid of patch points of the stored net as the draw step
+// evaluates it.
+std::vector<TPoint3D> EvaluateMesh();
 
 inline constexpr SurfaceModule kModule{ReadParameters, DrawSurface};
 

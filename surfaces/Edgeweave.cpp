@@ -1,5 +1,6 @@
 #include "Edgeweave.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -52,30 +53,66 @@ TPoint3D Blend(double u, double v, const Boundary& b) {
                   Blend(u, v, b, &TPoint3D::z)};
 }
 
-// The patch for a whole mesh: each boundary curve once per grid value.
+// The patch for a whole mesh: each boundary curve once per grid value, and
+// the products that depend on u alone once per row. Every product and sum is
+// the one Blend forms, in its order and precision, so the points are Blend's
+// to the bit; the three coordinates run side by side.
 class BoundaryCurveMesh {
  public:
   void Columns(const std::vector<double>& v_values) {
-    v_values_ = v_values;
-    u0_.resize(v_values.size());
-    u1_.resize(v_values.size());
+    columns_.resize(v_values.size());
     for (std::size_t k = 0; k < v_values.size(); ++k) {
-      CurveU0(u0_[k], v_values[k]);
-      CurveU1(u1_[k], v_values[k]);
+      Column& column = columns_[k];
+      column.v = v_values[k];
+      column.one_minus_v = 1 - static_cast<long double>(column.v);
+      TPoint3D u0, u1;
+      CurveU0(u0, v_values[k]);
+      CurveU1(u1, v_values[k]);
+      column.u0 = {u0.x, u0.y, u0.z};
+      column.u1 = {u1.x, u1.y, u1.z};
     }
   }
 
   void Row(double u, TPoint3D* out) const {
-    TPoint3D v1, v0;
-    CurveV1(v1, u);
-    CurveV0(v0, u);
-    for (std::size_t k = 0; k < v_values_.size(); ++k)
-      out[k] = Blend(u, v_values_[k], Boundary{u0_[k], v1, u1_[k], v0});
+    const long double U = u, one_minus_u = 1 - U;
+    TPoint3D curve_v1, curve_v0;
+    CurveV1(curve_v1, u);
+    CurveV0(curve_v0, u);
+    const double v1[] = {curve_v1.x, curve_v1.y, curve_v1.z};
+    const double v0[] = {curve_v0.x, curve_v0.y, curve_v0.z};
+    long double c00[3], c10[3], c01[3], c11[3];
+    for (int c = 0; c < 3; ++c) {
+      c00[c] = -Coordinate(Corner00, c) * one_minus_u;
+      c10[c] = U * Coordinate(Corner10, c);
+      c01[c] = one_minus_u * Coordinate(Corner01, c);
+      c11[c] = Coordinate(Corner11, c) * U;
+    }
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+      const Column& column = columns_[k];
+      const long double V = column.v, one_minus_v = column.one_minus_v;
+      // The three sums step by step together: independent chains overlap.
+      long double x = c00[0] * one_minus_v, y = c00[1] * one_minus_v, z = c00[2] * one_minus_v;
+      x += one_minus_v * v0[0], y += one_minus_v * v0[1], z += one_minus_v * v0[2];
+      x -= c10[0] * one_minus_v, y -= c10[1] * one_minus_v, z -= c10[2] * one_minus_v;
+      x += one_minus_u * column.u0[0], y += one_minus_u * column.u0[1];
+      z += one_minus_u * column.u0[2];
+      x += column.u1[0] * U, y += column.u1[1] * U, z += column.u1[2] * U;
+      x -= c01[0] * V, y -= c01[1] * V, z -= c01[2] * V;
+      x += v1[0] * V, y += v1[1] * V, z += v1[2] * V;
+      x -= c11[0] * V, y -= c11[1] * V, z -= c11[2] * V;
+      out[k] = TPoint3D{static_cast<double>(x), static_cast<double>(y), static_cast<double>(z)};
+    }
   }
 
  private:
-  std::vector<double> v_values_;
-  std::vector<TPoint3D> u0_, u1_;
+  static double Coordinate(const TPoint3D& p, int c) { return c == 0 ? p.x : c == 1 ? p.y : p.z; }
+
+  struct Column {
+    double v;
+    long double one_minus_v;
+    std::array<double, 3> u0, u1;
+  };
+  std::vector<Column> columns_;
 };
 
 struct BoundaryCurve {
@@ -130,6 +167,8 @@ void SurfacePoint(TPoint3D& R, double u, double v) {
   CurveV0(BoundaryV0, u);
   R = Blend(u, v, Boundary{BoundaryU0, BoundaryV1, BoundaryU1, BoundaryV0});
 }
+
+std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, BoundaryCurveMesh{}); }
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   OpenPicture(view, Alfa, Beta);

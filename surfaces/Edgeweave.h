@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
 
@@ -17,8 +19,11 @@ void CurveV0(TPoint3D& R, double t);
 
 void ReadParameters();
 void DrawSurface(TDraw3D& view, double Alfa, double Beta);
-// The patch point at (u, v) with the corners stored by the last ReadParameters.
+// The patch point at (u, v) with the corners stored by the last ReadParameters,
+// point by point: the reference for EvaluateMesh.
 void SurfacePoint(TPoint3D& R, double u, double v);
+// The 51 x 51 grid of patch points as the draw step evaluates it.
+std::vector<TPoint3D> EvaluateMesh();
 
 inline constexpr SurfaceModule kModule{ReadParameters, DrawSurface};
 

@@ -17,7 +17,11 @@ constexpr BezierNet kNet = {
 
 BezierNet ControlPoints{};  // zero until the first Start
 
+auto Mesh() { return MakeTensorPatchMesh(ControlPoints, BezierBasisFn{}); }
+
 }  // namespace
+
+std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, Mesh()); }
 
 void ReadParameters() {
   for (int i = 0; i < 4; ++i)
@@ -27,8 +31,7 @@ void ReadParameters() {
 void SurfacePoint(TPoint3D& R, double u, double v) { BezierSurfacePoint(R, ControlPoints, u, v); }
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
-  DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors,
-                 MakeTensorPatchMesh(ControlPoints, BezierBasisFn{}));
+  DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors, Mesh());
   view.Repaint();
 }
 

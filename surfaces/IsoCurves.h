@@ -15,6 +15,18 @@
 //   void Row(double u, TPoint3D* out);  // out[j] = S(u, v_values[j])
 // A fault while evaluating row i stops the drawing after the first i curves,
 // as evaluating point by point would.
+// The whole mesh at once, as DrawIsoCurves evaluates it:
+// points[i * count + j] = S(t_i, t_j) for the grid's values t.
+template <class MeshEvaluator>
+std::vector<TPoint3D> EvaluateMesh(const ParameterGrid& grid, MeshEvaluator&& mesh) {
+  const std::vector<double> values = GridValues(grid, kPointArraySize);
+  std::vector<TPoint3D> points(values.size() * values.size());
+  mesh.Columns(values);
+  for (std::size_t row = 0; row < values.size(); ++row)
+    mesh.Row(values[row], &points[row * values.size()]);
+  return points;
+}
+
 template <class MeshEvaluator>
 void DrawIsoCurves(TDraw3D& view, const ParameterGrid& grid, TPointArray& buffer, Rgb color,
                    MeshEvaluator&& mesh) {

@@ -96,6 +96,8 @@ class RationalMesh {
 
 }  // namespace
 
+std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, RationalMesh{}); }
+
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors, RationalMesh{});
   view.Repaint();

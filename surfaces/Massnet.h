@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
 
@@ -14,8 +16,11 @@ double RationalBasis(int i, int j, double u, double v);
 void ReadWeights(const WeightSpinValues& values);  // weight = value * 0.01
 void ReadParameters();
 void DrawSurface(TDraw3D& view, double Alfa, double Beta);
-// The rational patch point at (u, v) of the stored net and weights.
+// The rational patch point at (u, v) of the stored net and weights, term by
+// term: the reference for EvaluateMesh.
 void SurfacePoint(TPoint3D& R, double u, double v);
+// The 21 x 21 grid of patch points as the draw step evaluates it.
+std::vector<TPoint3D> EvaluateMesh();
 
 inline constexpr SurfaceModule kModule{ReadParameters, DrawSurface, true, ReadWeights};
 

@@ -50,6 +50,10 @@ void SurfacePoint(const BezierNet& N, TPoint3D& R, double u, double v) {
   BezierSurfacePoint(R, N, u, v);
 }
 
+std::vector<TPoint3D> EvaluateMesh(const BezierNet& N) {
+  return ::EvaluateMesh(kMeshGrid, MakeTensorPatchMesh(N, BezierBasisFn{}));
+}
+
 void DrawSurface(TDraw3D& view, double Alfa, double Beta, const BezierNet& N, Rgb net_color,
                  Rgb surface_color) {
   DrawNetAndMesh(view, Alfa, Beta, N, {net_color, net_color, surface_color},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "BezierCubic.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
@@ -14,8 +16,11 @@ void ReadParameters();
 const BezierNet& FirstNet();
 const BezierNet& SecondNet();
 
-// The Bezier patch point of N at (u, v).
+// The Bezier patch point of N at (u, v), term by term: the reference for
+// EvaluateMesh.
 void SurfacePoint(const BezierNet& N, TPoint3D& R, double u, double v);
+// The 21 x 21 grid of N's patch points as the draw step evaluates it.
+std::vector<TPoint3D> EvaluateMesh(const BezierNet& N);
 // One patch with its net, in its colours; neither clears nor repaints.
 void DrawSurface(TDraw3D& view, double Alfa, double Beta, const BezierNet& N, Rgb net_color,
                  Rgb surface_color);

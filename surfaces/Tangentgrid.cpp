@@ -62,11 +62,15 @@ namespace {
 struct FergusonBasisFn {
   double operator()(std::size_t k, double t) const { return FergusonBasis(int(k), t); }
 };
+
+auto Mesh() { return MakeTensorPatchMesh(FergusonData, FergusonBasisFn{}); }
 }  // namespace
 
 void SurfacePoint(TPoint3D& R, double u, double v) {
   TensorPatchPoint(R, FergusonData, FergusonBasisFn{}, u, v);
 }
+
+std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, Mesh()); }
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   OpenPicture(view, Alfa, Beta);
@@ -77,8 +81,7 @@ void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
                           TangentFoot.z + s.sign * vector.z};
     view.PenSegment(TangentEnd, TangentFoot, s.color.red, s.color.green, s.color.blue);
   }
-  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, kSurfaceColor,
-                MakeTensorPatchMesh(FergusonData, FergusonBasisFn{}));
+  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, kSurfaceColor, Mesh());
   view.Repaint();
 }
 

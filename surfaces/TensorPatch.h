@@ -25,40 +25,54 @@ void TensorPatchPoint(TPoint3D& R, const TPoint3D (&net)[N][N], Basis&& basis, d
   }
 }
 
-// The same points for a whole mesh: basis values once per grid value, the
-// three coordinate sums side by side, every operation as in TensorPatchPoint.
+// The same points for a whole mesh, every operation as in TensorPatchPoint:
+// basis values once per grid value, and the term sums of a row's points and
+// of their three coordinates side by side (each sum still adds its terms in
+// the reference's order), so that the sums do not wait for one another.
 template <std::size_t N, class Basis>
 class TensorPatchMesh {
  public:
   TensorPatchMesh(const TPoint3D (&net)[N][N], Basis basis) : net_(net), basis_(basis) {}
 
   void Columns(const std::vector<double>& v_values) {
-    v_basis_.resize(v_values.size());
-    for (std::size_t k = 0; k < v_values.size(); ++k)
-      for (std::size_t j = 0; j < N; ++j) v_basis_[k][j] = basis_(j, v_values[k]);
+    count_ = v_values.size();
+    v_basis_.resize(N * count_);  // [j * count + k] = basis(j, v_k)
+    for (std::size_t j = 0; j < N; ++j)
+      for (std::size_t k = 0; k < count_; ++k) v_basis_[j * count_ + k] = basis_(j, v_values[k]);
   }
 
   void Row(double u, TPoint3D* out) const {
-    long double u_basis[N];
-    for (std::size_t i = 0; i < N; ++i) u_basis[i] = basis_(i, u);
-    for (std::size_t k = 0; k < v_basis_.size(); ++k) {
-      const std::array<double, N>& v_basis = v_basis_[k];
-      double x = 0, y = 0, z = 0;
-      for (std::size_t i = 0; i < N; ++i)
-        for (std::size_t j = 0; j < N; ++j) {
-          const TPoint3D& P = net_[i][j];
-          x = static_cast<double>(x + (u_basis[i] * P.x) * v_basis[j]);
-          y = static_cast<double>(y + (u_basis[i] * P.y) * v_basis[j]);
-          z = static_cast<double>(z + (u_basis[i] * P.z) * v_basis[j]);
-        }
-      out[k] = TPoint3D{x, y, z};
+    // basis(i, u) * net[i][j] depends on the row alone: formed once per row,
+    // kept in extended precision, exactly the first product of each term.
+    struct Weighted {
+      long double x, y, z;
+    } weighted[N][N];
+    for (std::size_t i = 0; i < N; ++i) {
+      const long double u_basis = basis_(i, u);
+      for (std::size_t j = 0; j < N; ++j) {
+        const TPoint3D& P = net_[i][j];
+        weighted[i][j] = {u_basis * P.x, u_basis * P.y, u_basis * P.z};
+      }
     }
+    for (std::size_t k = 0; k < count_; ++k) out[k] = TPoint3D{};
+    for (std::size_t i = 0; i < N; ++i)
+      for (std::size_t j = 0; j < N; ++j) {
+        const Weighted w = weighted[i][j];
+        const double* v_basis = &v_basis_[j * count_];
+        for (std::size_t k = 0; k < count_; ++k) {
+          TPoint3D& R = out[k];
+          R.x = static_cast<double>(R.x + w.x * v_basis[k]);
+          R.y = static_cast<double>(R.y + w.y * v_basis[k]);
+          R.z = static_cast<double>(R.z + w.z * v_basis[k]);
+        }
+      }
   }
 
  private:
   const TPoint3D (&net_)[N][N];
   Basis basis_;
-  std::vector<std::array<double, N>> v_basis_;
+  std::size_t count_ = 0;
+  std::vector<double> v_basis_;
 };
 
 template <std::size_t N, class Basis>

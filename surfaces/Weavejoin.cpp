@@ -24,6 +24,8 @@ void ReadParameters() {
 
 void SurfacePoint(TPoint3D& R, double u, double v) { CoonsSurfacePoint(R, ControlPoints, u, v); }
 
+std::vector<TPoint3D> EvaluateMesh() { return EvaluateCoonsMesh(ControlPoints); }
+
 void ShiftToSecondPatch() {
   for (int i = 0; i < 3; ++i)  // ascending: every source row is read before it is overwritten
     for (int j = 0; j < 4; ++j) ControlPoints[i][j] = ControlPoints[i + 1][j];

@@ -104,6 +104,49 @@ TEST(MeshIdentityTest, JoinedPatches) {
   ExpectMesh(woven, 42, kMeshGrid, weavejoin::SurfacePoint);
 }
 
+// EvaluateMesh, which the benchmarks time, is the draw path's evaluation too.
+TEST(MeshIdentityTest, EvaluateMeshGivesTheReferencePoints) {
+  struct Case {
+    const char* name;
+    void (*read)();
+    std::vector<TPoint3D> (*evaluate)();
+    void (*reference)(TPoint3D&, double, double);
+    ParameterGrid grid;
+  };
+  const Case cases[] = {
+      {"fournet", fournet::ReadParameters, fournet::EvaluateMesh, fournet::SurfacePoint, kMeshGrid},
+      {"anynet", anynet::ReadParameters, anynet::EvaluateMesh, anynet::SurfacePoint, kMeshGrid},
+      {"massnet", massnet::ReadParameters, massnet::EvaluateMesh, massnet::SurfacePoint,
+       kMeshGrid},
+      {"tangentgrid", tangentgrid::ReadParameters, tangentgrid::EvaluateMesh,
+       tangentgrid::SurfacePoint, kMeshGrid},
+      {"cornerweave", cornerweave::ReadParameters, cornerweave::EvaluateMesh,
+       cornerweave::SurfacePoint, kMeshGrid},
+      {"weavejoin", weavejoin::ReadParameters, weavejoin::EvaluateMesh, weavejoin::SurfacePoint,
+       kMeshGrid},
+      {"edgeweave", edgeweave::ReadParameters, edgeweave::EvaluateMesh, edgeweave::SurfacePoint,
+       ParameterGrid{0.02, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.read();
+    const std::vector<TPoint3D> mesh = c.evaluate();
+    const std::vector<double> t = GridValues(c.grid, kPointArraySize);
+    ASSERT_EQ(mesh.size(), t.size() * t.size());
+    for (std::size_t i = 0; i < t.size(); ++i)
+      for (std::size_t j = 0; j < t.size(); ++j) {
+        TPoint3D want;
+        c.reference(want, t[i], t[j]);
+        ASSERT_TRUE(SameBits(mesh[i * t.size() + j], want)) << i << "," << j;
+      }
+  }
+  netjoin::ReadParameters();
+  const std::vector<TPoint3D> second = netjoin::EvaluateMesh(netjoin::SecondNet());
+  TPoint3D want;
+  netjoin::SurfacePoint(netjoin::SecondNet(), want, 0.05, 0.1);
+  EXPECT_TRUE(SameBits(second[1 * 21 + 2], want));
+}
+
 TEST(MeshIdentityTest, BoundaryCurvePatch) {
   edgeweave::ReadParameters();
   ExpectMesh(Draw(edgeweave::kModule, -1, 1, -1), 0, ParameterGrid{0.02, true},

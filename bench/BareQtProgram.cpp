@@ -1,0 +1,35 @@
+// The floor of the start-up benchmark: a bare Qt program that shows one
+// window with a cleared 500 x 505 image of the view's format and ends after
+// its first paint.
+#include <QApplication>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class ImageWindow : public QWidget {
+ public:
+  ImageWindow() : image_(500, 505, QImage::Format_BGR888) {
+    image_.fill(Qt::white);
+    resize(image_.size());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter(this).drawImage(0, 0, image_);
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  }
+
+ private:
+  QImage image_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ImageWindow window;
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,28 @@
+#include "RatioReporter.h"
+
+#include <cstdio>
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+  for (const Run& run : runs)
+    if (!run.error_occurred) microseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+  ConsoleReporter::ReportRuns(runs);
+}
+
+int RatioReporter::PrintRatios(const std::vector<Pair>& pairs) const {
+  int missed = 0;
+  std::printf("\n%-34s %12s %-22s %12s %8s %8s\n", "figure", "us", "floor", "us", "ratio",
+              "target");
+  for (const Pair& pair : pairs) {
+    const auto figure = microseconds_.find(pair.figure);
+    const auto floor = microseconds_.find(pair.floor);
+    if (figure == microseconds_.end() || floor == microseconds_.end()) continue;
+    const double ratio = pair.speedup ? floor->second / figure->second
+                                      : figure->second / floor->second;
+    const bool met = pair.speedup ? ratio >= pair.target : ratio <= pair.target;
+    missed += !met;
+    std::printf("%-34s %12.2f %-22s %12.2f %7.2fx %s%.2fx%s\n", pair.figure.c_str(),
+                figure->second, pair.floor.c_str(), floor->second, ratio,
+                pair.speedup ? ">=" : "<=", pair.target, met ? "" : "  MISSED");
+  }
+  return missed;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The console report, and afterwards each figure beside its floor from the
+// same run: the ratio and whether it meets its target.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  struct Pair {
+    std::string figure;
+    std::string floor;
+    // A figure must be at most target times its floor; with speedup set, the
+    // floor must be at least target times the figure.
+    double target;
+    bool speedup = false;
+  };
+
+  void ReportRuns(const std::vector<Run>& runs) override;
+  // Prints the table; returns the number of pairs that missed their target.
+  int PrintRatios(const std::vector<Pair>& pairs) const;
+
+ private:
+  std::map<std::string, double> microseconds_;
+};

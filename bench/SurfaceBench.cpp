@@ -1,0 +1,344 @@
+// Speed of the view engine, the surface evaluation and whole pictures, each
+// beside its floor measured in the same run.
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+#include <QtTest/QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/NumberText.h"
+#include "Graph3d/QtPenCanvas.h"
+#include "RatioReporter.h"
+#include "programs/ProgramTable.h"
+#include "surfaces/Anynet.h"
+#include "surfaces/Cornerweave.h"
+#include "surfaces/Edgeweave.h"
+#include "surfaces/Fournet.h"
+#include "surfaces/Massnet.h"
+#include "surfaces/Netjoin.h"
+#include "surfaces/ParameterGrid.h"
+#include "surfaces/Tangentgrid.h"
+#include "surfaces/Weavejoin.h"
+
+namespace {
+
+constexpr int kWidth = 500, kHeight = 505;
+using benchmark::State;
+
+// ---- ClearImage against memset -------------------------------------------
+
+void ClearImage(State& state) {
+  TDraw3D view;
+  view.SetImageSize(kWidth, kHeight);
+  for (auto _ : state) {
+    view.ClearImage(255, 255, 255);
+    benchmark::DoNotOptimize(view.Image().Bytes());
+    benchmark::ClobberMemory();
+  }
+}
+
+void Memset(State& state) {
+  TDraw3D view;
+  view.SetImageSize(kWidth, kHeight);
+  view.ClearImage(255, 255, 255);
+  const Raster& cleared = view.Image();
+  std::vector<std::uint8_t> buffer(static_cast<std::size_t>(cleared.Stride()) * kHeight);
+  std::memset(buffer.data(), 255, buffer.size());
+  for (int y = 0; y < kHeight; ++y)
+    if (std::memcmp(buffer.data() + y * cleared.Stride(), cleared.Row(y), 3 * kWidth) != 0)
+      state.SkipWithError("ClearImage and memset leave different pixels");
+  for (auto _ : state) {
+    std::memset(buffer.data(), 255, buffer.size());
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+// ---- Surface evaluation: term by term against the draw path's mesh --------
+
+// Start's data and window of a program, straight into the modules.
+void ReadProgram(const ProgramRecord& program, TDraw3D& view) {
+  const PanelSettings& s = program.settings;
+  view.WinX1 = TextToFloat(s.edit_x1);
+  view.WinX2 = TextToFloat(s.edit_x2);
+  view.WinY1 = TextToFloat(s.edit_y1);
+  if (program.module.ReadWeights) {
+    WeightSpinValues weights;
+    for (auto& row : weights) row.fill(100);
+    program.module.ReadWeights(weights);
+  }
+  program.module.ReadParameters();
+}
+
+// Every point of both curve families, evaluated where the draw step meets it:
+// the old draw path, one patch point per curve point.
+template <class Point>
+void BothFamilies(const ParameterGrid& grid, Point&& point) {
+  TPoint3D R;
+  for (double u = 0; grid.Contains(u); u += grid.step)
+    for (double v = 0; grid.Contains(v); v += grid.step) point(R, u, v), benchmark::DoNotOptimize(R);
+  for (double v = 0; grid.Contains(v); v += grid.step)
+    for (double u = 0; grid.Contains(u); u += grid.step) point(R, u, v), benchmark::DoNotOptimize(R);
+}
+
+struct Transcription {
+  const char* program;
+  std::function<void()> evaluate;
+};
+
+const ParameterGrid kEdgeweaveGrid{0.02, true};
+
+const std::vector<Transcription>& Transcriptions() {
+  static const std::vector<Transcription> kTranscriptions = {
+      {"fournet", [] { BothFamilies(kMeshGrid, fournet::SurfacePoint); }},
+      {"anynet", [] { BothFamilies(kMeshGrid, anynet::SurfacePoint); }},
+      {"massnet", [] { BothFamilies(kMeshGrid, massnet::SurfacePoint); }},
+      {"netjoin",
+       [] {
+         for (const BezierNet* net : {&netjoin::FirstNet(), &netjoin::SecondNet()})
+           BothFamilies(kMeshGrid, [net](TPoint3D& R, double u, double v) {
+             netjoin::SurfacePoint(*net, R, u, v);
+           });
+       }},
+      {"tangentgrid", [] { BothFamilies(kMeshGrid, tangentgrid::SurfacePoint); }},
+      {"cornerweave", [] { BothFamilies(kMeshGrid, cornerweave::SurfacePoint); }},
+      {"weavejoin",
+       [] {
+         weavejoin::ReadParameters();
+         BothFamilies(kMeshGrid, weavejoin::SurfacePoint);
+         weavejoin::ShiftToSecondPatch();
+         BothFamilies(kMeshGrid, weavejoin::SurfacePoint);
+       }},
+      {"edgeweave", [] { BothFamilies(kEdgeweaveGrid, edgeweave::SurfacePoint); }},
+  };
+  return kTranscriptions;
+}
+
+void EvaluateTermByTerm(State& state, const ProgramRecord* program,
+                        const Transcription* transcription) {
+  TDraw3D view;
+  ReadProgram(*program, view);
+  for (auto _ : state) transcription->evaluate();
+}
+
+// The draw path's evaluation of the same meshes.
+const std::map<std::string, std::function<void()>>& MeshEvaluations() {
+  static const std::map<std::string, std::function<void()>> kMeshes = {
+      {"fournet", [] { benchmark::DoNotOptimize(fournet::EvaluateMesh()); }},
+      {"anynet", [] { benchmark::DoNotOptimize(anynet::EvaluateMesh()); }},
+      {"massnet", [] { benchmark::DoNotOptimize(massnet::EvaluateMesh()); }},
+      {"netjoin",
+       [] {
+         benchmark::DoNotOptimize(netjoin::EvaluateMesh(netjoin::FirstNet()));
+         benchmark::DoNotOptimize(netjoin::EvaluateMesh(netjoin::SecondNet()));
+       }},
+      {"tangentgrid", [] { benchmark::DoNotOptimize(tangentgrid::EvaluateMesh()); }},
+      {"cornerweave", [] { benchmark::DoNotOptimize(cornerweave::EvaluateMesh()); }},
+      {"weavejoin",
+       [] {
+         weavejoin::ReadParameters();
+         benchmark::DoNotOptimize(weavejoin::EvaluateMesh());
+         weavejoin::ShiftToSecondPatch();
+         benchmark::DoNotOptimize(weavejoin::EvaluateMesh());
+       }},
+      {"edgeweave", [] { benchmark::DoNotOptimize(edgeweave::EvaluateMesh()); }},
+  };
+  return kMeshes;
+}
+
+void EvaluateMesh(State& state, const ProgramRecord* program) {
+  TDraw3D view;
+  ReadProgram(*program, view);
+  const std::function<void()>& evaluate = MeshEvaluations().at(std::string(program->name));
+  for (auto _ : state) evaluate();
+}
+
+// ---- The raster part against a bare Bresenham ------------------------------
+
+class Recorder : public DrawCallObserver {
+ public:
+  void OnDrawCall(const DrawCall& call) override { calls.push_back(call); }
+  std::vector<DrawCall> calls;
+};
+
+// fournet's start picture: its mesh polylines, and the engine that drew them.
+struct RasterFixture {
+  TDraw3D view;
+  std::vector<std::pair<TPointArray, std::uint16_t>> polylines;
+  RasterFixture() {
+    view.SetImageSize(kWidth, kHeight);
+    const ProgramRecord& fournet = *FindProgram("fournet");
+    ReadProgram(fournet, view);
+    Recorder recorder;
+    view.SetCallObserver(&recorder);
+    fournet.module.DrawSurface(view, 20, 30);
+    view.SetCallObserver(nullptr);
+    for (const DrawCall& call : recorder.calls) {
+      if (std::string(call.operation) != "DrawPolyline") continue;
+      TPointArray points{};
+      std::copy(call.points.begin(), call.points.end(), points.begin());
+      polylines.emplace_back(points, static_cast<std::uint16_t>(call.points.size()));
+    }
+  }
+};
+
+void RasterPart(State& state) {
+  RasterFixture f;
+  for (auto _ : state) {
+    for (const auto& [points, n] : f.polylines) f.view.DrawPolyline(points, n, 0, 0, 200);
+    benchmark::DoNotOptimize(f.view.Image().Bytes());
+    benchmark::ClobberMemory();
+  }
+}
+
+void BareLine(std::uint8_t* bytes, int stride, PixelPos a, PixelPos b) {
+  if (b.x < a.x) std::swap(a, b);
+  const int dx = b.x - a.x, dy = std::abs(b.y - a.y), sy = b.y < a.y ? -1 : 1;
+  int x = a.x, y = a.y, e = dx - dy;
+  for (;;) {
+    std::uint8_t* p = bytes + y * stride + 3 * x;
+    p[0] = 200, p[1] = 0, p[2] = 0;
+    if (x == b.x && y == b.y) break;
+    const int e2 = 2 * e;
+    if (e2 > -dy) e -= dy, ++x;
+    if (e2 < dx) e += dx, y += sy;
+  }
+}
+
+void BareBresenham(State& state) {
+  RasterFixture f;
+  std::vector<std::pair<PixelPos, PixelPos>> ends;
+  auto pixel = [&f](const TPoint3D& p) {
+    const PicturePoint q = f.view.ProjectPoint(p);
+    return PixelPos{f.view.XToPixel(q.u), f.view.YToPixel(q.v)};
+  };
+  for (const auto& [points, n] : f.polylines)
+    for (int i = 0; i + 1 < n; ++i) {
+      const PixelPos a = pixel(points[i]), b = pixel(points[i + 1]);
+      if (f.view.Image().Contains(a.x, a.y) && f.view.Image().Contains(b.x, b.y))
+        ends.emplace_back(a, b);
+    }
+  Raster& image = f.view.Image();
+  for (auto _ : state) {
+    for (const auto& [a, b] : ends) BareLine(image.Bytes(), image.Stride(), a, b);
+    benchmark::DoNotOptimize(image.Bytes());
+    benchmark::ClobberMemory();
+  }
+}
+
+// ---- Whole pictures and the spin change, against a bare Qt program ---------
+
+void Picture(State& state, const ProgramRecord* program) {
+  TDraw3D view;
+  view.SetImageSize(kWidth, kHeight);
+  QtPenCanvas pen(view.Image());
+  view.SetPenCanvas(&pen);
+  ReadProgram(*program, view);
+  for (auto _ : state) {
+    view.SetPenWidth(2);
+    view.ClearImage(255, 255, 255);
+    program->module.DrawSurface(view, program->settings.alfa, program->settings.beta);
+    benchmark::DoNotOptimize(view.Image().Bytes());
+  }
+}
+
+// Shows a window and waits until it can be painted.
+void ShowExposed(QWidget& window) {
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) qWarning("a window was not exposed in time");
+}
+
+void SpinChange(State& state, const ProgramRecord* program) {
+  TControl_Panel panel(program->settings, program->module);
+  ShowExposed(panel);
+  ShowExposed(panel.Draw3D());
+  panel.Construction();
+  int step = 0;
+  for (auto _ : state) {
+    panel.SpinEditAlfa->SetValue(++step % 2 ? 25 : 20);  // ChangeView
+    panel.Draw3D().repaint();                            // its frame, painted now
+  }
+}
+
+// The floor: a window that clears an image of the same format and repaints it.
+class BareImageWindow : public QWidget {
+ public:
+  BareImageWindow() : image_(kWidth, kHeight, QImage::Format_BGR888) { resize(kWidth, kHeight); }
+  void ClearAndRepaint() {
+    image_.fill(Qt::white);
+    repaint();
+  }
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter(this).drawImage(0, 0, image_);
+    ++paints;
+  }
+
+ private:
+  QImage image_;
+};
+
+void BareQtClearAndRepaint(State& state) {
+  BareImageWindow window;
+  ShowExposed(window);
+  const int before = window.paints;
+  for (auto _ : state) window.ClearAndRepaint();
+  if (window.paints - before != static_cast<int>(state.iterations()))
+    state.SkipWithError("the window did not paint on every repaint");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+
+  using benchmark::RegisterBenchmark;
+  std::vector<RatioReporter::Pair> pairs;
+  RegisterBenchmark("ClearImage", ClearImage)->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("Memset", Memset)->Unit(benchmark::kMicrosecond);
+  pairs.push_back({"ClearImage", "Memset", 1.5});
+
+  for (const Transcription& t : Transcriptions()) {
+    const ProgramRecord* program = FindProgram(t.program);
+    const std::string name = t.program;
+    RegisterBenchmark(("Eval/" + name + "/mesh").c_str(), EvaluateMesh, program)
+        ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark(("Eval/" + name + "/term_by_term").c_str(), EvaluateTermByTerm, program, &t)
+        ->Unit(benchmark::kMicrosecond);
+    pairs.push_back({"Eval/" + name + "/mesh", "Eval/" + name + "/term_by_term",
+                     name == "edgeweave" ? 20.0 : 4.0, true});
+  }
+
+  RegisterBenchmark("Raster/fournet", RasterPart)->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("Bresenham/fournet", BareBresenham)->Unit(benchmark::kMicrosecond);
+  pairs.push_back({"Raster/fournet", "Bresenham/fournet", 1.5});
+
+  RegisterBenchmark("BareQt/clear+repaint", BareQtClearAndRepaint)->Unit(benchmark::kMicrosecond);
+  for (const ProgramRecord& program : AllPrograms()) {
+    const std::string name(program.name);
+    RegisterBenchmark(("Picture/" + name).c_str(), Picture, &program)
+        ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark(("SpinChange/" + name).c_str(), SpinChange, &program)
+        ->Unit(benchmark::kMicrosecond);
+    pairs.push_back({"Picture/" + name, "BareQt/clear+repaint", 2.0});
+    pairs.push_back({"SpinChange/" + name, "BareQt/clear+repaint", 2.0});
+  }
+
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const int missed = reporter.PrintRatios(pairs);
+  benchmark::Shutdown();
+  return missed == 0 ? 0 : 1;
+}
