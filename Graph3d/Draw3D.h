@@ -80,6 +80,8 @@ class TDraw3D {
   void SetPenCanvas(PenCanvas* canvas) { pen_canvas_ = canvas; }
   void SetRepaintHandler(std::function<void()> handler) { repaint_ = std::move(handler); }
   void SetCallObserver(DrawCallObserver* observer) { observer_ = observer; }
+  // Names the part of the picture the following calls draw, for the observer.
+  void SetCallGroup(const char* group) { group_ = group; }
 
  private:
   // Pen lines the canvas holds back reach the raster before it is used.
@@ -100,4 +102,5 @@ class TDraw3D {
   PenCanvas* pen_canvas_ = nullptr;
   std::function<void()> repaint_;
   DrawCallObserver* observer_ = nullptr;
+  const char* group_ = "";
 };

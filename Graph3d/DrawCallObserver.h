@@ -6,12 +6,15 @@
 #include "Point3D.h"
 
 // One drawing call as a surface module made it: the operation's name, its
-// colour, the pen width it drew with (1 for raster lines) and its 3-D points.
+// colour, the pen width it drew with (1 for raster lines), its 3-D points, and
+// the part of the picture it belongs to ("net", "mesh", ...), as the module
+// named it.
 struct DrawCall {
   const char* operation = "";
   Rgb color;
   int pen_width = 1;
   std::vector<TPoint3D> points;
+  const char* group = "";
 };
 
 // Told of every DrawSegment, DrawPolyline, PenSegment and PenPolyline call

@@ -174,6 +174,7 @@ void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   OpenPicture(view, Alfa, Beta);
   DrawIsoCurves(view, kMeshGrid, CurvePoints, kSurfaceColor, BoundaryCurveMesh{});
   view.SetPenWidth(kBoundaryPenWidth);
+  view.SetCallGroup("boundary curves");
   for (const BoundaryCurve& boundary : kBoundaryCurves) {
     std::uint16_t n = 0;
     for (view.U = 0; kBoundaryGrid.Contains(view.U) && n < kPointArraySize; view.U += view.DU)

@@ -36,6 +36,7 @@ void DrawIsoCurves(TDraw3D& view, const ParameterGrid& grid, TPointArray& buffer
   points.resize(count * count);
   mesh.Columns(values);
 
+  view.SetCallGroup("mesh");
   view.DU = grid.step;
   view.DV = grid.step;
   std::size_t row = 0;

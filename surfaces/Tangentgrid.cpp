@@ -74,6 +74,7 @@ std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, Mesh());
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   OpenPicture(view, Alfa, Beta);
+  view.SetCallGroup("tangents");
   for (const TangentSegment& s : kTangents) {
     TangentFoot = FergusonData[s.corner_i][s.corner_j];
     const TPoint3D& vector = FergusonData[s.vector_i][s.vector_j];

@@ -27,7 +27,9 @@ Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input) 
     if (TSpinEdit* spin = panel.SpinEditM[weight.row][weight.column]) type_into(spin, weight.text);
   panel.Construction();
 
-  snapshot.image = RasterImage(panel.View().Image()).copy();
+  const TDraw3D& view = panel.View();
+  snapshot.image = RasterImage(view.Image()).copy();
   snapshot.calls = recorder.Calls();
+  snapshot.view = PictureView{view.WinX1, view.WinX2, view.WinY1, view.WinY2, panel.Alfa, panel.Beta};
   return snapshot;
 }

@@ -21,10 +21,17 @@ struct SnapshotInput {
   std::vector<WeightInput> weights;   // weight spin edit texts, in order
 };
 
+// The world window and angles a picture was drawn with.
+struct PictureView {
+  double win_x1 = 0, win_x2 = 0, win_y1 = 0, win_y2 = 0;
+  double alfa = 0, beta = 0;
+};
+
 struct Snapshot {
   QImage image;                      // the view's picture after Start
   std::vector<DrawCall> calls;       // the surface module's drawing calls
   std::optional<QString> fault;      // the floating-point error, if one stopped it
+  PictureView view;
 };
 
 // Runs Start on a control panel of the program that is never shown, exactly

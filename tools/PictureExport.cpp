@@ -1,0 +1,91 @@
+#include "PictureExport.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "Graph3d/FloatFault.h"
+
+namespace {
+
+constexpr int kWidth = 500, kHeight = 505;
+
+std::string Number(double value) {
+  char buffer[32];
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+// The engine as it stood while the picture was drawn: same window, same angles.
+bool MappingOf(const PictureView& v, TDraw3D& mapping) {
+  mapping.SetImageSize(kWidth, kHeight);
+  try {
+    mapping.SetWindow(v.win_x1, v.win_x2, v.win_y1, v.win_y2);
+    mapping.SetAxonometry(v.alfa, v.beta);
+  } catch (const FloatFault&) {
+    return false;  // the picture stopped before its first line
+  }
+  return true;
+}
+
+PixelPos PixelOf(const TDraw3D& mapping, const TPoint3D& p) {
+  const PicturePoint q = mapping.ProjectPoint(p);
+  const std::int32_t x = mapping.XToPixel(q.u);
+  return PixelPos{x, mapping.YToPixel(q.v)};
+}
+
+bool Inside(PixelPos p) { return p.x >= 0 && p.x < kWidth && p.y >= 0 && p.y < kHeight; }
+
+// A pixel's centre: pixel (x, y) covers x..x+1, y..y+1.
+std::string Centre(int coordinate) { return std::to_string(coordinate) + ".5"; }
+
+}  // namespace
+
+std::string SvgOf(const Snapshot& snapshot) {
+  std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"500\" height=\"505\" "
+      "viewBox=\"0 0 500 505\">\n<rect width=\"500\" height=\"505\" fill=\"white\"/>\n";
+  TDraw3D mapping;
+  if (MappingOf(snapshot.view, mapping)) {
+    try {
+      for (const DrawCall& call : snapshot.calls) {
+        const bool raster = std::strncmp(call.operation, "Draw", 4) == 0;
+        svg += "<g stroke=\"rgb(" + std::to_string(call.color.red) + "," +
+               std::to_string(call.color.green) + "," + std::to_string(call.color.blue) +
+               ")\" stroke-width=\"" + std::to_string(call.pen_width) + "\"" +
+               (raster ? " stroke-linecap=\"square\"" : " stroke-linecap=\"round\"") + ">\n";
+        for (std::size_t i = 0; i + 1 < call.points.size(); ++i) {
+          const PixelPos a = PixelOf(mapping, call.points[i]);
+          const PixelPos b = PixelOf(mapping, call.points[i + 1]);
+          if (raster && !(Inside(a) && Inside(b))) continue;
+          svg += "<line x1=\"" + Centre(a.x) + "\" y1=\"" + Centre(a.y) + "\" x2=\"" +
+                 Centre(b.x) + "\" y2=\"" + Centre(b.y) + "\"/>\n";
+        }
+        svg += "</g>\n";
+      }
+    } catch (const FloatFault&) {
+      svg += "</g>\n";  // the picture stopped here too
+    }
+  }
+  return svg + "</svg>\n";
+}
+
+std::string ObjOf(const Snapshot& snapshot) {
+  std::string obj = "# the picture's 3-D lines, model coordinates\n";
+  std::string group;
+  int objects = 0;
+  std::size_t vertices = 0;
+  for (const DrawCall& call : snapshot.calls) {
+    if (objects == 0 || group != call.group) {
+      group = call.group;
+      std::string name = group.empty() ? "lines" : group;
+      for (char& c : name)
+        if (c == ' ') c = '_';
+      obj += "o " + std::to_string(++objects) + "_" + name + "\n";
+    }
+    for (const TPoint3D& p : call.points)
+      obj += "v " + Number(p.x) + " " + Number(p.y) + " " + Number(p.z) + "\n";
+    for (std::size_t i = 1; i < call.points.size(); ++i)
+      obj += "l " + std::to_string(vertices + i) + " " + std::to_string(vertices + i + 1) + "\n";
+    vertices += call.points.size();
+  }
+  return obj;
+}
