@@ -56,13 +56,16 @@ void QtPenCanvas::Line(PixelPos from, PixelPos to, std::uint32_t color, int widt
     return;
 
   Aim();
-  MarkCovered(line, width);
   if (color != color_ || width != width_) {
+    // A new pen starts a new part of the picture: landing the previous one
+    // now keeps each row's pending span to one part.
+    Flush();
     painter_.setPen(QPen(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF), width,
                          Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     color_ = color;
     width_ = width;
   }
+  MarkCovered(line, width);
   if (inside)
     painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
   else

@@ -60,8 +60,9 @@ int main(int argc, char** argv) {
   setenv("SURFACES_EXIT_AFTER_FIRST_PAINT", "1", 1);
   const std::string bare = argv[1];
   int missed = 0;
-  std::printf("%-14s %12s %12s %7s %7s %12s %12s %7s %7s\n", "program", "start ms",
-              "bare ms", "ratio", "target", "peak KiB", "bare KiB", "ratio", "target");
+  std::printf("%-12s %9s %9s %7s %7s %9s %9s %7s %10s %10s %7s %7s\n", "program", "start ms",
+              "bare ms", "ratio", "target", "fastest", "bare", "ratio", "peak KiB", "bare KiB",
+              "ratio", "target");
   for (int p = 2; p < argc; ++p) {
     std::vector<double> times, bare_times;
     std::vector<long> peaks, bare_peaks;
@@ -83,10 +84,13 @@ int main(int argc, char** argv) {
     const bool met = time_ratio <= 1.15 && peak_ratio <= 1.2;
     missed += !met;
     const std::string name = std::string(argv[p]).substr(std::string(argv[p]).rfind('/') + 1);
-    std::printf("%-14s %12.1f %12.1f %6.2fx %7s %12ld %12ld %6.2fx %7s%s\n", name.c_str(),
-                Median(times), Median(bare_times), time_ratio, "<=1.15x", Median(peaks),
-                Median(bare_peaks), peak_ratio, "<=1.20x", met ? "" : "  MISSED");
+    const double fastest = *std::min_element(times.begin(), times.end());
+    const double bare_fastest = *std::min_element(bare_times.begin(), bare_times.end());
+    std::printf("%-12s %9.1f %9.1f %6.2fx %7s %9.1f %9.1f %6.2fx %10ld %10ld %6.2fx %7s%s\n",
+                name.c_str(), Median(times), Median(bare_times), time_ratio, "<=1.15x", fastest,
+                bare_fastest, fastest / bare_fastest, Median(peaks), Median(bare_peaks), peak_ratio,
+                "<=1.20x", met ? "" : "  MISSED");
   }
-  std::printf("(medians of %d alternating pairs, offscreen)\n", kPairs);
+  std::printf("(medians of %d alternating pairs, and the fastest of them; offscreen)\n", kPairs);
   return missed == 0 ? 0 : 1;
 }
