@@ -24,3 +24,13 @@ class DrawCallObserver {
   virtual ~DrawCallObserver() = default;
   virtual void OnDrawCall(const DrawCall& call) = 0;
 };
+
+// Keeps every call, in order.
+class CallRecorder : public DrawCallObserver {
+ public:
+  void OnDrawCall(const DrawCall& call) override { calls_.push_back(call); }
+  const std::vector<DrawCall>& Calls() const { return calls_; }
+
+ private:
+  std::vector<DrawCall> calls_;
+};

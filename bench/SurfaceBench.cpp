@@ -163,12 +163,6 @@ void EvaluateMesh(State& state, const ProgramRecord* program) {
 
 // ---- The raster part against a bare Bresenham ------------------------------
 
-class Recorder : public DrawCallObserver {
- public:
-  void OnDrawCall(const DrawCall& call) override { calls.push_back(call); }
-  std::vector<DrawCall> calls;
-};
-
 // fournet's start picture: its mesh polylines, and the engine that drew them.
 struct RasterFixture {
   TDraw3D view;
@@ -177,11 +171,11 @@ struct RasterFixture {
     view.SetImageSize(kWidth, kHeight);
     const ProgramRecord& fournet = *FindProgram("fournet");
     ReadProgram(fournet, view);
-    Recorder recorder;
+    CallRecorder recorder;
     view.SetCallObserver(&recorder);
     fournet.module.DrawSurface(view, 20, 30);
     view.SetCallObserver(nullptr);
-    for (const DrawCall& call : recorder.calls) {
+    for (const DrawCall& call : recorder.Calls()) {
       if (std::string(call.operation) != "DrawPolyline") continue;
       TPointArray points{};
       std::copy(call.points.begin(), call.points.end(), points.begin());

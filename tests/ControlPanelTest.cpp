@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Graph3d/FloatFault.h"
+#include "RasterHelpers.h"
 #include "surfaces/Fournet.h"
 #include "surfaces/Massnet.h"
 #include "programs/ProgramTable.h"
@@ -23,19 +24,6 @@
 #include "surfaces/PictureOpening.h"
 
 namespace {
-
-constexpr Rgb kWhite{255, 255, 255};
-
-int CountInked(const Raster& image) {
-  int count = 0;
-  for (int y = 0; y < image.Height(); ++y)
-    for (int x = 0; x < image.Width(); ++x) count += !(image.Pixel(x, y) == kWhite);
-  return count;
-}
-
-std::vector<std::uint8_t> Bytes(const Raster& image) {
-  return {image.Bytes(), image.Bytes() + image.Height() * image.Stride()};
-}
 
 void LeaveEdit(QWidget* edit) {
   QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);

@@ -57,12 +57,6 @@ TEST(ParameterGridTest, TwentyOneValuesEndingJustAboveOne) {
   EXPECT_EQ(values[20], 1.0000000000000002);
 }
 
-class Recorder : public DrawCallObserver {
- public:
-  void OnDrawCall(const DrawCall& call) override { calls.push_back(call); }
-  std::vector<DrawCall> calls;
-};
-
 TEST(FournetDrawTest, NetThenFortyTwoCurvesInOrder) {
   fournet::ReadParameters();
   TDraw3D view;
@@ -70,7 +64,7 @@ TEST(FournetDrawTest, NetThenFortyTwoCurvesInOrder) {
   view.WinX1 = -300;
   view.WinX2 = 300;
   view.WinY1 = -200;
-  Recorder recorder;
+  CallRecorder recorder;
   view.SetCallObserver(&recorder);
   bool repainted = false;
   view.SetRepaintHandler([&] { repainted = true; });
@@ -78,9 +72,9 @@ TEST(FournetDrawTest, NetThenFortyTwoCurvesInOrder) {
 
   EXPECT_EQ(view.WinY2, 406);
   EXPECT_TRUE(repainted);
-  ASSERT_EQ(recorder.calls.size(), 50u);
+  ASSERT_EQ(recorder.Calls().size(), 50u);
   for (int k = 0; k < 50; ++k) {
-    const DrawCall& call = recorder.calls[k];
+    const DrawCall& call = recorder.Calls()[k];
     SCOPED_TRACE(k);
     if (k < 8) {
       EXPECT_STREQ(call.operation, "PenPolyline");
@@ -92,22 +86,22 @@ TEST(FournetDrawTest, NetThenFortyTwoCurvesInOrder) {
       EXPECT_EQ(call.color, (Rgb{0, 0, 200}));
     }
   }
-  EXPECT_EQ(recorder.calls[1].points[2], (TPoint3D{40, -30, 150}));  // row 1
-  EXPECT_EQ(recorder.calls[6].points[3], (TPoint3D{40, 150, 50}));   // column 2
+  EXPECT_EQ(recorder.Calls()[1].points[2], (TPoint3D{40, -30, 150}));  // row 1
+  EXPECT_EQ(recorder.Calls()[6].points[3], (TPoint3D{40, 150, 50}));   // column 2
   // First family: constant u, so curve 0 is row 0's Bezier curve; the second
   // family's curve 0 is column 0's.
   // (The last grid value is just above 1, so these ends are only near the corners.)
-  const TPoint3D row_end = recorder.calls[8].points[20];
+  const TPoint3D row_end = recorder.Calls()[8].points[20];
   EXPECT_NEAR(row_end.x, 150, 1e-9);
   EXPECT_NEAR(row_end.y, -150, 1e-9);
   EXPECT_NEAR(row_end.z, 10, 1e-9);
-  const TPoint3D column_end = recorder.calls[29].points[20];
+  const TPoint3D column_end = recorder.Calls()[29].points[20];
   EXPECT_NEAR(column_end.x, -150, 1e-9);
   EXPECT_NEAR(column_end.y, 150, 1e-9);
   EXPECT_NEAR(column_end.z, -100, 1e-9);
   TPoint3D centre;
   fournet::SurfacePoint(centre, 0.49999999999999994, 0.49999999999999994);
-  EXPECT_EQ(recorder.calls[18].points[10], centre);
+  EXPECT_EQ(recorder.Calls()[18].points[10], centre);
   EXPECT_EQ(view.U, 1.0000000000000002 + 0.05);
 }
 

@@ -20,12 +20,6 @@ namespace {
 
 using Reference = std::function<void(TPoint3D&, double, double)>;
 
-class Recorder : public DrawCallObserver {
- public:
-  void OnDrawCall(const DrawCall& call) override { calls.push_back(call); }
-  std::vector<DrawCall> calls;
-};
-
 bool SameBits(const TPoint3D& a, const TPoint3D& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // A mesh drawn from first_call on: both families of the grid's curves.
@@ -58,10 +52,10 @@ std::vector<DrawCall> Draw(const SurfaceModule& module, double x1, double x2, do
   view.WinX1 = x1;
   view.WinX2 = x2;
   view.WinY1 = y1;
-  Recorder recorder;
+  CallRecorder recorder;
   view.SetCallObserver(&recorder);
   module.DrawSurface(view, 20, 30);
-  return recorder.calls;
+  return recorder.Calls();
 }
 
 TEST(MeshIdentityTest, TensorPatches) {

@@ -6,6 +6,7 @@
 #include "Graph3d/Draw3D.h"
 #include "Graph3d/ProjectionModes.h"
 #include "Graph3d/Vector3D.h"
+#include "RasterHelpers.h"
 
 namespace {
 
@@ -23,20 +24,7 @@ class FakePen : public PenCanvas {
   std::vector<PenLine> lines;
 };
 
-class Recorder : public DrawCallObserver {
- public:
-  void OnDrawCall(const DrawCall& call) override { calls.push_back(call); }
-  std::vector<DrawCall> calls;
-};
-
 constexpr Rgb kWhite{255, 255, 255};
-
-int CountInked(const Raster& image) {
-  int count = 0;
-  for (int y = 0; y < image.Height(); ++y)
-    for (int x = 0; x < image.Width(); ++x) count += !(image.Pixel(x, y) == kWhite);
-  return count;
-}
 
 // A fresh engine: 500 x 505 white image, one pixel per world unit centred on
 // the origin, start angles.
@@ -53,7 +41,7 @@ class SegmentsTest : public testing::Test {
   }
   TDraw3D view;
   FakePen pen;
-  Recorder recorder;
+  CallRecorder recorder;
 };
 
 TEST_F(SegmentsTest, VerticalSegmentRisesFromTheOriginsPixel) {
@@ -81,19 +69,13 @@ TEST_F(SegmentsTest, PolylineOfNPointsDrawsNMinusOneSegments) {
 
   view.ClearImage(255, 255, 255);
   view.DrawPolyline(points, 21, 0, 0, 200);
-  Raster by_segments;
-  by_segments.SetSize(500, 505);
-  by_segments.Clear(kWhite);
   TDraw3D single;
   single.SetImageSize(500, 505);
   single.ClearImage(255, 255, 255);
   single.SetWindow(-250, 250, -252.5, 252.5);
   single.SetAxonometry(20, 30);
   for (int i = 0; i < 20; ++i) single.DrawSegment(points[i], points[i + 1], 0, 0, 200);
-  EXPECT_EQ(std::vector<std::uint8_t>(view.Image().Bytes(),
-                                      view.Image().Bytes() + 505 * view.Image().Stride()),
-            std::vector<std::uint8_t>(single.Image().Bytes(),
-                                      single.Image().Bytes() + 505 * single.Image().Stride()));
+  EXPECT_EQ(Bytes(view.Image()), Bytes(single.Image()));
 }
 
 TEST_F(SegmentsTest, CountsOutsideTwoTo801DrawNothing) {
@@ -104,7 +86,7 @@ TEST_F(SegmentsTest, CountsOutsideTwoTo801DrawNothing) {
   view.PenPolyline(points, 0, 0, 0, 200);
   EXPECT_EQ(CountInked(view.Image()), 0);
   EXPECT_TRUE(pen.lines.empty());
-  EXPECT_TRUE(recorder.calls.empty());
+  EXPECT_TRUE(recorder.Calls().empty());
 }
 
 TEST_F(SegmentsTest, RasterDropsSegmentsLeavingTheImageWhilePenKeepsThem) {
@@ -134,15 +116,15 @@ TEST_F(SegmentsTest, ObserverSeesEachCallOnce) {
   view.DrawPolyline(points, 4, 1, 2, 3);
   view.PenPolyline(points, 3, 4, 5, 6);
   view.PenSegment({}, {1, 1, 1}, 7, 8, 9);
-  ASSERT_EQ(recorder.calls.size(), 3u);
-  EXPECT_STREQ(recorder.calls[0].operation, "DrawPolyline");
-  EXPECT_EQ(recorder.calls[0].points.size(), 4u);
-  EXPECT_EQ(recorder.calls[0].pen_width, 1);
-  EXPECT_STREQ(recorder.calls[1].operation, "PenPolyline");
-  EXPECT_EQ(recorder.calls[1].color, (Rgb{4, 5, 6}));
-  EXPECT_EQ(recorder.calls[1].pen_width, 2);
-  EXPECT_STREQ(recorder.calls[2].operation, "PenSegment");
-  EXPECT_EQ(recorder.calls[2].points[1], (TPoint3D{1, 1, 1}));
+  ASSERT_EQ(recorder.Calls().size(), 3u);
+  EXPECT_STREQ(recorder.Calls()[0].operation, "DrawPolyline");
+  EXPECT_EQ(recorder.Calls()[0].points.size(), 4u);
+  EXPECT_EQ(recorder.Calls()[0].pen_width, 1);
+  EXPECT_STREQ(recorder.Calls()[1].operation, "PenPolyline");
+  EXPECT_EQ(recorder.Calls()[1].color, (Rgb{4, 5, 6}));
+  EXPECT_EQ(recorder.Calls()[1].pen_width, 2);
+  EXPECT_STREQ(recorder.Calls()[2].operation, "PenSegment");
+  EXPECT_EQ(recorder.Calls()[2].points[1], (TPoint3D{1, 1, 1}));
 }
 
 TEST_F(SegmentsTest, SphericalModeDrawsTwentyPiecesOnTheEyesSphere) {

@@ -5,16 +5,6 @@
 
 #include "Graph3d/DrawCallObserver.h"
 
-// Keeps every drawing call a surface module makes, in order.
-class CallRecorder : public DrawCallObserver {
- public:
-  void OnDrawCall(const DrawCall& call) override { calls_.push_back(call); }
-  const std::vector<DrawCall>& Calls() const { return calls_; }
-
- private:
-  std::vector<DrawCall> calls_;
-};
-
 // The first line of a call log: what the columns of each line are.
 extern const char* const kCallLogHeader;
 
