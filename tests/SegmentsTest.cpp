@@ -24,7 +24,6 @@ class FakePen : public PenCanvas {
   std::vector<PenLine> lines;
 };
 
-constexpr Rgb kWhite{255, 255, 255};
 
 // A fresh engine: 500 x 505 white image, one pixel per world unit centred on
 // the origin, start angles.
