@@ -110,8 +110,15 @@ TEST(MeshIdentityTest, EvaluateMeshGivesTheReferencePoints) {
   const Case cases[] = {
       {"fournet", fournet::ReadParameters, fournet::EvaluateMesh, fournet::SurfacePoint, kMeshGrid},
       {"anynet", anynet::ReadParameters, anynet::EvaluateMesh, anynet::SurfacePoint, kMeshGrid},
-      {"massnet", massnet::ReadParameters, massnet::EvaluateMesh, massnet::SurfacePoint,
-       kMeshGrid},
+      {"massnet",
+       [] {
+         WeightSpinValues weights;
+         for (auto& row : weights) row.fill(100);
+         weights[0][2] = 250;
+         massnet::ReadWeights(weights);
+         massnet::ReadParameters();
+       },
+       massnet::EvaluateMesh, massnet::SurfacePoint, kMeshGrid},
       {"tangentgrid", tangentgrid::ReadParameters, tangentgrid::EvaluateMesh,
        tangentgrid::SurfacePoint, kMeshGrid},
       {"cornerweave", cornerweave::ReadParameters, cornerweave::EvaluateMesh,
