@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr int kStripRows = 32;
@@ -15,7 +19,7 @@ std::uint32_t Load32(const std::uint8_t* p) {
   return word;
 }
 
-void CopyRow(const std::uint8_t* bgr, int width, std::uint32_t* out) {
+void CopyRowPortable(const std::uint8_t* bgr, int width, std::uint32_t* out) {
   int x = 0;
   // Four pixels from three words: B0 G0 R0 B1 | G1 R1 B2 G2 | R2 B3 G3 R3.
   for (; x + 4 <= width; x += 4, bgr += 12) {
@@ -29,6 +33,31 @@ void CopyRow(const std::uint8_t* bgr, int width, std::uint32_t* out) {
     out[x] = kOpaque | std::uint32_t(bgr[2]) << 16 | std::uint32_t(bgr[1]) << 8 | bgr[0];
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// Four pixels a step by one byte shuffle. It reads 16 bytes for 12, so it
+// stops while those stay within the row; the rest goes the portable way.
+__attribute__((target("ssse3"))) void CopyRowSsse3(const std::uint8_t* bgr, int width,
+                                                   std::uint32_t* out) {
+  const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+  int x = 0;
+  for (; x + 6 <= width; x += 4) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bgr + 3 * x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                     _mm_or_si128(_mm_shuffle_epi8(pixels, spread), opaque));
+  }
+  CopyRowPortable(bgr + 3 * x, width - x, out + x);
+}
+#endif
+
+void CopyRow(const std::uint8_t* bgr, int width, std::uint32_t* out) {
+#if defined(__x86_64__) || defined(__i386__)
+  static const bool has_ssse3 = __builtin_cpu_supports("ssse3");
+  if (has_ssse3) return CopyRowSsse3(bgr, width, out);
+#endif
+  CopyRowPortable(bgr, width, out);
+}
+
 }  // namespace
 
 void PaintRaster(QPainter& painter, const Raster& raster, QImage& strip) {
@@ -37,9 +66,10 @@ void PaintRaster(QPainter& painter, const Raster& raster, QImage& strip) {
     strip = QImage(raster.Width(), kStripRows, QImage::Format_RGB32);
   for (int top = 0; top < raster.Height(); top += kStripRows) {
     const int rows = std::min(kStripRows, raster.Height() - top);
+    std::uint8_t* band = strip.bits();  // once a band: each call may detach
     for (int r = 0; r < rows; ++r)
       CopyRow(raster.Row(top + r), raster.Width(),
-              reinterpret_cast<std::uint32_t*>(strip.scanLine(r)));
+              reinterpret_cast<std::uint32_t*>(band + r * strip.bytesPerLine()));
     painter.drawImage(QPoint(0, top), strip, QRect(0, 0, raster.Width(), rows));
   }
 }
