@@ -16,7 +16,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kPairs = 31;
+constexpr int kPairs = 41;  // at least 30
 
 struct Run {
   double milliseconds;
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
               "bare ms", "ratio", "target", "fastest", "bare", "ratio", "peak KiB", "bare KiB",
               "ratio", "target");
   for (int p = 2; p < argc; ++p) {
-    std::vector<double> times, bare_times;
+    std::vector<double> times, bare_times, time_ratios;
     std::vector<long> peaks, bare_peaks;
     Run run{}, floor{};
     RunOnce(argv[p], run);  // warm the file cache for both
@@ -76,10 +76,13 @@ int main(int argc, char** argv) {
       }
       times.push_back(run.milliseconds);
       bare_times.push_back(floor.milliseconds);
+      time_ratios.push_back(run.milliseconds / floor.milliseconds);
       peaks.push_back(run.peak_kilobytes);
       bare_peaks.push_back(floor.peak_kilobytes);
     }
-    const double time_ratio = Median(times) / Median(bare_times);
+    // Each pair's ratio, then their median: a slow spell of the machine
+    // weighs on both runs of a pair alike.
+    const double time_ratio = Median(time_ratios);
     const double peak_ratio = double(Median(peaks)) / double(Median(bare_peaks));
     const bool met = time_ratio <= 1.15 && peak_ratio <= 1.2;
     missed += !met;
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
                 bare_fastest, fastest / bare_fastest, Median(peaks), Median(bare_peaks), peak_ratio,
                 "<=1.20x", met ? "" : "  MISSED");
   }
-  std::printf("(medians of %d alternating pairs, and the fastest of them; offscreen)\n", kPairs);
+  std::printf("(%d alternating pairs, offscreen: median times, the median of the pairs' ratios,\n"
+              " the fastest runs, and median peak memory)\n", kPairs);
   return missed == 0 ? 0 : 1;
 }
