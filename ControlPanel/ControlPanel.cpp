@@ -56,6 +56,9 @@ int FittingPixelSize(const QList<QLabel*>& labels, int pixel_size) {
   return size;
 }
 
+// The number an edit's text reads as.
+double NumberIn(const QLineEdit* edit) { return TextToFloat(edit->text().toStdString()); }
+
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -187,21 +190,24 @@ void TControl_Panel::Guarded(Step&& step) {
 void TControl_Panel::SetY2() {
   Guarded([this] {
     TDraw3D& view = View();
-    view.WinX1 = TextToFloat(EditX1->text().toStdString());
-    view.WinX2 = TextToFloat(EditX2->text().toStdString());
-    view.WinY1 = TextToFloat(EditY1->text().toStdString());
+    ReadWindowEdges();
     view.WinY2 = WindowTop(view.WinX1, view.WinX2, view.WinY1, draw3d_->width(),
                            draw3d_->height());
     EditY2->setText(QString::fromStdString(FloatToFixed2(view.WinY2)));
   });
 }
 
+void TControl_Panel::ReadWindowEdges() {
+  TDraw3D& view = View();
+  view.WinX1 = NumberIn(EditX1);
+  view.WinX2 = NumberIn(EditX2);
+  view.WinY1 = NumberIn(EditY1);
+}
+
 void TControl_Panel::ReadParameters() {
   TDraw3D& view = View();
-  view.WinX1 = TextToFloat(EditX1->text().toStdString());
-  view.WinX2 = TextToFloat(EditX2->text().toStdString());
-  view.WinY1 = TextToFloat(EditY1->text().toStdString());
-  view.WinY2 = TextToFloat(EditY2->text().toStdString());
+  ReadWindowEdges();
+  view.WinY2 = NumberIn(EditY2);
   Alfa = SpinEditAlfa->Value();
   Beta = SpinEditBeta->Value();
   if (module_.ReadWeights && SpinEditM[0][0]) {

@@ -62,6 +62,7 @@ class TControl_Panel : public QWidget {
  private:
   void CreateControls(const PanelSettings& settings);
   void CreateWeightGrid();
+  void ReadWindowEdges();  // EditX1, EditX2, EditY1 into the view's window
   void ReadParameters();
   void Redraw();
   template <class Step>

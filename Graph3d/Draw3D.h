@@ -45,6 +45,9 @@ class TDraw3D {
   // Horizontal angle A, vertical angle B, in degrees; sets ProjMode to 1.
   void SetAxonometry(double A, double B);
   PicturePoint ProjectPoint(const TPoint3D& P) const { return ::ProjectPoint(AxonMatrix, P); }
+  // The pixel a model point maps to in the parallel mode: ProjectPoint, then
+  // XToPixel and YToPixel.
+  PixelPos PixelOf(const TPoint3D& P) const;
   TPoint3D CentralProject(const TPoint3D& P) const;
   TPoint3D SphereProject(const TPoint3D& P) const;
 
@@ -88,14 +91,14 @@ class TDraw3D {
   void FlushPen() const {
     if (pen_canvas_) pen_canvas_->Flush();
   }
-  PixelPos PixelOf(const TPoint3D& P) const;
   TPoint3D ModeImage(const TPoint3D& P) const;
   void SampleOnSphere(const TPoint3D& P1, const TPoint3D& P2);
   void RasterSegment(const TPoint3D& P1, const TPoint3D& P2, Rgb color);
   void PenLines(const TPoint3D& P1, const TPoint3D& P2, Rgb color);
   void Record(const char* operation, Rgb color, int pen_width, const TPoint3D* points, int n);
-  template <class SegmentFn>
-  void ForEachSegment(const TPointArray& Points, std::uint16_t n, SegmentFn&& segment);
+  template <class PixelLineFn, class SegmentFn>
+  void ForEachSegment(const TPointArray& Points, std::uint16_t n, PixelLineFn&& line,
+                      SegmentFn&& segment);
 
   Raster image_;
   int pen_width_ = 1;

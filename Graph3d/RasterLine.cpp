@@ -4,16 +4,6 @@
 #include <cstdlib>
 #include <utility>
 
-namespace {
-
-inline void Store(std::uint8_t* p, Rgb c) {
-  p[0] = c.blue;
-  p[1] = c.green;
-  p[2] = c.red;
-}
-
-}  // namespace
-
 void RasterLine(Raster& image, PixelPos p1, PixelPos p2, Rgb color) {
   if (!image.Contains(p1.x, p1.y) || !image.Contains(p2.x, p2.y)) return;
   if (p2.x < p1.x) std::swap(p1, p2);  // always walk left to right
@@ -33,7 +23,7 @@ void RasterLine(Raster& image, PixelPos p1, PixelPos p2, Rgb color) {
   // always does, so vertical, horizontal and diagonal lines fall out of the
   // same walk; a decision value of exactly 0 keeps the minor coordinate.
   std::uint8_t* pixel = image.Row(p1.y) + kColumnStep * p1.x;
-  Store(pixel, color);
+  StorePixel(pixel, 0, color);
   int e = 2 * b - a;
   const int grow_with_step = 2 * (b - a), grow_without = 2 * b;
   for (int i = 0; i < a; ++i) {
@@ -44,6 +34,6 @@ void RasterLine(Raster& image, PixelPos p1, PixelPos p2, Rgb color) {
     } else {
       e += grow_without;
     }
-    Store(pixel, color);
+    StorePixel(pixel, 0, color);
   }
 }

@@ -71,16 +71,26 @@ void TDraw3D::DrawSegment(TPoint3D P1, TPoint3D P2, std::uint8_t red, std::uint8
   RasterSegment(P1, P2, color);
 }
 
-// Only the spherical mode writes PolyPoints while drawing; it works on a copy
-// of the points so that a polyline drawn from PolyPoints keeps its points.
-template <class SegmentFn>
-void TDraw3D::ForEachSegment(const TPointArray& Points, std::uint16_t n, SegmentFn&& segment) {
-  if (ProjMode < kSphericalMode) {
+// In the parallel mode each point's pixel is found once, in the order the
+// segments meet them, and line(from, to) joins them. The other modes go
+// segment by segment; only the spherical one writes PolyPoints while drawing,
+// so it works on a copy and a polyline drawn from PolyPoints keeps its points.
+template <class PixelLineFn, class SegmentFn>
+void TDraw3D::ForEachSegment(const TPointArray& Points, std::uint16_t n, PixelLineFn&& line,
+                             SegmentFn&& segment) {
+  if (ProjMode < kCentralMode) {
+    PixelPos from = PixelOf(Points[0]);
+    for (int i = 1; i < n; ++i) {
+      const PixelPos to = PixelOf(Points[i]);
+      line(from, to);
+      from = to;
+    }
+  } else if (ProjMode < kSphericalMode) {
     for (int i = 0; i + 1 < n; ++i) segment(Points[i], Points[i + 1]);
-    return;
+  } else {
+    std::vector<TPoint3D> copy(Points.begin(), Points.begin() + n);
+    for (int i = 0; i + 1 < n; ++i) segment(copy[i], copy[i + 1]);
   }
-  std::vector<TPoint3D> copy(Points.begin(), Points.begin() + n);
-  for (int i = 0; i + 1 < n; ++i) segment(copy[i], copy[i + 1]);
 }
 
 void TDraw3D::DrawPolyline(const TPointArray& Points, std::uint16_t n, std::uint8_t red,
@@ -89,19 +99,9 @@ void TDraw3D::DrawPolyline(const TPointArray& Points, std::uint16_t n, std::uint
   const Rgb color{red, green, blue};
   Record("DrawPolyline", color, 1, Points.data(), n);
   FlushPen();
-  if (ProjMode < kCentralMode) {
-    // Each point's pixel once, in the order the segments would meet them.
-    PixelPos from = PixelOf(Points[0]);
-    for (int i = 1; i < n; ++i) {
-      const PixelPos to = PixelOf(Points[i]);
-      ::RasterLine(image_, from, to, color);
-      from = to;
-    }
-    return;
-  }
-  ForEachSegment(Points, n, [&](const TPoint3D& a, const TPoint3D& b) {
-    RasterSegment(a, b, color);
-  });
+  ForEachSegment(
+      Points, n, [&](PixelPos from, PixelPos to) { ::RasterLine(image_, from, to, color); },
+      [&](const TPoint3D& a, const TPoint3D& b) { RasterSegment(a, b, color); });
 }
 
 void TDraw3D::PenSegment(TPoint3D P1, TPoint3D P2, std::uint8_t red, std::uint8_t green,
@@ -117,17 +117,11 @@ void TDraw3D::PenPolyline(const TPointArray& Points, std::uint16_t n, std::uint8
   if (n < 2 || n > kPointArraySize) return;
   const Rgb color{red, green, blue};
   Record("PenPolyline", color, pen_width_, Points.data(), n);
-  if (ProjMode < kCentralMode) {
-    const std::uint32_t pen_color = PackedColor(color);
-    PixelPos from = PixelOf(Points[0]);
-    for (int i = 1; i < n; ++i) {
-      const PixelPos to = PixelOf(Points[i]);
-      if (pen_canvas_) pen_canvas_->Line(from, to, pen_color, pen_width_);
-      from = to;
-    }
-    return;
-  }
-  ForEachSegment(Points, n, [&](const TPoint3D& a, const TPoint3D& b) {
-    PenLines(a, b, color);
-  });
+  const std::uint32_t pen_color = PackedColor(color);
+  ForEachSegment(
+      Points, n,
+      [&](PixelPos from, PixelPos to) {
+        if (pen_canvas_) pen_canvas_->Line(from, to, pen_color, pen_width_);
+      },
+      [&](const TPoint3D& a, const TPoint3D& b) { PenLines(a, b, color); });
 }

@@ -210,13 +210,9 @@ void BareLine(std::uint8_t* bytes, int stride, PixelPos a, PixelPos b) {
 void BareBresenham(State& state) {
   RasterFixture f;
   std::vector<std::pair<PixelPos, PixelPos>> ends;
-  auto pixel = [&f](const TPoint3D& p) {
-    const PicturePoint q = f.view.ProjectPoint(p);
-    return PixelPos{f.view.XToPixel(q.u), f.view.YToPixel(q.v)};
-  };
   for (const auto& [points, n] : f.polylines)
     for (int i = 0; i + 1 < n; ++i) {
-      const PixelPos a = pixel(points[i]), b = pixel(points[i + 1]);
+      const PixelPos a = f.view.PixelOf(points[i]), b = f.view.PixelOf(points[i + 1]);
       if (f.view.Image().Contains(a.x, a.y) && f.view.Image().Contains(b.x, b.y))
         ends.emplace_back(a, b);
     }

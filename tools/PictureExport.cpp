@@ -26,12 +26,6 @@ bool MappingOf(const PictureView& v, TDraw3D& mapping) {
   return true;
 }
 
-PixelPos PixelOf(const TDraw3D& mapping, const TPoint3D& p) {
-  const PicturePoint q = mapping.ProjectPoint(p);
-  const std::int32_t x = mapping.XToPixel(q.u);
-  return PixelPos{x, mapping.YToPixel(q.v)};
-}
-
 bool Inside(PixelPos p) { return p.x >= 0 && p.x < kWidth && p.y >= 0 && p.y < kHeight; }
 
 // A pixel's centre: pixel (x, y) covers x..x+1, y..y+1.
@@ -53,8 +47,8 @@ std::string SvgOf(const Snapshot& snapshot) {
                ")\" stroke-width=\"" + std::to_string(call.pen_width) + "\"" +
                (raster ? " stroke-linecap=\"square\"" : " stroke-linecap=\"round\"") + ">\n";
         for (std::size_t i = 0; i + 1 < call.points.size(); ++i) {
-          const PixelPos a = PixelOf(mapping, call.points[i]);
-          const PixelPos b = PixelOf(mapping, call.points[i + 1]);
+          const PixelPos a = mapping.PixelOf(call.points[i]);
+          const PixelPos b = mapping.PixelOf(call.points[i + 1]);
           if (raster && !(Inside(a) && Inside(b))) continue;
           svg += "<line x1=\"" + Centre(a.x) + "\" y1=\"" + Centre(a.y) + "\" x2=\"" +
                  Centre(b.x) + "\" y2=\"" + Centre(b.y) + "\"/>\n";
