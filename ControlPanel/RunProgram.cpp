@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ControlPanel.h"
+#include "FirstPaintReport.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ bool HasDisplay() {
   return false;
 }
 
-// For the start-up benchmark: ends the program once every watched window has
-// painted for the first time.
+// For the start-up benchmark: reports when every watched window has painted
+// for the first time, and ends the program.
 class ExitAfterFirstPaint : public QObject {
  public:
   explicit ExitAfterFirstPaint(std::initializer_list<QWidget*> windows) {
@@ -36,7 +37,10 @@ class ExitAfterFirstPaint : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && watched->isWidgetType() && painted_.insert(watched).second &&
         --waiting_ == 0)
-      QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+      QTimer::singleShot(0, [] {  // runs once the paint has been flushed
+        ReportFirstPaint();
+        QCoreApplication::exit(0);
+      });
     return false;
   }
 

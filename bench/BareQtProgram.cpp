@@ -1,10 +1,12 @@
 // The floor of the start-up benchmark: a bare Qt program that shows one
-// window with a cleared 500 x 505 image of the view's format and ends after
-// its first paint.
+// window with a cleared 500 x 505 image of the view's format, reports its
+// first paint and ends.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+
+#include "ControlPanel/FirstPaintReport.h"
 
 namespace {
 
@@ -18,7 +20,10 @@ class ImageWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter(this).drawImage(0, 0, image_);
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(0, [] {
+      ReportFirstPaint();
+      QCoreApplication::exit(0);
+    });
   }
 
  private:

@@ -1,9 +1,12 @@
 // Start-up: process start to the first painted windows, and peak memory, of
-// each program against a bare Qt program, in alternating pairs.
+// each program against a bare Qt program, in pairs whose order alternates.
+// Each child reports the moment of its first painted frame on the system-wide
+// monotonic clock; the time to its exit is shown beside it.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,26 +22,48 @@ namespace {
 constexpr int kPairs = 41;  // at least 30
 
 struct Run {
-  double milliseconds;
+  double first_paint_ms;
+  double exit_ms;
   long peak_kilobytes;
 };
 
-// Runs the program to its end; false if it could not start or did not end well.
+double MillisecondsSinceEpoch(std::chrono::steady_clock::time_point when) {
+  return std::chrono::duration<double, std::milli>(when.time_since_epoch()).count();
+}
+
+// Runs the program to its end; false if it could not start, did not end well
+// or did not report its first paint.
 bool RunOnce(const std::string& path, Run& run) {
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
+  int report[2];
+  if (pipe(report) != 0) return false;
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_adddup2(&files, report[1], 1);
+  posix_spawn_file_actions_addclose(&files, report[0]);
+  posix_spawn_file_actions_addclose(&files, report[1]);
+  // The programs' Qt notes stay off the table.
+  posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
   char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-  posix_spawn_file_actions_t quiet;  // the programs' Qt notes stay off the table
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  const int spawned = posix_spawn(&pid, path.c_str(), &quiet, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  if (spawned != 0) return false;
+  pid_t pid = 0;
+  const auto start = std::chrono::steady_clock::now();
+  const int spawned = posix_spawn(&pid, path.c_str(), &files, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&files);
+  close(report[1]);
   int status = 0;
   rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return false;
-  run.milliseconds =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const bool ended = spawned == 0 && wait4(pid, &status, 0, &usage) == pid;
+  const auto end = std::chrono::steady_clock::now();
+  std::string output;  // a line or two: it fits the pipe, so reading after the end is safe
+  char buffer[256];
+  for (ssize_t got; (got = read(report[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+  close(report[0]);
+  long long first_paint_ns = 0;
+  const auto line = output.find("first-paint ");
+  if (!ended || line == std::string::npos ||
+      std::sscanf(output.c_str() + line, "first-paint %lld", &first_paint_ns) != 1)
+    return false;
+  run.first_paint_ms = double(first_paint_ns) / 1e6 - MillisecondsSinceEpoch(start);
+  run.exit_ms = std::chrono::duration<double, std::milli>(end - start).count();
   run.peak_kilobytes = usage.ru_maxrss;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -47,6 +72,43 @@ template <class T>
 T Median(std::vector<T> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+// The medians of one program's pairs.
+struct Figures {
+  double first_paint_ms, bare_first_paint_ms, first_paint_ratio;
+  double exit_ms, bare_exit_ms, exit_ratio;
+  long peak_kilobytes, bare_peak_kilobytes;
+  double peak_ratio;
+};
+
+// False if a run failed. Pairs alternate which of the two runs first, so
+// that whatever the first run of a pair pays, both pay alike.
+bool MeasurePairs(const std::string& program, const std::string& bare, Figures& figures) {
+  std::vector<double> paints, bare_paints, paint_ratios, exits, bare_exits, exit_ratios;
+  std::vector<long> peaks, bare_peaks;
+  Run run{}, floor{};
+  RunOnce(program, run);  // warm the file cache for both
+  RunOnce(bare, floor);
+  for (int k = 0; k < kPairs; ++k) {
+    const bool ran = k % 2 == 0 ? RunOnce(program, run) && RunOnce(bare, floor)
+                                : RunOnce(bare, floor) && RunOnce(program, run);
+    if (!ran) return false;
+    paints.push_back(run.first_paint_ms);
+    bare_paints.push_back(floor.first_paint_ms);
+    paint_ratios.push_back(run.first_paint_ms / floor.first_paint_ms);
+    exits.push_back(run.exit_ms);
+    bare_exits.push_back(floor.exit_ms);
+    exit_ratios.push_back(run.exit_ms / floor.exit_ms);
+    peaks.push_back(run.peak_kilobytes);
+    bare_peaks.push_back(floor.peak_kilobytes);
+  }
+  // Each pair's ratio, then their median: a slow spell of the machine weighs
+  // on both runs of a pair alike.
+  figures = {Median(paints), Median(bare_paints), Median(paint_ratios),
+             Median(exits),  Median(bare_exits),  Median(exit_ratios),
+             Median(peaks),  Median(bare_peaks),  double(Median(peaks)) / double(Median(bare_peaks))};
+  return true;
 }
 
 }  // namespace
@@ -60,41 +122,25 @@ int main(int argc, char** argv) {
   setenv("SURFACES_EXIT_AFTER_FIRST_PAINT", "1", 1);
   const std::string bare = argv[1];
   int missed = 0;
-  std::printf("%-12s %9s %9s %7s %7s %9s %9s %7s %10s %10s %7s %7s\n", "program", "start ms",
-              "bare ms", "ratio", "target", "fastest", "bare", "ratio", "peak KiB", "bare KiB",
-              "ratio", "target");
+  std::printf("%-12s %9s %9s %7s %7s | %9s %9s %7s | %9s %9s %7s %7s\n", "program",
+              "paint ms", "bare ms", "ratio", "target", "exit ms", "bare ms", "ratio", "peak KiB",
+              "bare KiB", "ratio", "target");
   for (int p = 2; p < argc; ++p) {
-    std::vector<double> times, bare_times, time_ratios;
-    std::vector<long> peaks, bare_peaks;
-    Run run{}, floor{};
-    RunOnce(argv[p], run);  // warm the file cache for both
-    RunOnce(bare, floor);
-    for (int k = 0; k < kPairs; ++k) {
-      if (!RunOnce(argv[p], run) || !RunOnce(bare, floor)) {
-        std::fprintf(stderr, "startup_bench: %s or the bare program failed\n", argv[p]);
-        return 1;
-      }
-      times.push_back(run.milliseconds);
-      bare_times.push_back(floor.milliseconds);
-      time_ratios.push_back(run.milliseconds / floor.milliseconds);
-      peaks.push_back(run.peak_kilobytes);
-      bare_peaks.push_back(floor.peak_kilobytes);
+    Figures f{};
+    if (!MeasurePairs(argv[p], bare, f)) {
+      std::fprintf(stderr, "startup_bench: %s or the bare program failed\n", argv[p]);
+      return 1;
     }
-    // Each pair's ratio, then their median: a slow spell of the machine
-    // weighs on both runs of a pair alike.
-    const double time_ratio = Median(time_ratios);
-    const double peak_ratio = double(Median(peaks)) / double(Median(bare_peaks));
-    const bool met = time_ratio <= 1.15 && peak_ratio <= 1.2;
+    const bool met = f.first_paint_ratio <= 1.15 && f.peak_ratio <= 1.2;
     missed += !met;
     const std::string name = std::string(argv[p]).substr(std::string(argv[p]).rfind('/') + 1);
-    const double fastest = *std::min_element(times.begin(), times.end());
-    const double bare_fastest = *std::min_element(bare_times.begin(), bare_times.end());
-    std::printf("%-12s %9.1f %9.1f %6.2fx %7s %9.1f %9.1f %6.2fx %10ld %10ld %6.2fx %7s%s\n",
-                name.c_str(), Median(times), Median(bare_times), time_ratio, "<=1.15x", fastest,
-                bare_fastest, fastest / bare_fastest, Median(peaks), Median(bare_peaks), peak_ratio,
-                "<=1.20x", met ? "" : "  MISSED");
+    std::printf("%-12s %9.1f %9.1f %6.2fx %7s | %9.1f %9.1f %6.2fx | %9ld %9ld %6.2fx %7s%s\n",
+                name.c_str(), f.first_paint_ms, f.bare_first_paint_ms, f.first_paint_ratio,
+                "<=1.15x", f.exit_ms, f.bare_exit_ms, f.exit_ratio, f.peak_kilobytes,
+                f.bare_peak_kilobytes, f.peak_ratio, "<=1.20x", met ? "" : "  MISSED");
   }
-  std::printf("(%d alternating pairs, offscreen: median times, the median of the pairs' ratios,\n"
-              " the fastest runs, and median peak memory)\n", kPairs);
+  std::printf("(%d pairs, offscreen, each pair's order the other way round from the last:\n"
+              " median times from spawn to the first painted frame and to the process's end,\n"
+              " the median of the pairs' ratios, and median peak memory)\n", kPairs);
   return missed == 0 ? 0 : 1;
 }
