@@ -33,6 +33,23 @@ TPoint3D Stored(long double x, long double y, long double z) {
   return TPoint3D{static_cast<double>(x), static_cast<double>(y), static_cast<double>(z)};
 }
 
+// CurveV0's constants: the same every call, so a whole mesh computes them once.
+struct CurveV0Constants {
+  CurveV0Constants() {
+    const long double e = std::exp(1.0L);
+    const long double c1 = 1 / e;
+    c2 = 2 / (std::exp(1.0L) - c1);
+    c3 = 2 / (std::exp(2.0L) - 1);
+  }
+  long double c2, c3;
+};
+
+void CurveV0At(TPoint3D& R, double t, const CurveV0Constants& constants) {
+  const long double T = RoundToReal48(t);
+  const long double a = std::exp(1 - 2 * T) * constants.c2 - 1;
+  R = Stored(T - 0.5L, -0.5L, (a - constants.c3) * 0.5L);
+}
+
 // One coordinate of the patch, accumulated in extended precision in the
 // order of the blending formula and stored once.
 double Blend(double u, double v, const Boundary& b, double TPoint3D::*c) {
@@ -77,7 +94,7 @@ class BoundaryCurveMesh {
     const long double U = u, one_minus_u = 1 - U;
     TPoint3D curve_v1, curve_v0;
     CurveV1(curve_v1, u);
-    CurveV0(curve_v0, u);
+    CurveV0At(curve_v0, u, v0_constants_);
     const double v1[] = {curve_v1.x, curve_v1.y, curve_v1.z};
     const double v0[] = {curve_v0.x, curve_v0.y, curve_v0.z};
     long double c00[3], c10[3], c01[3], c11[3];
@@ -113,6 +130,7 @@ class BoundaryCurveMesh {
     std::array<double, 3> u0, u1;
   };
   std::vector<Column> columns_;
+  CurveV0Constants v0_constants_;
 };
 
 struct BoundaryCurve {
@@ -143,15 +161,7 @@ void CurveU1(TPoint3D& R, double t) {
   R = Stored(0.5L, T - 0.5L, -0.5L);
 }
 
-void CurveV0(TPoint3D& R, double t) {
-  const long double T = RoundToReal48(t);
-  const long double e = std::exp(1.0L);
-  const long double c1 = 1 / e;
-  const long double c2 = 2 / (std::exp(1.0L) - c1);
-  const long double a = std::exp(1 - 2 * T) * c2 - 1;
-  const long double c3 = 2 / (std::exp(2.0L) - 1);
-  R = Stored(T - 0.5L, -0.5L, (a - c3) * 0.5L);
-}
+void CurveV0(TPoint3D& R, double t) { CurveV0At(R, t, CurveV0Constants()); }
 
 void ReadParameters() {
   Corner00 = TPoint3D{-0.5, -0.5, 0.5};
