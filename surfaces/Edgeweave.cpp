@@ -73,7 +73,7 @@ TPoint3D Blend(double u, double v, const Boundary& b) {
 // The patch for a whole mesh: each boundary curve once per grid value, and
 // the products that depend on u alone once per row. Every product and sum is
 // the one Blend forms, in its order and precision, so the points are Blend's
-// to the bit; the three coordinates run side by side.
+// to the bit.
 class BoundaryCurveMesh {
  public:
   void Columns(const std::vector<double>& v_values) {
@@ -95,35 +95,34 @@ class BoundaryCurveMesh {
     TPoint3D curve_v1, curve_v0;
     CurveV1(curve_v1, u);
     CurveV0At(curve_v0, u, v0_constants_);
-    const double v1[] = {curve_v1.x, curve_v1.y, curve_v1.z};
-    const double v0[] = {curve_v0.x, curve_v0.y, curve_v0.z};
-    long double c00[3], c10[3], c01[3], c11[3];
+    constexpr double TPoint3D::*kCoordinates[] = {&TPoint3D::x, &TPoint3D::y, &TPoint3D::z};
+    // One coordinate at a time: the row keeps five extended-precision factors
+    // at hand instead of fifteen, and neighbouring points' sums, independent
+    // chains, overlap.
     for (int c = 0; c < 3; ++c) {
-      c00[c] = -Coordinate(Corner00, c) * one_minus_u;
-      c10[c] = U * Coordinate(Corner10, c);
-      c01[c] = one_minus_u * Coordinate(Corner01, c);
-      c11[c] = Coordinate(Corner11, c) * U;
-    }
-    for (std::size_t k = 0; k < columns_.size(); ++k) {
-      const Column& column = columns_[k];
-      const long double V = column.v, one_minus_v = column.one_minus_v;
-      // The three sums step by step together: independent chains overlap.
-      long double x = c00[0] * one_minus_v, y = c00[1] * one_minus_v, z = c00[2] * one_minus_v;
-      x += one_minus_v * v0[0], y += one_minus_v * v0[1], z += one_minus_v * v0[2];
-      x -= c10[0] * one_minus_v, y -= c10[1] * one_minus_v, z -= c10[2] * one_minus_v;
-      x += one_minus_u * column.u0[0], y += one_minus_u * column.u0[1];
-      z += one_minus_u * column.u0[2];
-      x += column.u1[0] * U, y += column.u1[1] * U, z += column.u1[2] * U;
-      x -= c01[0] * V, y -= c01[1] * V, z -= c01[2] * V;
-      x += v1[0] * V, y += v1[1] * V, z += v1[2] * V;
-      x -= c11[0] * V, y -= c11[1] * V, z -= c11[2] * V;
-      out[k] = TPoint3D{static_cast<double>(x), static_cast<double>(y), static_cast<double>(z)};
+      double TPoint3D::*const coordinate = kCoordinates[c];
+      const long double c00 = -(Corner00.*coordinate) * one_minus_u;
+      const long double c10 = U * (Corner10.*coordinate);
+      const long double c01 = one_minus_u * (Corner01.*coordinate);
+      const long double c11 = (Corner11.*coordinate) * U;
+      const double v0c = curve_v0.*coordinate, v1c = curve_v1.*coordinate;
+      for (std::size_t k = 0; k < columns_.size(); ++k) {
+        const Column& column = columns_[k];
+        const long double V = column.v, one_minus_v = column.one_minus_v;
+        long double sum = c00 * one_minus_v;
+        sum += one_minus_v * v0c;
+        sum -= c10 * one_minus_v;
+        sum += one_minus_u * column.u0[c];
+        sum += column.u1[c] * U;
+        sum -= c01 * V;
+        sum += v1c * V;
+        sum -= c11 * V;
+        out[k].*coordinate = static_cast<double>(sum);
+      }
     }
   }
 
  private:
-  static double Coordinate(const TPoint3D& p, int c) { return c == 0 ? p.x : c == 1 ? p.y : p.z; }
-
   struct Column {
     double v;
     long double one_minus_v;
