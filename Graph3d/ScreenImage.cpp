@@ -34,17 +34,21 @@ void CopyRowPortable(const std::uint8_t* bgr, int width, std::uint32_t* out) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-// Four pixels a step by one byte shuffle. It reads 16 bytes for 12, so it
-// stops while those stay within the row; the rest goes the portable way.
-__attribute__((target("ssse3"))) void CopyRowSsse3(const std::uint8_t* bgr, int width,
-                                                   std::uint32_t* out) {
-  const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
-  const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+// Eight pixels a step by one byte shuffle per 128-bit lane, each lane loaded
+// with 16 bytes for its 12. It stops while those stay within the row; the rest
+// goes the portable way.
+__attribute__((target("avx2"))) void CopyRowAvx2(const std::uint8_t* bgr, int width,
+                                                 std::uint32_t* out) {
+  const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,
+                                          0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
   int x = 0;
-  for (; x + 6 <= width; x += 4) {
-    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bgr + 3 * x));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                     _mm_or_si128(_mm_shuffle_epi8(pixels, spread), opaque));
+  for (; x + 10 <= width; x += 8) {
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bgr + 3 * x));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bgr + 3 * x + 12));
+    const __m256i pixels = _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                        _mm256_or_si256(_mm256_shuffle_epi8(pixels, spread), opaque));
   }
   CopyRowPortable(bgr + 3 * x, width - x, out + x);
 }
@@ -52,8 +56,8 @@ __attribute__((target("ssse3"))) void CopyRowSsse3(const std::uint8_t* bgr, int 
 
 void CopyRow(const std::uint8_t* bgr, int width, std::uint32_t* out) {
 #if defined(__x86_64__) || defined(__i386__)
-  static const bool has_ssse3 = __builtin_cpu_supports("ssse3");
-  if (has_ssse3) return CopyRowSsse3(bgr, width, out);
+  static const bool has_avx2 = __builtin_cpu_supports("avx2");
+  if (has_avx2) return CopyRowAvx2(bgr, width, out);
 #endif
   CopyRowPortable(bgr, width, out);
 }
