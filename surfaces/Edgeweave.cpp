@@ -1,6 +1,5 @@
 #include "Edgeweave.h"
 
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -82,11 +81,8 @@ class BoundaryCurveMesh {
       Column& column = columns_[k];
       column.v = v_values[k];
       column.one_minus_v = 1 - static_cast<long double>(column.v);
-      TPoint3D u0, u1;
-      CurveU0(u0, v_values[k]);
-      CurveU1(u1, v_values[k]);
-      column.u0 = {u0.x, u0.y, u0.z};
-      column.u1 = {u1.x, u1.y, u1.z};
+      CurveU0(column.u0, column.v);
+      CurveU1(column.u1, column.v);
     }
   }
 
@@ -95,12 +91,10 @@ class BoundaryCurveMesh {
     TPoint3D curve_v1, curve_v0;
     CurveV1(curve_v1, u);
     CurveV0At(curve_v0, u, v0_constants_);
-    constexpr double TPoint3D::*kCoordinates[] = {&TPoint3D::x, &TPoint3D::y, &TPoint3D::z};
     // One coordinate at a time: the row keeps five extended-precision factors
     // at hand instead of fifteen, and neighbouring points' sums, independent
     // chains, overlap.
-    for (int c = 0; c < 3; ++c) {
-      double TPoint3D::*const coordinate = kCoordinates[c];
+    for (double TPoint3D::*coordinate : {&TPoint3D::x, &TPoint3D::y, &TPoint3D::z}) {
       const long double c00 = -(Corner00.*coordinate) * one_minus_u;
       const long double c10 = U * (Corner10.*coordinate);
       const long double c01 = one_minus_u * (Corner01.*coordinate);
@@ -112,8 +106,8 @@ class BoundaryCurveMesh {
         long double sum = c00 * one_minus_v;
         sum += one_minus_v * v0c;
         sum -= c10 * one_minus_v;
-        sum += one_minus_u * column.u0[c];
-        sum += column.u1[c] * U;
+        sum += one_minus_u * (column.u0.*coordinate);
+        sum += (column.u1.*coordinate) * U;
         sum -= c01 * V;
         sum += v1c * V;
         sum -= c11 * V;
@@ -126,7 +120,7 @@ class BoundaryCurveMesh {
   struct Column {
     double v;
     long double one_minus_v;
-    std::array<double, 3> u0, u1;
+    TPoint3D u0, u1;
   };
   std::vector<Column> columns_;
   CurveV0Constants v0_constants_;
