@@ -233,6 +233,7 @@ void Picture(State& state, const ProgramRecord* program) {
   view.SetPenCanvas(&pen);
   ReadProgram(*program, view);
   for (auto _ : state) {
+    program->module.ReadParameters();  // as Start does: nothing kept from the last picture
     view.SetPenWidth(2);
     view.ClearImage(255, 255, 255);
     program->module.DrawSurface(view, program->settings.alfa, program->settings.beta);

@@ -1,5 +1,6 @@
 #include "Edgeweave.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -126,6 +127,25 @@ class BoundaryCurveMesh {
   CurveV0Constants v0_constants_;
 };
 
+// The mesh depends on nothing but the corners, which only ReadParameters
+// changes: a view change draws the points the last picture evaluated.
+std::vector<TPoint3D> StoredMesh;  // empty: evaluate at the next picture
+
+// Gives DrawIsoCurves the stored mesh's rows, in its order.
+class StoredMeshRows {
+ public:
+  explicit StoredMeshRows(const std::vector<TPoint3D>& points) : points_(points) {}
+  void Columns(const std::vector<double>& v_values) { count_ = v_values.size(); }
+  void Row(double, TPoint3D* out) {
+    std::copy_n(points_.begin() + static_cast<std::ptrdiff_t>(next_row_++ * count_), count_, out);
+  }
+
+ private:
+  const std::vector<TPoint3D>& points_;
+  std::size_t count_ = 0;
+  std::size_t next_row_ = 0;
+};
+
 struct BoundaryCurve {
   void (*curve)(TPoint3D&, double);
   Rgb color;
@@ -161,6 +181,7 @@ void ReadParameters() {
   Corner01 = TPoint3D{-0.5, 0.5, -0.5};
   Corner10 = TPoint3D{0.5, -0.5, -0.5};
   Corner11 = TPoint3D{0.5, 0.5, -0.5};
+  StoredMesh.clear();
 }
 
 void SurfacePoint(TPoint3D& R, double u, double v) {
@@ -175,7 +196,8 @@ std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, Boundary
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   OpenPicture(view, Alfa, Beta);
-  DrawIsoCurves(view, kMeshGrid, CurvePoints, kSurfaceColor, BoundaryCurveMesh{});
+  if (StoredMesh.empty()) StoredMesh = EvaluateMesh();
+  DrawIsoCurves(view, kMeshGrid, CurvePoints, kSurfaceColor, StoredMeshRows(StoredMesh));
   view.SetPenWidth(kBoundaryPenWidth);
   view.SetCallGroup("boundary curves");
   for (const BoundaryCurve& boundary : kBoundaryCurves) {

@@ -148,10 +148,15 @@ TEST(MeshIdentityTest, EvaluateMeshGivesTheReferencePoints) {
   EXPECT_TRUE(SameBits(second[1 * 21 + 2], want));
 }
 
-TEST(MeshIdentityTest, BoundaryCurvePatch) {
+// A view change draws the mesh the last picture evaluated; a Start must not
+// keep it. Run alone (as ctest runs each test), the first picture has the
+// corners at zero, as before the first Start.
+TEST(MeshIdentityTest, BoundaryCurvePatchBeforeAndAfterStart) {
+  const ParameterGrid grid{0.02, true};
+  ExpectMesh(Draw(edgeweave::kModule, -1, 1, -1), 0, grid, edgeweave::SurfacePoint);
   edgeweave::ReadParameters();
-  ExpectMesh(Draw(edgeweave::kModule, -1, 1, -1), 0, ParameterGrid{0.02, true},
-             edgeweave::SurfacePoint);
+  ExpectMesh(Draw(edgeweave::kModule, -1, 1, -1), 0, grid, edgeweave::SurfacePoint);
+  ExpectMesh(Draw(edgeweave::kModule, -1, 1, -1), 0, grid, edgeweave::SurfacePoint);
 }
 
 }  // namespace
