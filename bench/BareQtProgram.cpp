@@ -1,10 +1,20 @@
 // The floor of the start-up benchmark: a bare Qt program that shows one
 // window with a cleared 500 x 505 image of the view's format, reports its
 // first paint and ends.
+//
+// Built twice more as references that show what any program with text pays
+// before its first frame: once loading the system's font configuration (and
+// nothing else), once with one label.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+
+#if defined(FLOOR_LOADS_FONT_CONFIGURATION)
+#include <fontconfig/fontconfig.h>
+#elif defined(FLOOR_SHOWS_LABEL)
+#include <QLabel>
+#endif
 
 #include "ControlPanel/FirstPaintReport.h"
 
@@ -35,6 +45,11 @@ class ImageWindow : public QWidget {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ImageWindow window;
+#if defined(FLOOR_LOADS_FONT_CONFIGURATION)
+  FcInit();
+#elif defined(FLOOR_SHOWS_LABEL)
+  new QLabel("Start", &window);
+#endif
   window.show();
   return app.exec();
 }

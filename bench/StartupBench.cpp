@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   setenv("SURFACES_EXIT_AFTER_FIRST_PAINT", "1", 1);
   const std::string bare = argv[1];
   int missed = 0;
-  std::printf("%-12s %9s %9s %7s %7s | %9s %9s %7s | %9s %9s %7s %7s\n", "program",
+  std::printf("%-20s %9s %9s %7s %7s | %9s %9s %7s | %9s %9s %7s %7s\n", "program",
               "paint ms", "bare ms", "ratio", "target", "exit ms", "bare ms", "ratio", "peak KiB",
               "bare KiB", "ratio", "target");
   for (int p = 2; p < argc; ++p) {
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     const bool met = f.first_paint_ratio <= 1.15 && f.peak_ratio <= 1.2;
     missed += !met;
     const std::string name = std::string(argv[p]).substr(std::string(argv[p]).rfind('/') + 1);
-    std::printf("%-12s %9.1f %9.1f %6.2fx %7s | %9.1f %9.1f %6.2fx | %9ld %9ld %6.2fx %7s%s\n",
+    std::printf("%-20s %9.1f %9.1f %6.2fx %7s | %9.1f %9.1f %6.2fx | %9ld %9ld %6.2fx %7s%s\n",
                 name.c_str(), f.first_paint_ms, f.bare_first_paint_ms, f.first_paint_ratio,
                 "<=1.15x", f.exit_ms, f.bare_exit_ms, f.exit_ratio, f.peak_kilobytes,
                 f.bare_peak_kilobytes, f.peak_ratio, "<=1.20x", met ? "" : "  MISSED");
