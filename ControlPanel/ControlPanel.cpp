@@ -11,13 +11,13 @@
 #include <algorithm>
 
 #include "Graph3d/FloatFault.h"
+#include "Graph3d/ViewImageSize.h"
 #include "Graph3d/WindowTop.h"
 #include "FocusLeave.h"
 #include "NumberText.h"
 
 namespace {
 
-constexpr int kImageWidth = 500, kImageHeight = 505;
 constexpr int kViewLeft = 10, kViewTop = 150;
 constexpr int kStartPenWidth = 2;
 constexpr int kAngleMin = 1, kAngleMax = 89, kAngleIncrement = 5;
@@ -77,7 +77,7 @@ constexpr LabelDesign kLabels[] = {
 
 TControl_Panel::TControl_Panel(const PanelSettings& settings, const SurfaceModule& module,
                                QWidget* parent)
-    : QWidget(parent), module_(module), settings_(settings) {
+    : QWidget(parent), module_(module), settings_(settings), data_(module.BuiltInData()) {
   report_error_ = [this](const QString& text) {
     QMessageBox::critical(this, QApplication::applicationName(), text);
   };
@@ -168,9 +168,9 @@ void TControl_Panel::CreateWeightGrid() {
 void TControl_Panel::SetDraw3D() {
   draw3d_ = std::make_unique<TDraw3DForm>();
   draw3d_->setWindowTitle(FromView(settings_.view_caption));
-  draw3d_->resize(kImageWidth, kImageHeight);
+  draw3d_->resize(kViewImageWidth, kViewImageHeight);
   TDraw3D& view = View();
-  view.SetImageSize(kImageWidth, kImageHeight);
+  view.SetImageSize(kViewImageWidth, kViewImageHeight);
   view.ClearImage(kWhite.red, kWhite.green, kWhite.blue);
   draw3d_->move(kViewLeft, kViewTop);
   draw3d_->show();
@@ -216,7 +216,7 @@ void TControl_Panel::ReadParameters() {
       for (int j = 0; j < 4; ++j) values[i][j] = SpinEditM[i][j]->Value();
     module_.ReadWeights(values);
   }
-  module_.ReadParameters();
+  module_.ReadParameters(data_);
 }
 
 void TControl_Panel::Redraw() {
@@ -246,6 +246,12 @@ void TControl_Panel::ChangeView() {
 void TControl_Panel::Exit() {
   draw3d_->hide();
   exit_action_();
+}
+
+bool TControl_Panel::SetData(SurfaceData data) {
+  if (!SameShape(data, module_.BuiltInData())) return false;
+  data_ = std::move(data);
+  return true;
 }
 
 void TControl_Panel::SetErrorReporter(std::function<void(const QString&)> reporter) {

@@ -50,6 +50,12 @@ class TControl_Panel : public QWidget {
   // them ([row][column]), null elsewhere.
   std::array<std::array<TSpinEdit*, 4>, 4> SpinEditM{};
 
+  // The data the next Start (or a re-reading angle change) hands the surface
+  // module: the module's built-in data until SetData. Data of another shape
+  // than the built-in data's is refused (false) and changes nothing.
+  const SurfaceData& Data() const { return data_; }
+  bool SetData(SurfaceData data);
+
   // Replaces the standard error box (the headless renderer and tests).
   void SetErrorReporter(std::function<void(const QString&)> reporter);
   // Replaces how Exit ends the program (tests).
@@ -70,6 +76,7 @@ class TControl_Panel : public QWidget {
 
   const SurfaceModule& module_;
   const PanelSettings& settings_;
+  SurfaceData data_;
   std::unique_ptr<TDraw3DForm> draw3d_;
   std::function<void(const QString&)> report_error_;
   std::function<void()> exit_action_;

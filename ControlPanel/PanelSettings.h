@@ -1,11 +1,9 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 // One program's design values for the control panel and the view caption.
 struct PanelSettings {
-  std::string_view program;
   std::string_view panel_caption;
   int left, top;       // panel window position on the screen
   int width, height;   // panel window outer size
@@ -14,7 +12,3 @@ struct PanelSettings {
   std::string_view view_caption;
   bool weight_grid = false;  // a 4 x 4 grid of weight spin edits (massnet)
 };
-
-const std::vector<PanelSettings>& AllPanelSettings();
-// The settings of the named program, or nullptr.
-const PanelSettings* FindPanelSettings(std::string_view program);

@@ -51,13 +51,9 @@ class ExitAfterFirstPaint : public QObject {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, std::string_view program, const SurfaceModule& module) {
+int RunProgram(int argc, char** argv, std::string_view program, const PanelSettings& settings,
+               const SurfaceModule& module) {
   const std::string name(program);
-  const PanelSettings* settings = FindPanelSettings(program);
-  if (!settings) {
-    std::fprintf(stderr, "%s: no panel settings\n", name.c_str());
-    return 1;
-  }
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "%s: no display to open its windows on (DISPLAY is not set).\n"
@@ -66,7 +62,7 @@ int RunProgram(int argc, char** argv, std::string_view program, const SurfaceMod
     return 1;
   }
   QApplication app(argc, argv);
-  TControl_Panel panel(*settings, module);
+  TControl_Panel panel(settings, module);
   std::unique_ptr<ExitAfterFirstPaint> benchmark;
   if (qEnvironmentVariableIsSet("SURFACES_EXIT_AFTER_FIRST_PAINT"))
     benchmark = std::make_unique<ExitAfterFirstPaint>(

@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "PanelSettings.h"
 #include "surfaces/SurfaceModule.h"
 
 // Starts the named program's control panel (which creates the view window)
 // and runs the event loop. Without a display it says so and returns 1.
-int RunProgram(int argc, char** argv, std::string_view program, const SurfaceModule& module);
+int RunProgram(int argc, char** argv, std::string_view program, const PanelSettings& settings,
+               const SurfaceModule& module);

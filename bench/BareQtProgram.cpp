@@ -17,12 +17,13 @@
 #endif
 
 #include "ControlPanel/FirstPaintReport.h"
+#include "Graph3d/ViewImageSize.h"
 
 namespace {
 
 class ImageWindow : public QWidget {
  public:
-  ImageWindow() : image_(500, 505, QImage::Format_BGR888) {
+  ImageWindow() : image_(kViewImageWidth, kViewImageHeight, QImage::Format_BGR888) {
     image_.fill(Qt::white);
     resize(image_.size());
   }

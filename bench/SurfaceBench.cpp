@@ -8,29 +8,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/NumberText.h"
 #include "Graph3d/QtPenCanvas.h"
+#include "Graph3d/ViewImageSize.h"
 #include "RatioReporter.h"
 #include "programs/ProgramTable.h"
-#include "surfaces/Anynet.h"
-#include "surfaces/Cornerweave.h"
-#include "surfaces/Edgeweave.h"
-#include "surfaces/Fournet.h"
-#include "surfaces/Massnet.h"
-#include "surfaces/Netjoin.h"
-#include "surfaces/ParameterGrid.h"
-#include "surfaces/Tangentgrid.h"
-#include "surfaces/Weavejoin.h"
 
 namespace {
 
-constexpr int kWidth = 500, kHeight = 505;
+constexpr int kWidth = kViewImageWidth, kHeight = kViewImageHeight;
 using benchmark::State;
 
 // ---- ClearImage against memset -------------------------------------------
@@ -75,90 +65,35 @@ void ReadProgram(const ProgramRecord& program, TDraw3D& view) {
     for (auto& row : weights) row.fill(100);
     program.module.ReadWeights(weights);
   }
-  program.module.ReadParameters();
+  program.module.ReadParameters(program.module.BuiltInData());
 }
 
-// Every point of both curve families, evaluated where the draw step meets it:
-// the old draw path, one patch point per curve point.
-template <class Point>
-void BothFamilies(const ParameterGrid& grid, Point&& point) {
-  TPoint3D R;
-  for (double u = 0; grid.Contains(u); u += grid.step)
-    for (double v = 0; grid.Contains(v); v += grid.step) point(R, u, v), benchmark::DoNotOptimize(R);
-  for (double v = 0; grid.Contains(v); v += grid.step)
-    for (double u = 0; grid.Contains(u); u += grid.step) point(R, u, v), benchmark::DoNotOptimize(R);
-}
-
-struct Transcription {
-  const char* program;
-  std::function<void()> evaluate;
-};
-
-const ParameterGrid kEdgeweaveGrid{0.02, true};
-
-const std::vector<Transcription>& Transcriptions() {
-  static const std::vector<Transcription> kTranscriptions = {
-      {"fournet", [] { BothFamilies(kMeshGrid, fournet::SurfacePoint); }},
-      {"anynet", [] { BothFamilies(kMeshGrid, anynet::SurfacePoint); }},
-      {"massnet", [] { BothFamilies(kMeshGrid, massnet::SurfacePoint); }},
-      {"netjoin",
-       [] {
-         for (const BezierNet* net : {&netjoin::FirstNet(), &netjoin::SecondNet()})
-           BothFamilies(kMeshGrid, [net](TPoint3D& R, double u, double v) {
-             netjoin::SurfacePoint(*net, R, u, v);
-           });
-       }},
-      {"tangentgrid", [] { BothFamilies(kMeshGrid, tangentgrid::SurfacePoint); }},
-      {"cornerweave", [] { BothFamilies(kMeshGrid, cornerweave::SurfacePoint); }},
-      {"weavejoin",
-       [] {
-         weavejoin::ReadParameters();
-         BothFamilies(kMeshGrid, weavejoin::SurfacePoint);
-         weavejoin::ShiftToSecondPatch();
-         BothFamilies(kMeshGrid, weavejoin::SurfacePoint);
-       }},
-      {"edgeweave", [] { BothFamilies(kEdgeweaveGrid, edgeweave::SurfacePoint); }},
-  };
-  return kTranscriptions;
-}
-
-void EvaluateTermByTerm(State& state, const ProgramRecord* program,
-                        const Transcription* transcription) {
+// Every point of both curve families of every patch, evaluated where the
+// draw step meets it: the old draw path, one patch point per curve point.
+void EvaluateTermByTerm(State& state, const ProgramRecord* program) {
   TDraw3D view;
   ReadProgram(*program, view);
-  for (auto _ : state) transcription->evaluate();
+  const SurfaceModule& module = program->module;
+  const ParameterGrid& grid = module.mesh_grid;
+  for (auto _ : state)
+    for (int patch = 0; patch < module.patch_count; ++patch) {
+      const auto point = module.patches[patch].SurfacePoint;
+      TPoint3D R;
+      for (double u = 0; grid.Contains(u); u += grid.step)
+        for (double v = 0; grid.Contains(v); v += grid.step) point(R, u, v), benchmark::DoNotOptimize(R);
+      for (double v = 0; grid.Contains(v); v += grid.step)
+        for (double u = 0; grid.Contains(u); u += grid.step) point(R, u, v), benchmark::DoNotOptimize(R);
+    }
 }
 
 // The draw path's evaluation of the same meshes.
-const std::map<std::string, std::function<void()>>& MeshEvaluations() {
-  static const std::map<std::string, std::function<void()>> kMeshes = {
-      {"fournet", [] { benchmark::DoNotOptimize(fournet::EvaluateMesh()); }},
-      {"anynet", [] { benchmark::DoNotOptimize(anynet::EvaluateMesh()); }},
-      {"massnet", [] { benchmark::DoNotOptimize(massnet::EvaluateMesh()); }},
-      {"netjoin",
-       [] {
-         benchmark::DoNotOptimize(netjoin::EvaluateMesh(netjoin::FirstNet()));
-         benchmark::DoNotOptimize(netjoin::EvaluateMesh(netjoin::SecondNet()));
-       }},
-      {"tangentgrid", [] { benchmark::DoNotOptimize(tangentgrid::EvaluateMesh()); }},
-      {"cornerweave", [] { benchmark::DoNotOptimize(cornerweave::EvaluateMesh()); }},
-      {"weavejoin",
-       [] {
-         weavejoin::ReadParameters();
-         benchmark::DoNotOptimize(weavejoin::EvaluateMesh());
-         weavejoin::ShiftToSecondPatch();
-         benchmark::DoNotOptimize(weavejoin::EvaluateMesh());
-       }},
-      {"edgeweave", [] { benchmark::DoNotOptimize(edgeweave::EvaluateMesh()); }},
-  };
-  return kMeshes;
-}
-
 void EvaluateMesh(State& state, const ProgramRecord* program) {
   TDraw3D view;
   ReadProgram(*program, view);
-  const std::function<void()>& evaluate = MeshEvaluations().at(std::string(program->name));
-  for (auto _ : state) evaluate();
+  const SurfaceModule& module = program->module;
+  for (auto _ : state)
+    for (int patch = 0; patch < module.patch_count; ++patch)
+      benchmark::DoNotOptimize(module.patches[patch].EvaluateMesh());
 }
 
 // ---- The raster part against a bare Bresenham ------------------------------
@@ -233,7 +168,7 @@ void Picture(State& state, const ProgramRecord* program) {
   view.SetPenCanvas(&pen);
   ReadProgram(*program, view);
   for (auto _ : state) {
-    program->module.ReadParameters();  // as Start does: nothing kept from the last picture
+    program->module.ReadParameters(program->module.BuiltInData());  // as Start does: nothing kept from the last picture
     view.SetPenWidth(2);
     view.ClearImage(255, 255, 255);
     program->module.DrawSurface(view, program->settings.alfa, program->settings.beta);
@@ -301,15 +236,15 @@ int main(int argc, char** argv) {
   RegisterBenchmark("Memset", Memset)->Unit(benchmark::kMicrosecond);
   pairs.push_back({"ClearImage", "Memset", 1.5});
 
-  for (const Transcription& t : Transcriptions()) {
-    const ProgramRecord* program = FindProgram(t.program);
-    const std::string name = t.program;
-    RegisterBenchmark(("Eval/" + name + "/mesh").c_str(), EvaluateMesh, program)
+  for (const ProgramRecord& program : AllPrograms()) {
+    const std::string name(program.name);
+    RegisterBenchmark(("Eval/" + name + "/mesh").c_str(), EvaluateMesh, &program)
         ->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark(("Eval/" + name + "/term_by_term").c_str(), EvaluateTermByTerm, program, &t)
+    RegisterBenchmark(("Eval/" + name + "/term_by_term").c_str(), EvaluateTermByTerm, &program)
         ->Unit(benchmark::kMicrosecond);
-    pairs.push_back({"Eval/" + name + "/mesh", "Eval/" + name + "/term_by_term",
-                     name == "edgeweave" ? 20.0 : 4.0, true});
+    // The 51 x 51 mesh of boundary curves has more to share than a 21 x 21 one.
+    const double target = GridValues(program.module.mesh_grid, kPointArraySize).size() > 21 ? 20.0 : 4.0;
+    pairs.push_back({"Eval/" + name + "/mesh", "Eval/" + name + "/term_by_term", target, true});
   }
 
   RegisterBenchmark("Raster/fournet", RasterPart)->Unit(benchmark::kMicrosecond);

@@ -6,14 +6,16 @@
 #include "ControlPanel/PanelSettings.h"
 #include "surfaces/SurfaceModule.h"
 
-// Every program that exists: its name, panel settings and surface module.
-// The renderer, the tests and the benchmarks reach the programs through it.
+// A program: its name, its panel's design values and its surface module,
+// which brings its built-in data, its draw step and its patches' evaluators.
 struct ProgramRecord {
   std::string_view name;
-  const PanelSettings& settings;
+  PanelSettings settings;
   const SurfaceModule& module;
 };
 
+// Every program, in the order the README presents them. The shell's mains,
+// the renderer, the tests and the benchmarks reach the programs through it.
 const std::vector<ProgramRecord>& AllPrograms();
 // The named program, or nullptr.
 const ProgramRecord* FindProgram(std::string_view name);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Graph3d/FloatFault.h"
+#include "BasisFn.h"
 #include "NetAndMesh.h"
 #include "TensorPatch.h"
 
@@ -62,15 +63,15 @@ double Bernstein(std::int32_t i, double t) {
   return static_cast<double>((IntPower(t, i) * Binomial(kDegree, i)) * IntPower(s, kDegree - i));
 }
 
-void ReadParameters() {
-  for (int i = 0; i <= kDegree; ++i)
-    for (int j = 0; j <= kDegree; ++j) ControlPoints[i][j] = kNet[i][j];
+const SurfaceData& BuiltInData() {
+  static const SurfaceData kData = {MakeGrid("net", kNet)};
+  return kData;
 }
 
+void ReadParameters(const SurfaceData& data) { CopyGrid(data[0], ControlPoints); }
+
 namespace {
-struct BernsteinFn {
-  double operator()(std::size_t i, double t) const { return Bernstein(std::int32_t(i), t); }
-};
+using BernsteinFn = BasisFn<Bernstein>;
 
 auto Mesh() { return MakeTensorPatchMesh(ControlPoints, BernsteinFn{}); }
 }  // namespace

@@ -6,7 +6,7 @@
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
 
-// The degree-5 Bezier patch of a built-in 6 x 6 net, through general
+// The degree-5 Bezier patch of a 6 x 6 net, through general
 // factorial, binomial and power routines, drawn with its net.
 namespace anynet {
 
@@ -19,14 +19,19 @@ long double IntPower(double x, std::int32_t n);
 // The Bernstein polynomial of degree 5 and index i (0..5) at t.
 double Bernstein(std::int32_t i, double t);
 
-void ReadParameters();
+// "net": 6 x 6 control points, rows blended by u.
+const SurfaceData& BuiltInData();
+void ReadParameters(const SurfaceData& data);
 void DrawSurface(TDraw3D& view, double Alfa, double Beta);
-// The patch point at (u, v) of the net stored by the last ReadParameters,
+// The patch point at (u, v) of the stored net,
 // term by term: the reference for EvaluateMesh.
 void SurfacePoint(TPoint3D& R, double u, double v);
 // The 21 x 21 grid of patch points as the draw step evaluates it.
 std::vector<TPoint3D> EvaluateMesh();
 
-inline constexpr SurfaceModule kModule{ReadParameters, DrawSurface};
+inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
+                                       .ReadParameters = ReadParameters,
+                                       .DrawSurface = DrawSurface,
+                                       .patches = {{{SurfacePoint, EvaluateMesh}}}};
 
 }  // namespace anynet

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "BasisFn.h"
 #include "Graph3d/Point3D.h"
 
 // A 4 x 4 control net: [i][j], rows i blended by u, columns j by v.
@@ -14,7 +15,4 @@ double BezierBasis(int i, double t);
 // The bicubic Bezier patch point of the net at (u, v).
 void BezierSurfacePoint(TPoint3D& R, const BezierNet& net, double u, double v);
 
-// BezierBasis with the index type the patch templates use.
-struct BezierBasisFn {
-  double operator()(std::size_t i, double t) const { return BezierBasis(int(i), t); }
-};
+using BezierBasisFn = BasisFn<BezierBasis>;

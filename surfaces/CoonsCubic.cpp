@@ -1,5 +1,6 @@
 #include "CoonsCubic.h"
 
+#include "BasisFn.h"
 #include "IsoCurves.h"
 #include "PictureOpening.h"
 #include "Real48.h"
@@ -20,9 +21,7 @@ double CoonsBasis(int k, double t) {
 
 namespace {
 // CoonsBasis rounds its parameter itself, so the mesh may pass the grid values.
-struct CoonsBasisFn {
-  double operator()(std::size_t k, double t) const { return CoonsBasis(int(k), t); }
-};
+using CoonsBasisFn = BasisFn<CoonsBasis>;
 }  // namespace
 
 void CoonsSurfacePoint(TPoint3D& R, const CoonsNet& net, double u, double v) {

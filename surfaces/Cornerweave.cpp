@@ -16,10 +16,12 @@ CoonsNet ControlPoints{};  // zero until the first Start
 
 }  // namespace
 
-void ReadParameters() {
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) ControlPoints[i][j] = kNet[i][j];
+const SurfaceData& BuiltInData() {
+  static const SurfaceData kData = {MakeGrid("net", kNet)};
+  return kData;
 }
+
+void ReadParameters(const SurfaceData& data) { CopyGrid(data[0], ControlPoints); }
 
 void SurfacePoint(TPoint3D& R, double u, double v) { CoonsSurfacePoint(R, ControlPoints, u, v); }
 

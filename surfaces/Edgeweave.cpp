@@ -12,8 +12,9 @@ namespace edgeweave {
 namespace {
 
 constexpr long double kTwoPi = 6.283185307179586477L;
-constexpr ParameterGrid kMeshGrid{0.02, true};      // 51 values, t < 1 + step
-constexpr ParameterGrid kBoundaryGrid{0.02, false};  // the same 51, t <= 1 + step
+constexpr ParameterGrid kBoundaryGrid{0.02, false};  // kCurveGrid's 51 values, t <= 1 + step
+constexpr TPoint3D kCorners[2][2] = {{{-0.5, -0.5, 0.5}, {-0.5, 0.5, -0.5}},
+                                     {{0.5, -0.5, -0.5}, {0.5, 0.5, -0.5}}};
 constexpr Rgb kSurfaceColor{200, 0, 0};
 constexpr int kBoundaryPenWidth = 3;
 
@@ -176,11 +177,17 @@ void CurveU1(TPoint3D& R, double t) {
 
 void CurveV0(TPoint3D& R, double t) { CurveV0At(R, t, CurveV0Constants()); }
 
-void ReadParameters() {
-  Corner00 = TPoint3D{-0.5, -0.5, 0.5};
-  Corner01 = TPoint3D{-0.5, 0.5, -0.5};
-  Corner10 = TPoint3D{0.5, -0.5, -0.5};
-  Corner11 = TPoint3D{0.5, 0.5, -0.5};
+const SurfaceData& BuiltInData() {
+  static const SurfaceData kData = {MakeGrid("corners", kCorners)};
+  return kData;
+}
+
+void ReadParameters(const SurfaceData& data) {
+  const PointGrid& corners = data[0];
+  Corner00 = corners.At(0, 0);
+  Corner01 = corners.At(0, 1);
+  Corner10 = corners.At(1, 0);
+  Corner11 = corners.At(1, 1);
   StoredMesh.clear();
 }
 
@@ -192,18 +199,18 @@ void SurfacePoint(TPoint3D& R, double u, double v) {
   R = Blend(u, v, Boundary{BoundaryU0, BoundaryV1, BoundaryU1, BoundaryV0});
 }
 
-std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, BoundaryCurveMesh{}); }
+std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kCurveGrid, BoundaryCurveMesh{}); }
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   OpenPicture(view, Alfa, Beta);
   if (StoredMesh.empty()) StoredMesh = EvaluateMesh();
-  DrawIsoCurves(view, kMeshGrid, CurvePoints, kSurfaceColor, StoredMeshRows(StoredMesh));
+  DrawIsoCurves(view, kCurveGrid, CurvePoints, kSurfaceColor, StoredMeshRows(StoredMesh));
   view.SetPenWidth(kBoundaryPenWidth);
   view.SetCallGroup("boundary curves");
+  view.DU = kBoundaryGrid.step;
   for (const BoundaryCurve& boundary : kBoundaryCurves) {
-    std::uint16_t n = 0;
-    for (view.U = 0; kBoundaryGrid.Contains(view.U) && n < kPointArraySize; view.U += view.DU)
-      boundary.curve(CurvePoints[n++], view.U);
+    const auto n = static_cast<std::uint16_t>(WalkGrid(
+        kBoundaryGrid, view.U, kPointArraySize, [&](std::size_t k) { boundary.curve(CurvePoints[k], view.U); }));
     const Rgb c = boundary.color;
     view.PenPolyline(CurvePoints, n, c.red, c.green, c.blue);
   }

@@ -21,12 +21,14 @@ auto Mesh() { return MakeTensorPatchMesh(ControlPoints, BezierBasisFn{}); }
 
 }  // namespace
 
+const SurfaceData& BuiltInData() {
+  static const SurfaceData kData = {MakeGrid("net", kNet)};
+  return kData;
+}
+
 std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, Mesh()); }
 
-void ReadParameters() {
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) ControlPoints[i][j] = kNet[i][j];
-}
+void ReadParameters(const SurfaceData& data) { CopyGrid(data[0], ControlPoints); }
 
 void SurfacePoint(TPoint3D& R, double u, double v) { BezierSurfacePoint(R, ControlPoints, u, v); }
 

@@ -41,10 +41,12 @@ void ReadWeights(const WeightSpinValues& values) {
     for (int j = 0; j < 4; ++j) Weights[i][j] = static_cast<double>(values[i][j] * kWeightPerStep);
 }
 
-void ReadParameters() {
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) ControlPoints[i][j] = kNet[i][j];
+const SurfaceData& BuiltInData() {
+  static const SurfaceData kData = {MakeGrid("net", kNet)};
+  return kData;
 }
+
+void ReadParameters(const SurfaceData& data) { CopyGrid(data[0], ControlPoints); }
 
 void SurfacePoint(TPoint3D& R, double u, double v) {
   R = TPoint3D{};

@@ -30,9 +30,16 @@ double Reflect(double a, double b) { return static_cast<double>(2.0L * a - b); }
 const BezierNet& FirstNet() { return First; }
 const BezierNet& SecondNet() { return Second; }
 
-void ReadParameters() {
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) First[i][j] = kFirstNet[i][j];
+const SurfaceData& BuiltInData() {
+  static const SurfaceData kData = {MakeGrid("first_net", kFirstNet),
+                                    MakeGrid("second_net_rows", kSecondNetFreeRows)};
+  return kData;
+}
+
+void ReadParameters(const SurfaceData& data) {
+  CopyGrid(data[0], First);
+  TPoint3D free_rows[2][4];
+  CopyGrid(data[1], free_rows);
   // Row 1 mirrors the first net's row 2 in its row 3, which both nets share:
   // equal first derivatives in u across the common boundary.
   for (int k = 0; k < 4; ++k) {
@@ -43,7 +50,7 @@ void ReadParameters() {
     Second[0][k] = last;
   }
   for (int i = 2; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) Second[i][j] = kSecondNetFreeRows[i - 2][j];
+    for (int j = 0; j < 4; ++j) Second[i][j] = free_rows[i - 2][j];
 }
 
 void SurfacePoint(const BezierNet& N, TPoint3D& R, double u, double v) {
@@ -53,6 +60,11 @@ void SurfacePoint(const BezierNet& N, TPoint3D& R, double u, double v) {
 std::vector<TPoint3D> EvaluateMesh(const BezierNet& N) {
   return ::EvaluateMesh(kMeshGrid, MakeTensorPatchMesh(N, BezierBasisFn{}));
 }
+
+void FirstPatchPoint(TPoint3D& R, double u, double v) { SurfacePoint(First, R, u, v); }
+void SecondPatchPoint(TPoint3D& R, double u, double v) { SurfacePoint(Second, R, u, v); }
+std::vector<TPoint3D> EvaluateFirstMesh() { return EvaluateMesh(First); }
+std::vector<TPoint3D> EvaluateSecondMesh() { return EvaluateMesh(Second); }
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta, const BezierNet& N, Rgb net_color,
                  Rgb surface_color) {

@@ -11,7 +11,10 @@
 // second-to-last row in it.
 namespace netjoin {
 
-void ReadParameters();
+// "first_net": the first patch's 4 x 4 net; "second_net_rows": the second
+// net's own rows 2 and 3, 2 x 4.
+const SurfaceData& BuiltInData();
+void ReadParameters(const SurfaceData& data);
 // The nets stored by the last ReadParameters.
 const BezierNet& FirstNet();
 const BezierNet& SecondNet();
@@ -24,9 +27,19 @@ std::vector<TPoint3D> EvaluateMesh(const BezierNet& N);
 // One patch with its net, in its colours; neither clears nor repaints.
 void DrawSurface(TDraw3D& view, double Alfa, double Beta, const BezierNet& N, Rgb net_color,
                  Rgb surface_color);
+// SurfacePoint and EvaluateMesh of the stored nets.
+void FirstPatchPoint(TPoint3D& R, double u, double v);
+void SecondPatchPoint(TPoint3D& R, double u, double v);
+std::vector<TPoint3D> EvaluateFirstMesh();
+std::vector<TPoint3D> EvaluateSecondMesh();
 // The picture: both patches, each in its colours, then one repaint.
 void DrawBothPatches(TDraw3D& view, double Alfa, double Beta);
 
-inline constexpr SurfaceModule kModule{ReadParameters, DrawBothPatches};
+inline constexpr SurfaceModule kModule{
+    .BuiltInData = BuiltInData,
+    .ReadParameters = ReadParameters,
+    .DrawSurface = DrawBothPatches,
+    .patches = {{{FirstPatchPoint, EvaluateFirstMesh}, {SecondPatchPoint, EvaluateSecondMesh}}},
+    .patch_count = 2};
 
 }  // namespace netjoin

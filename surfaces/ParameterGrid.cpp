@@ -2,7 +2,7 @@
 
 std::vector<double> GridValues(const ParameterGrid& grid, std::size_t max_count) {
   std::vector<double> values;
-  for (double t = 0; grid.Contains(t) && values.size() < max_count; t += grid.step)
-    values.push_back(t);
+  double t = 0;
+  WalkGrid(grid, t, max_count, [&](std::size_t) { values.push_back(t); });
   return values;
 }

@@ -1,5 +1,6 @@
 #include "Tangentgrid.h"
 
+#include "BasisFn.h"
 #include "IsoCurves.h"
 #include "PictureOpening.h"
 #include "TensorPatch.h"
@@ -9,15 +10,15 @@ namespace {
 
 using Data = TPoint3D[4][4];
 
-// Index 0: tangent at parameter 0, 1: point at 0, 2: point at 1, 3: tangent
-// at 1, in both directions. Rows 0 and 3 hold tangents in u, columns 0 and 3
-// tangents in v, the outer corners the (zero) twists.
-constexpr Data kData = {
-    {{0, 0, 0}, {100, 100, 200}, {50, -100, 200}, {0, 0, 0}},
-    {{-100, 100, 200}, {-150, -150, 0}, {-150, 150, 0}, {-100, 50, -200}},
-    {{100, 100, -200}, {150, -150, 0}, {150, 150, 0}, {100, 50, 200}},
-    {{0, 0, 0}, {100, -100, 200}, {50, 100, 200}, {0, 0, 0}},
-};
+// The corners' points, tangents in u and v, and twists, [a][b] at (u, v) = (a, b).
+constexpr TPoint3D kPoints[2][2] = {{{-150, -150, 0}, {-150, 150, 0}},
+                                    {{150, -150, 0}, {150, 150, 0}}};
+constexpr TPoint3D kTangentsU[2][2] = {{{100, 100, 200}, {50, -100, 200}},
+                                       {{100, -100, 200}, {50, 100, 200}}};
+constexpr TPoint3D kTangentsV[2][2] = {{{-100, 100, 200}, {-100, 50, -200}},
+                                       {{100, 100, -200}, {100, 50, 200}}};
+constexpr TPoint3D kTwists[2][2] = {};
+
 constexpr Rgb kTangentVColor{150, 0, 0};
 constexpr Rgb kTangentUColor{0, 150, 0};
 constexpr Rgb kSurfaceColor{0, 0, 200};
@@ -53,15 +54,29 @@ double FergusonBasis(int k, double t) {
   }
 }
 
-void ReadParameters() {
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) FergusonData[i][j] = kData[i][j];
+const SurfaceData& BuiltInData() {
+  static const SurfaceData kData = {MakeGrid("points", kPoints), MakeGrid("u_tangents", kTangentsU),
+                                    MakeGrid("v_tangents", kTangentsV), MakeGrid("twists", kTwists)};
+  return kData;
+}
+
+// The Hermite blending matrix, indexed as FergusonBasis: 0 the tangent at
+// parameter 0, 1 the point at 0, 2 the point at 1, 3 the tangent at 1, in
+// both directions. Rows 0 and 3 hold tangents in u, columns 0 and 3 tangents
+// in v, the outer corners the twists.
+void ReadParameters(const SurfaceData& data) {
+  constexpr int kPointIndex[2] = {1, 2}, kTangentIndex[2] = {0, 3};
+  for (int a = 0; a < 2; ++a)
+    for (int b = 0; b < 2; ++b) {
+      FergusonData[kPointIndex[a]][kPointIndex[b]] = data[0].At(a, b);
+      FergusonData[kTangentIndex[a]][kPointIndex[b]] = data[1].At(a, b);
+      FergusonData[kPointIndex[a]][kTangentIndex[b]] = data[2].At(a, b);
+      FergusonData[kTangentIndex[a]][kTangentIndex[b]] = data[3].At(a, b);
+    }
 }
 
 namespace {
-struct FergusonBasisFn {
-  double operator()(std::size_t k, double t) const { return FergusonBasis(int(k), t); }
-};
+using FergusonBasisFn = BasisFn<FergusonBasis>;
 
 auto Mesh() { return MakeTensorPatchMesh(FergusonData, FergusonBasisFn{}); }
 }  // namespace

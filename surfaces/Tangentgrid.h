@@ -13,14 +13,20 @@ namespace tangentgrid {
 // point at 1, tangent at 1.
 double FergusonBasis(int k, double t);
 
-void ReadParameters();
+// "points", "u_tangents", "v_tangents", "twists": 2 x 2 each, [a][b] at the
+// corner (u, v) = (a, b).
+const SurfaceData& BuiltInData();
+void ReadParameters(const SurfaceData& data);
 void DrawSurface(TDraw3D& view, double Alfa, double Beta);
-// The patch point at (u, v) of the data stored by the last ReadParameters,
+// The patch point at (u, v) of the stored data,
 // term by term: the reference for EvaluateMesh.
 void SurfacePoint(TPoint3D& R, double u, double v);
 // The 21 x 21 grid of patch points as the draw step evaluates it.
 std::vector<TPoint3D> EvaluateMesh();
 
-inline constexpr SurfaceModule kModule{ReadParameters, DrawSurface};
+inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
+                                       .ReadParameters = ReadParameters,
+                                       .DrawSurface = DrawSurface,
+                                       .patches = {{{SurfacePoint, EvaluateMesh}}}};
 
 }  // namespace tangentgrid

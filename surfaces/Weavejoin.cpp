@@ -1,5 +1,7 @@
 #include "Weavejoin.h"
 
+#include <algorithm>
+
 namespace weavejoin {
 namespace {
 
@@ -10,31 +12,52 @@ constexpr CoonsNet kFirstPatch = {
     {{50, -150, 20}, {50, -50, 90}, {50, 50, 100}, {50, 150, -50}},
     {{150, -150, -40}, {150, -50, 40}, {150, 100, -40}, {150, 150, -110}},
 };
-constexpr TPoint3D JoinRow[4] = {{150, 250, 160}, {150, 350, 110}, {150, 450, 110}, {150, 550, 160}};
+constexpr TPoint3D kJoinRow[1][4] = {
+    {{150, 250, 160}, {150, 350, 110}, {150, 450, 110}, {150, 550, 160}}};
 constexpr Rgb kFirstColor{0, 0, 200}, kSecondColor{200, 0, 0};
 
 CoonsNet ControlPoints{};  // zero until the first Start
+TPoint3D JoinRow[1][4]{};
+// Both patches' nets as the last ReadParameters made them, for the patches'
+// evaluators: the draw step turns ControlPoints itself into the second.
+CoonsNet FirstPatch{}, SecondPatch{};
+
+// Shifts the rows up by one and appends the join row: the second patch.
+void ShiftRows(CoonsNet& net) {
+  for (int i = 0; i < 3; ++i)  // ascending: every source row is read before it is overwritten
+    for (int j = 0; j < 4; ++j) net[i][j] = net[i + 1][j];
+  for (int j = 0; j < 4; ++j) net[3][j] = JoinRow[0][j];
+}
+
+void CopyNet(const CoonsNet& from, CoonsNet& to) { std::copy(&from[0][0], &from[0][0] + 16, &to[0][0]); }
 
 }  // namespace
 
-void ReadParameters() {
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) ControlPoints[i][j] = kFirstPatch[i][j];
+const SurfaceData& BuiltInData() {
+  static const SurfaceData kData = {MakeGrid("first_net", kFirstPatch),
+                                    MakeGrid("join_row", kJoinRow)};
+  return kData;
 }
 
-void SurfacePoint(TPoint3D& R, double u, double v) { CoonsSurfacePoint(R, ControlPoints, u, v); }
-
-std::vector<TPoint3D> EvaluateMesh() { return EvaluateCoonsMesh(ControlPoints); }
-
-void ShiftToSecondPatch() {
-  for (int i = 0; i < 3; ++i)  // ascending: every source row is read before it is overwritten
-    for (int j = 0; j < 4; ++j) ControlPoints[i][j] = ControlPoints[i + 1][j];
-  for (int j = 0; j < 4; ++j) ControlPoints[3][j] = JoinRow[j];
+void ReadParameters(const SurfaceData& data) {
+  CopyGrid(data[0], FirstPatch);
+  CopyGrid(data[1], JoinRow);
+  CopyNet(FirstPatch, SecondPatch);
+  ShiftRows(SecondPatch);
+  CopyNet(FirstPatch, ControlPoints);
 }
+
+void FirstPatchPoint(TPoint3D& R, double u, double v) { CoonsSurfacePoint(R, FirstPatch, u, v); }
+
+void SecondPatchPoint(TPoint3D& R, double u, double v) { CoonsSurfacePoint(R, SecondPatch, u, v); }
+
+std::vector<TPoint3D> EvaluateFirstMesh() { return EvaluateCoonsMesh(FirstPatch); }
+
+std::vector<TPoint3D> EvaluateSecondMesh() { return EvaluateCoonsMesh(SecondPatch); }
 
 void DrawBothPatches(TDraw3D& view, double Alfa, double Beta) {
   DrawCoonsSurface(view, Alfa, Beta, ControlPoints, kFirstColor);
-  ShiftToSecondPatch();
+  ShiftRows(ControlPoints);
   DrawCoonsSurface(view, Alfa, Beta, ControlPoints, kSecondColor);
   view.Repaint();
 }

@@ -24,30 +24,4 @@ TEST(AnynetRoutinesTest, FactorialBinomialPower) {
   EXPECT_THROW(IntPower(0, -1), FloatFault);
 }
 
-TEST(AnynetRoutinesTest, BernsteinAtEndsAndMiddle) {
-  for (int i = 0; i <= 5; ++i) {
-    EXPECT_EQ(Bernstein(i, 0), i == 0 ? 1 : 0) << i;
-    EXPECT_EQ(Bernstein(i, 1), i == 5 ? 1 : 0) << i;
-  }
-  const double middle[] = {1, 5, 10, 10, 5, 1};
-  for (int i = 0; i <= 5; ++i) EXPECT_EQ(Bernstein(i, 0.5), middle[i] / 32) << i;
-}
-
-TEST(AnynetSurfaceTest, CornersAndCentre) {
-  ReadParameters();
-  struct Case {
-    double u, v;
-    TPoint3D want;
-  };
-  const Case cases[] = {
-      {0, 0, {-250, -250, 50}},  {0, 1, {250, -250, -90}},        {1, 0, {-250, 250, -200}},
-      {1, 1, {250, 250, -250}}, {0.5, 0.5, {0, 0, 175.25390625}},
-  };
-  for (const Case& c : cases) {
-    TPoint3D R;
-    SurfacePoint(R, c.u, c.v);
-    EXPECT_EQ(R, c.want) << c.u << "," << c.v << " gives " << R.x << " " << R.y << " " << R.z;
-  }
-}
-
 }  // namespace

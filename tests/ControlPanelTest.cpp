@@ -35,7 +35,7 @@ void LeaveEdit(QWidget* edit) {
 class PanelTest : public testing::Test {
  protected:
   void Open(const char* program = "fournet") {
-    panel = std::make_unique<TControl_Panel>(*FindPanelSettings(program), fournet::kModule);
+    panel = std::make_unique<TControl_Panel>(FindProgram(program)->settings, fournet::kModule);
     panel->SetErrorReporter([this](const QString& text) { errors.push_back(text); });
     panel->SetExitAction([this] { ++exits; });
   }
@@ -67,9 +67,10 @@ TEST_F(PanelTest, ControlsStandWhereTheFormPutsThem) {
 }
 
 TEST_F(PanelTest, EveryProgramsSettingsReachTheWindows) {
-  for (const PanelSettings& settings : AllPanelSettings()) {
-    SCOPED_TRACE(std::string(settings.program));
-    Open(std::string(settings.program).c_str());
+  for (const ProgramRecord& program : AllPrograms()) {
+    SCOPED_TRACE(std::string(program.name));
+    Open(std::string(program.name).c_str());
+    const PanelSettings& settings = program.settings;
     EXPECT_EQ(panel->windowTitle().toStdString(), settings.panel_caption);
     EXPECT_EQ(panel->Draw3D().windowTitle().toStdString(), settings.view_caption);
     EXPECT_EQ(panel->EditX1->text().toStdString(), settings.edit_x1);
@@ -79,9 +80,8 @@ TEST_F(PanelTest, EveryProgramsSettingsReachTheWindows) {
     EXPECT_EQ(panel->SpinEditAlfa->Value(), settings.alfa);
     EXPECT_EQ(panel->SpinEditBeta->Value(), settings.beta);
   }
-  EXPECT_EQ(FindPanelSettings("massnet")->panel_caption,
+  EXPECT_EQ(FindProgram("massnet")->settings.panel_caption,
             "Beziere Raional Surface - Control Panel");
-  EXPECT_EQ(AllPanelSettings().size(), 8u);
 }
 
 TEST_F(PanelTest, StartUpLeavesAWhiteImageAndZeroState) {
@@ -205,7 +205,11 @@ TEST_F(PanelTest, PixelBeyondThirtyTwoBitsIsAnInvalidOperation) {
 
 // A module that draws two lines and then meets a point far outside 32 bits.
 namespace faulting {
-void ReadParameters() {}
+const SurfaceData& NoData() {
+  static const SurfaceData kNone;
+  return kNone;
+}
+void ReadParameters(const SurfaceData&) {}
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   OpenPicture(view, Alfa, Beta);
   view.PenSegment({0, 0, 0}, {0, 0, 100}, 200, 0, 0);
@@ -213,11 +217,12 @@ void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   view.DrawSegment({0, 0, 0}, {1e300, 0, 0}, 0, 0, 200);
   view.DrawSegment({0, 0, 0}, {100, 0, 0}, 0, 180, 0);
 }
-constexpr SurfaceModule kModule{ReadParameters, DrawSurface};
+constexpr SurfaceModule kModule{
+    .BuiltInData = NoData, .ReadParameters = ReadParameters, .DrawSurface = DrawSurface};
 }  // namespace faulting
 
 TEST(PanelFaultTest, FaultKeepsWhatWasDrawnAndTheNextStartDrawsAfresh) {
-  TControl_Panel panel(*FindPanelSettings("fournet"), faulting::kModule);
+  TControl_Panel panel(FindProgram("fournet")->settings, faulting::kModule);
   std::vector<QString> errors;
   panel.SetErrorReporter([&errors](const QString& text) { errors.push_back(text); });
   panel.Construction();
@@ -260,7 +265,7 @@ TEST_F(PanelTest, ExitHidesTheViewAndEnds) {
 // massnet's panel: the weight grid, and every spin change re-reading everything.
 class MassnetPanelTest : public testing::Test {
  protected:
-  MassnetPanelTest() : panel(*FindPanelSettings("massnet"), massnet::kModule) {
+  MassnetPanelTest() : panel(FindProgram("massnet")->settings, massnet::kModule) {
     panel.SetErrorReporter([this](const QString& text) { errors.push_back(text); });
   }
   TControl_Panel panel;
@@ -280,7 +285,7 @@ TEST_F(MassnetPanelTest, WeightGridStandsWhereTheFormPutsIt) {
     }
   panel.SpinEditM[2][3]->stepBy(1);
   EXPECT_EQ(panel.SpinEditM[2][3]->Value(), 110);
-  TControl_Panel other(*FindPanelSettings("fournet"), fournet::kModule);
+  TControl_Panel other(FindProgram("fournet")->settings, fournet::kModule);
   EXPECT_EQ(other.SpinEditM[0][0], nullptr);
 }
 
@@ -341,21 +346,11 @@ TEST_F(MassnetPanelTest, EqualWeightsDrawTheSamePicture) {
 }
 
 TEST(PanelExitTest, ExitEndsTheEventLoopWithCodeZero) {
-  TControl_Panel panel(*FindPanelSettings("fournet"), fournet::kModule);
+  TControl_Panel panel(FindProgram("fournet")->settings, fournet::kModule);
   panel.show();
   QTimer::singleShot(0, &panel, [&panel] { panel.Exit_Button->click(); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(panel.Draw3D().isVisible());
-}
-
-// Answers the next standard error box, keeping its text.
-void AnswerNextErrorBox(QString* shown) {
-  QTimer::singleShot(0, [shown] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      *shown = box->text();
-      box->accept();
-    }
-  });
 }
 
 struct FaultClassCase {
@@ -394,11 +389,11 @@ TEST_P(FaultClassTest, ErrorBoxThenAGoodStartDrawsTheWholePicture) {
   const FaultClassCase& c = GetParam();
   const ProgramRecord& program = *FindProgram(c.program);
   TControl_Panel panel(program.settings, program.module);
+  std::vector<QString> errors;
+  panel.SetErrorReporter([&errors](const QString& text) { errors.push_back(text); });
   panel.Construction();
-  QString shown;
-  AnswerNextErrorBox(&shown);
   c.cause(panel);
-  EXPECT_EQ(shown, c.want);
+  EXPECT_EQ(errors, std::vector<QString>{c.want});
   int net = 0;
   const Raster& image = panel.View().Image();
   for (int y = 0; y < image.Height(); ++y)
@@ -419,8 +414,7 @@ TEST_P(FaultClassTest, ErrorBoxThenAGoodStartDrawsTheWholePicture) {
       weight->SetValue(100);
     }
   }
-  std::vector<QString> errors;  // a box now would wait for an answer: record instead
-  panel.SetErrorReporter([&errors](const QString& text) { errors.push_back(text); });
+  errors.clear();
   panel.Construction();
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(RasterImage(image), TakeSnapshot(program, {}).image);
@@ -429,14 +423,17 @@ TEST_P(FaultClassTest, ErrorBoxThenAGoodStartDrawsTheWholePicture) {
 INSTANTIATE_TEST_SUITE_P(Classes, FaultClassTest, testing::ValuesIn(kFaultClasses),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every other fault test replaces the reporter: this one checks the box
+// itself, the standard critical one with the fault's text.
 TEST(PanelErrorBoxTest, FaultShowsTheStandardErrorBox) {
-  TControl_Panel panel(*FindPanelSettings("fournet"), fournet::kModule);
+  TControl_Panel panel(FindProgram("fournet")->settings, fournet::kModule);
   panel.EditX2->setText("-300");
   QString shown;
   QTimer::singleShot(0, [&shown] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
     shown = box->text();
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
     box->accept();
   });
   panel.Construction();

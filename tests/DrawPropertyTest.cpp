@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "Graph3d/ViewImageSize.h"
 #include "tools/Snapshot.h"
 
 namespace {
@@ -15,16 +16,6 @@ const char* const kExtremeNumbers[] = {"0", "-0", "1e308", "-1e308", "1e-308", "
                                        "1e400", "abc", "", "  7", "-300", "300", "2.5"};
 const char* const kExtremeAngles[] = {"0", "-45", "1", "89", "90", "180", "270", "359",
                                       "360", "2147483647", "-2147483648", "x", ""};
-
-// The drawing calls of each program's complete picture.
-std::size_t CompleteCallCount(std::string_view program) {
-  static const std::pair<std::string_view, std::size_t> kCounts[] = {
-      {"fournet", 50},  {"anynet", 54},      {"massnet", 50},   {"netjoin", 100},
-      {"tangentgrid", 50}, {"cornerweave", 42}, {"weavejoin", 84}, {"edgeweave", 106}};
-  for (const auto& [name, count] : kCounts)
-    if (name == program) return count;
-  return 0;
-}
 
 bool AllFinite(const std::vector<DrawCall>& calls) {
   for (const DrawCall& call : calls)
@@ -42,6 +33,8 @@ TEST(DrawPropertyTest, EveryProgramDrawsWholeOrReportsAFault) {
   std::uniform_int_distribution<std::size_t> extreme_angle(0, std::size(kExtremeAngles) - 1);
   int faults = 0, complete = 0;
   for (const ProgramRecord& program : AllPrograms()) {
+    // A complete picture makes as many calls as Start's (which calls: DrawCallsTest).
+    const std::size_t complete_calls = TakeSnapshot(program, {}).calls.size();
     for (int k = 0; k < 40; ++k) {
       auto any_edge = [&] {
         return coin(random) ? QString::number(edge(random), 'g', 17)
@@ -64,13 +57,13 @@ TEST(DrawPropertyTest, EveryProgramDrawsWholeOrReportsAFault) {
                    << " alfa=" << input.alfa->toStdString()
                    << " beta=" << input.beta->toStdString());
       ASSERT_TRUE(AllFinite(snapshot.calls));
-      ASSERT_EQ(snapshot.image.size(), QSize(500, 505));
+      ASSERT_EQ(snapshot.image.size(), QSize(kViewImageWidth, kViewImageHeight));
       if (snapshot.fault) {
         ++faults;
-        ASSERT_LE(snapshot.calls.size(), CompleteCallCount(program.name));
+        ASSERT_LT(snapshot.calls.size(), complete_calls);
       } else {
         ++complete;
-        ASSERT_EQ(snapshot.calls.size(), CompleteCallCount(program.name));
+        ASSERT_EQ(snapshot.calls.size(), complete_calls);
       }
     }
   }

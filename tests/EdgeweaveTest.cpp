@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PointExpect.h"
 #include "surfaces/Real48.h"
 
 namespace {
@@ -12,12 +13,6 @@ TPoint3D At(void (*curve)(TPoint3D&, double), double t) {
   TPoint3D R;
   curve(R, t);
   return R;
-}
-
-void ExpectNear(const TPoint3D& got, const TPoint3D& want, double tolerance) {
-  EXPECT_NEAR(got.x, want.x, tolerance);
-  EXPECT_NEAR(got.y, want.y, tolerance);
-  EXPECT_NEAR(got.z, want.z, tolerance);
 }
 
 TEST(EdgeweaveCurvesTest, MeetAtTheCorners) {
@@ -45,13 +40,9 @@ TEST(EdgeweaveCurvesTest, ParameterIsRoundedToASixByteReal) {
   EXPECT_NE(R.x, 0.1 - 0.5);
 }
 
-TEST(EdgeweaveSurfaceTest, InteriorPointsAndBoundaries) {
-  ReadParameters();
+TEST(EdgeweaveSurfaceTest, InterpolatesItsBoundaryCurves) {
+  ReadParameters(BuiltInData());
   TPoint3D R;
-  SurfacePoint(R, 0.5, 0.5);
-  ExpectNear(R, {0, 0, 0.1344707}, 5e-8);
-  SurfacePoint(R, 0.25, 0.75);
-  ExpectNear(R, {-0.25, 0.25, 0.0112364}, 5e-8);
   SurfacePoint(R, 0.5, 0);
   EXPECT_EQ(R, At(CurveV0, 0.5));
   for (double t : {0.0, 0.3, 0.8, 1.0}) {

@@ -11,6 +11,7 @@
 
 #include "Graph3d/Draw3D.h"
 #include "Graph3d/WindowTop.h"
+#include "programs/ProgramTable.h"
 
 namespace {
 
@@ -145,10 +146,10 @@ TEST(SurfshotAllTest, WritesEveryProgramsPictureAndHelpListsThem) {
   surfshot.start(SURFSHOT_PATH, {"--all", dir.filePath("pictures")});
   ASSERT_TRUE(surfshot.waitForFinished(120000));
   EXPECT_EQ(surfshot.exitCode(), 0);
-  for (const char* program : {"fournet", "anynet", "massnet", "netjoin", "tangentgrid",
-                              "cornerweave", "weavejoin", "edgeweave"}) {
-    EXPECT_TRUE(QFile::exists(dir.filePath(QString("pictures/%1.png").arg(program)))) << program;
-    EXPECT_TRUE(QFile::exists(dir.filePath(QString("pictures/%1.svg").arg(program)))) << program;
+  for (const ProgramRecord& record : AllPrograms()) {
+    const QString program = QString::fromUtf8(record.name.data(), record.name.size());
+    EXPECT_TRUE(QFile::exists(dir.filePath("pictures/" + program + ".png"))) << record.name;
+    EXPECT_TRUE(QFile::exists(dir.filePath("pictures/" + program + ".svg"))) << record.name;
   }
   QProcess help;
   help.start(SURFSHOT_PATH, {"--help"});

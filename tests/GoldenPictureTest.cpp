@@ -7,15 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+#include <vector>
+
+#include "Graph3d/FloatFault.h"
+#include "tools/CallLog.h"
 #include "tools/Snapshot.h"
 
 namespace {
 
-// Raster lines are ours and must match to the pixel; pen lines are drawn by
-// the platform, so a small number of differing pixels that belong to no
-// raster line is tolerated.
+// Raster lines are ours and must match to the pixel, in every colour: each
+// case has a raster-only reference (the picture drawn without its pen lines)
+// compared whole, and in the full picture a differing pixel is forgiven only
+// where a pen line lies, within a pixel. Pen lines are drawn by the platform,
+// so a small number of those may differ.
 constexpr int kPenPixelBudget = 150;
-const QRgb kRasterBlue = qRgb(0, 0, 200);
+const QRgb kWhite = qRgb(255, 255, 255);
 
 SnapshotInput Angles(const char* alfa, const char* beta) {
   SnapshotInput input;
@@ -34,6 +42,7 @@ struct GoldenCase {
   const char* name;
   const char* program;
   SnapshotInput input;
+  const char* fault = nullptr;  // the error that stops the drawing, if one does
 };
 
 const GoldenCase kGoldenCases[] = {
@@ -41,6 +50,10 @@ const GoldenCase kGoldenCases[] = {
     // Angles the spin arrows reach, besides the start angles.
     {"fournet_a30_b30", "fournet", Angles("30", "30")},
     {"fournet_a60_b45", "fournet", Angles("60", "45")},
+    // Typed angles pass unchanged: beyond a quarter turn the picture is
+    // turned, from three quarters on it is mirrored.
+    {"fournet_a120_b30", "fournet", Angles("120", "30")},
+    {"fournet_a300_b30", "fournet", Angles("300", "30")},
     {"anynet", "anynet", {}},
     {"tangentgrid", "tangentgrid", {}},
     {"cornerweave", "cornerweave", {}},
@@ -51,40 +64,101 @@ const GoldenCase kGoldenCases[] = {
     {"edgeweave_a60_b30", "edgeweave", Angles("60", "30")},
     {"massnet", "massnet", {}},
     {"massnet_m11_500", "massnet", Weight(1, 1, "500")},
+    // The denominator vanishes at the first mesh point: the net stays, the
+    // mesh never starts.
+    {"massnet_m00_0", "massnet", Weight(0, 0, "0"), kDivisionByZeroText},
     {"netjoin", "netjoin", {}},
     {"weavejoin", "weavejoin", {}},
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
 
+QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+QImage Draw(const GoldenCase& c, bool pen_lines) {
+  SnapshotInput input = c.input;
+  input.pen_lines = pen_lines;
+  const Snapshot snapshot = TakeSnapshot(*FindProgram(c.program), input);
+  EXPECT_EQ(snapshot.fault.value_or(""), QString(c.fault ? c.fault : ""));
+  return Rgb32(snapshot.image);
+}
+
+// Where the pen drew: the pixels the pen lines changed, and their neighbours.
+std::vector<bool> PenArea(const QImage& full, const QImage& raster_only) {
+  const int w = full.width(), h = full.height();
+  std::vector<bool> area(std::size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (full.pixel(x, y) == raster_only.pixel(x, y)) continue;
+      for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny)
+        for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx)
+          area[std::size_t(ny) * w + nx] = true;
+    }
+  return area;
+}
+
+// The actual picture and a diff picture (differences red, in the pen's area
+// orange, the reference faint), in the test's working folder.
+void SaveFailure(const QString& name, const QImage& actual, const QImage& golden,
+                 const std::vector<bool>& pen_area) {
+  actual.save(name + ".actual.png", "PNG");
+  QImage diff(actual.size(), QImage::Format_RGB32);
+  for (int y = 0; y < actual.height(); ++y)
+    for (int x = 0; x < actual.width(); ++x) {
+      const QRgb g = golden.pixel(x, y);
+      const bool differs = actual.pixel(x, y) != g;
+      const bool pen = !pen_area.empty() && pen_area[std::size_t(y) * actual.width() + x];
+      diff.setPixel(x, y, differs ? (pen ? qRgb(255, 160, 0) : qRgb(255, 0, 0))
+                                  : (g == kWhite ? kWhite : qRgb(215, 215, 215)));
+    }
+  diff.save(name + ".diff.png", "PNG");
+  std::cerr << "wrote " << (name + ".actual.png").toStdString() << " and "
+            << (name + ".diff.png").toStdString() << "\n";
+}
+
+QImage Golden(const QString& name) {
+  const QString path = QString(GOLDEN_DIR) + "/" + name + ".png";
+  QImage golden(path);
+  EXPECT_FALSE(golden.isNull()) << "missing " << path.toStdString();
+  return Rgb32(golden);
+}
+
 class GoldenPictureTest : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenPictureTest, MatchesTheStoredPicture) {
   const GoldenCase& c = GetParam();
-  const Snapshot snapshot = TakeSnapshot(*FindProgram(c.program), c.input);
-  ASSERT_FALSE(snapshot.fault.has_value()) << snapshot.fault->toStdString();
-  const QString golden_path = QString(GOLDEN_DIR) + "/" + c.name + ".png";
+  const QImage actual = Draw(c, true);
+  const QImage actual_raster = Draw(c, false);
+  const QString name = c.name, raster_name = name + ".raster";
   if (qEnvironmentVariableIsSet("UPDATE_GOLDEN")) {
-    ASSERT_TRUE(snapshot.image.save(golden_path, "PNG"));
-    GTEST_SKIP() << "wrote " << golden_path.toStdString();
+    ASSERT_TRUE(actual.save(QString(GOLDEN_DIR) + "/" + name + ".png", "PNG"));
+    ASSERT_TRUE(actual_raster.save(QString(GOLDEN_DIR) + "/" + raster_name + ".png", "PNG"));
+    GTEST_SKIP() << "wrote " << c.name;
   }
-  QImage golden(golden_path);
-  ASSERT_FALSE(golden.isNull()) << "missing " << golden_path.toStdString();
-  const QImage actual = snapshot.image.convertToFormat(QImage::Format_RGB32);
-  golden = golden.convertToFormat(QImage::Format_RGB32);
+  const QImage golden = Golden(name), golden_raster = Golden(raster_name);
   ASSERT_EQ(actual.size(), golden.size());
+  ASSERT_EQ(actual_raster.size(), golden_raster.size());
 
+  int raster_only_mismatches = 0;
+  for (int y = 0; y < actual.height(); ++y)
+    for (int x = 0; x < actual.width(); ++x)
+      raster_only_mismatches += actual_raster.pixel(x, y) != golden_raster.pixel(x, y);
+  if (raster_only_mismatches) SaveFailure(raster_name, actual_raster, golden_raster, {});
+  EXPECT_EQ(raster_only_mismatches, 0) << "raster lines alone";
+
+  // The pen's area as this run drew it: the reference's own pen pixels could
+  // not tell a pen line from damage to the reference.
+  const std::vector<bool> pen_area = PenArea(actual, actual_raster);
   int raster_mismatches = 0, pen_mismatches = 0;
   for (int y = 0; y < actual.height(); ++y)
     for (int x = 0; x < actual.width(); ++x) {
-      const QRgb a = actual.pixel(x, y), g = golden.pixel(x, y);
-      if (a == g) continue;
-      if (a == kRasterBlue || g == kRasterBlue) ++raster_mismatches;
-      else ++pen_mismatches;
+      if (actual.pixel(x, y) == golden.pixel(x, y)) continue;
+      if (pen_area[std::size_t(y) * actual.width() + x]) ++pen_mismatches;
+      else ++raster_mismatches;
     }
   if (raster_mismatches || pen_mismatches > kPenPixelBudget)
-    actual.save(QString(c.name) + ".actual.png", "PNG");
-  EXPECT_EQ(raster_mismatches, 0);
+    SaveFailure(name, actual, golden, pen_area);
+  EXPECT_EQ(raster_mismatches, 0) << "outside the pen lines";
   EXPECT_LE(pen_mismatches, kPenPixelBudget);
 }
 
@@ -118,11 +192,12 @@ TEST_F(SurfshotTest, WritesThePictureAndOneLinePerDrawingCall) {
   QFile calls(Path("f.calls"));
   ASSERT_TRUE(calls.open(QIODevice::ReadOnly));
   const QStringList lines = QString::fromUtf8(calls.readAll()).split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 1 + 50);
-  EXPECT_TRUE(lines[0].startsWith('#'));
+  const std::vector<DrawCall> drawn = TakeSnapshot(*FindProgram("fournet"), {}).calls;
+  ASSERT_EQ(lines.size(), qsizetype(1 + drawn.size()));
+  EXPECT_EQ(lines[0].toStdString(), kCallLogHeader);
+  for (std::size_t k = 0; k < drawn.size(); ++k)
+    EXPECT_EQ(lines[qsizetype(k + 1)].toStdString(), FormatCallLine(drawn[k])) << k;
   EXPECT_EQ(lines[1], "PenPolyline 200 0 0 2 4 -150 -150 150 -50 -150 300 40 -150 300 150 -150 10");
-  EXPECT_TRUE(lines[9].startsWith("DrawPolyline 0 0 200 1 21 -150 -150 150 "));
-  EXPECT_EQ(lines[9].split(' ').size(), 6 + 3 * 21);
 }
 
 TEST_F(SurfshotTest, FaultWritesThePartialPictureAndExitsOne) {
@@ -179,7 +254,6 @@ TEST(SnapshotTest, AnglesAndWindowTakeEffect) {
   const Snapshot wider = TakeSnapshot(fournet, wide_window);
   EXPECT_NE(base.image, turned.image);
   EXPECT_NE(base.image, wider.image);
-  EXPECT_EQ(base.calls.size(), 50u);
 }
 
 }  // namespace

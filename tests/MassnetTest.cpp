@@ -16,7 +16,7 @@ WeightSpinValues AllAt(int value) {
 
 TPoint3D Centre(const WeightSpinValues& values) {
   ReadWeights(values);
-  ReadParameters();
+  ReadParameters(BuiltInData());
   TPoint3D R;
   SurfacePoint(R, 0.5, 0.5);
   return R;
@@ -50,7 +50,7 @@ TEST(MassnetSurfaceTest, BasisSumsToOneAndInterpolatesWeightedCorners) {
   values[2][1] = 340;
   values[0][3] = 10;
   ReadWeights(values);
-  ReadParameters();
+  ReadParameters(BuiltInData());
   for (double u : {0.0, 0.3, 0.75})
     for (double v : {0.1, 0.5, 1.0}) {
       double sum = 0;
@@ -67,7 +67,7 @@ TEST(MassnetSurfaceTest, ZeroDenominatorIsADivisionByZero) {
   WeightSpinValues values = AllAt(100);
   values[0][0] = 0;
   ReadWeights(values);
-  ReadParameters();
+  ReadParameters(BuiltInData());
   TPoint3D R;
   try {
     SurfacePoint(R, 0, 0);

@@ -3,32 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
+#include <string>
 #include <vector>
 
-#include "surfaces/Anynet.h"
-#include "surfaces/Cornerweave.h"
+#include "ControlPanel/NumberText.h"
+#include "Graph3d/ViewImageSize.h"
+#include "ProgramPrinter.h"
 #include "surfaces/Edgeweave.h"
-#include "surfaces/Fournet.h"
-#include "surfaces/Massnet.h"
-#include "surfaces/Netjoin.h"
-#include "surfaces/ParameterGrid.h"
-#include "surfaces/Tangentgrid.h"
-#include "surfaces/Weavejoin.h"
 
 namespace {
 
-using Reference = std::function<void(TPoint3D&, double, double)>;
+using PointFn = void (*)(TPoint3D&, double, double);
 
 bool SameBits(const TPoint3D& a, const TPoint3D& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// A mesh drawn from first_call on: both families of the grid's curves.
+// The mesh of one patch: both families of the grid's curves, from first_call on.
 void ExpectMesh(const std::vector<DrawCall>& calls, std::size_t first_call,
-                const ParameterGrid& grid, const Reference& reference) {
+                const ParameterGrid& grid, PointFn reference) {
   const std::vector<double> t = GridValues(grid, kPointArraySize);
   const std::size_t count = t.size();
   ASSERT_GE(calls.size(), first_call + 2 * count);
-  int compared = 0;
   for (std::size_t family = 0; family < 2; ++family)
     for (std::size_t curve = 0; curve < count; ++curve) {
       const DrawCall& call = calls[first_call + family * count + curve];
@@ -40,123 +34,88 @@ void ExpectMesh(const std::vector<DrawCall>& calls, std::size_t first_call,
         reference(want, u, v);
         ASSERT_TRUE(SameBits(call.points[k], want)) << "family " << family << " curve " << curve
                                                     << " point " << k;
-        ++compared;
       }
     }
-  EXPECT_EQ(compared, static_cast<int>(2 * count * count));
 }
 
-std::vector<DrawCall> Draw(const SurfaceModule& module, double x1, double x2, double y1) {
+// The picture's mesh calls, in order.
+std::vector<DrawCall> Draw(const ProgramRecord& program) {
   TDraw3D view;
-  view.SetImageSize(500, 505);
-  view.WinX1 = x1;
-  view.WinX2 = x2;
-  view.WinY1 = y1;
+  view.SetImageSize(kViewImageWidth, kViewImageHeight);
+  view.WinX1 = TextToFloat(program.settings.edit_x1);
+  view.WinX2 = TextToFloat(program.settings.edit_x2);
+  view.WinY1 = TextToFloat(program.settings.edit_y1);
   CallRecorder recorder;
   view.SetCallObserver(&recorder);
-  module.DrawSurface(view, 20, 30);
-  return recorder.Calls();
+  program.module.DrawSurface(view, program.settings.alfa, program.settings.beta);
+  std::vector<DrawCall> mesh;
+  for (const DrawCall& call : recorder.Calls())
+    if (std::string(call.group) == "mesh") mesh.push_back(call);
+  return mesh;
 }
 
-TEST(MeshIdentityTest, TensorPatches) {
-  fournet::ReadParameters();
-  ExpectMesh(Draw(fournet::kModule, -300, 300, -200), 8, kMeshGrid, fournet::SurfacePoint);
-  anynet::ReadParameters();
-  ExpectMesh(Draw(anynet::kModule, -400, 400, -400), 12, kMeshGrid, anynet::SurfacePoint);
-  tangentgrid::ReadParameters();
-  ExpectMesh(Draw(tangentgrid::kModule, -300, 300, -300), 8, kMeshGrid,
-             tangentgrid::SurfacePoint);
-  cornerweave::ReadParameters();
-  ExpectMesh(Draw(cornerweave::kModule, -2, 2, -1), 0, kMeshGrid, cornerweave::SurfacePoint);
+// Start's data; unequal weights where the program has them, so that the
+// rational patch is no plain Bezier patch.
+void ReadStartData(const SurfaceModule& module) {
+  if (module.ReadWeights) {
+    WeightSpinValues weights;
+    for (auto& row : weights) row.fill(100);
+    weights[1][1] = 500;
+    weights[2][3] = 30;
+    module.ReadWeights(weights);
+  }
+  module.ReadParameters(module.BuiltInData());
 }
 
-TEST(MeshIdentityTest, RationalPatchWithUnequalWeights) {
-  WeightSpinValues weights;
-  for (auto& row : weights) row.fill(100);
-  weights[1][1] = 500;
-  weights[2][3] = 30;
-  massnet::ReadWeights(weights);
-  massnet::ReadParameters();
-  ExpectMesh(Draw(massnet::kModule, -300, 300, -300), 8, kMeshGrid, massnet::SurfacePoint);
-}
+class MeshIdentityTest : public testing::TestWithParam<ProgramRecord> {};
 
-TEST(MeshIdentityTest, JoinedPatches) {
-  netjoin::ReadParameters();
-  const auto calls = Draw(netjoin::kModule, -300, 300, -300);
-  ExpectMesh(calls, 8, kMeshGrid, [](TPoint3D& R, double u, double v) {
-    netjoin::SurfacePoint(netjoin::FirstNet(), R, u, v);
-  });
-  ExpectMesh(calls, 58, kMeshGrid, [](TPoint3D& R, double u, double v) {
-    netjoin::SurfacePoint(netjoin::SecondNet(), R, u, v);
-  });
-
-  weavejoin::ReadParameters();
-  const auto woven = Draw(weavejoin::kModule, -3, 3, -2);
-  weavejoin::ReadParameters();
-  ExpectMesh(woven, 0, kMeshGrid, weavejoin::SurfacePoint);
-  weavejoin::ShiftToSecondPatch();
-  ExpectMesh(woven, 42, kMeshGrid, weavejoin::SurfacePoint);
+TEST_P(MeshIdentityTest, DrawnMeshesAreTheReferencePoints) {
+  const SurfaceModule& module = GetParam().module;
+  ReadStartData(module);
+  const std::vector<DrawCall> mesh = Draw(GetParam());
+  const std::size_t count = GridValues(module.mesh_grid, kPointArraySize).size();
+  ASSERT_EQ(mesh.size(), 2 * count * module.patch_count);
+  for (int patch = 0; patch < module.patch_count; ++patch) {
+    SCOPED_TRACE(patch);
+    ExpectMesh(mesh, 2 * count * patch, module.mesh_grid, module.patches[patch].SurfacePoint);
+  }
 }
 
 // EvaluateMesh, which the benchmarks time, is the draw path's evaluation too.
-TEST(MeshIdentityTest, EvaluateMeshGivesTheReferencePoints) {
-  struct Case {
-    const char* name;
-    void (*read)();
-    std::vector<TPoint3D> (*evaluate)();
-    void (*reference)(TPoint3D&, double, double);
-    ParameterGrid grid;
-  };
-  const Case cases[] = {
-      {"fournet", fournet::ReadParameters, fournet::EvaluateMesh, fournet::SurfacePoint, kMeshGrid},
-      {"anynet", anynet::ReadParameters, anynet::EvaluateMesh, anynet::SurfacePoint, kMeshGrid},
-      {"massnet",
-       [] {
-         WeightSpinValues weights;
-         for (auto& row : weights) row.fill(100);
-         weights[0][2] = 250;
-         massnet::ReadWeights(weights);
-         massnet::ReadParameters();
-       },
-       massnet::EvaluateMesh, massnet::SurfacePoint, kMeshGrid},
-      {"tangentgrid", tangentgrid::ReadParameters, tangentgrid::EvaluateMesh,
-       tangentgrid::SurfacePoint, kMeshGrid},
-      {"cornerweave", cornerweave::ReadParameters, cornerweave::EvaluateMesh,
-       cornerweave::SurfacePoint, kMeshGrid},
-      {"weavejoin", weavejoin::ReadParameters, weavejoin::EvaluateMesh, weavejoin::SurfacePoint,
-       kMeshGrid},
-      {"edgeweave", edgeweave::ReadParameters, edgeweave::EvaluateMesh, edgeweave::SurfacePoint,
-       ParameterGrid{0.02, true}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.read();
-    const std::vector<TPoint3D> mesh = c.evaluate();
-    const std::vector<double> t = GridValues(c.grid, kPointArraySize);
+TEST_P(MeshIdentityTest, EvaluateMeshGivesTheReferencePoints) {
+  const SurfaceModule& module = GetParam().module;
+  ReadStartData(module);
+  const std::vector<double> t = GridValues(module.mesh_grid, kPointArraySize);
+  for (int patch = 0; patch < module.patch_count; ++patch) {
+    SCOPED_TRACE(patch);
+    const PatchEvaluator& evaluator = module.patches[patch];
+    const std::vector<TPoint3D> mesh = evaluator.EvaluateMesh();
     ASSERT_EQ(mesh.size(), t.size() * t.size());
     for (std::size_t i = 0; i < t.size(); ++i)
       for (std::size_t j = 0; j < t.size(); ++j) {
         TPoint3D want;
-        c.reference(want, t[i], t[j]);
+        evaluator.SurfacePoint(want, t[i], t[j]);
         ASSERT_TRUE(SameBits(mesh[i * t.size() + j], want)) << i << "," << j;
       }
   }
-  netjoin::ReadParameters();
-  const std::vector<TPoint3D> second = netjoin::EvaluateMesh(netjoin::SecondNet());
-  TPoint3D want;
-  netjoin::SurfacePoint(netjoin::SecondNet(), want, 0.05, 0.1);
-  EXPECT_TRUE(SameBits(second[1 * 21 + 2], want));
 }
 
-// A view change draws the mesh the last picture evaluated; a Start must not
-// keep it. Run alone (as ctest runs each test), the first picture has the
-// corners at zero, as before the first Start.
-TEST(MeshIdentityTest, BoundaryCurvePatchBeforeAndAfterStart) {
-  const ParameterGrid grid{0.02, true};
-  ExpectMesh(Draw(edgeweave::kModule, -1, 1, -1), 0, grid, edgeweave::SurfacePoint);
-  edgeweave::ReadParameters();
-  ExpectMesh(Draw(edgeweave::kModule, -1, 1, -1), 0, grid, edgeweave::SurfacePoint);
-  ExpectMesh(Draw(edgeweave::kModule, -1, 1, -1), 0, grid, edgeweave::SurfacePoint);
+INSTANTIATE_TEST_SUITE_P(Programs, MeshIdentityTest, testing::ValuesIn(AllPrograms()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// edgeweave keeps its mesh for view changes; a Start with other corners must
+// not draw the kept one. Corners at zero, as before the first Start, then the
+// built-in ones, whatever an earlier test left stored.
+TEST(StoredMeshTest, EdgeweaveDrawsTheCornersOfTheLastStart) {
+  const ProgramRecord& program = *FindProgram("edgeweave");
+  SurfaceData zero_corners = edgeweave::BuiltInData();
+  for (TPoint3D& corner : zero_corners[0].points) corner = {};
+  const SurfaceData* const starts[] = {&zero_corners, &edgeweave::BuiltInData()};
+  for (const SurfaceData* data : starts) {
+    edgeweave::ReadParameters(*data);
+    for (int view_change = 0; view_change < 2; ++view_change)
+      ExpectMesh(Draw(program), 0, edgeweave::kCurveGrid, edgeweave::SurfacePoint);
+  }
 }
 
 }  // namespace

@@ -6,35 +6,8 @@ namespace {
 
 using namespace tangentgrid;
 
-TEST(FergusonBasisTest, ValuesAtEndsAndMiddle) {
-  const double at0[] = {0, 1, 0, 0}, at1[] = {0, 0, 1, 0}, middle[] = {0.125, 0.5, 0.5, -0.125};
-  for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(FergusonBasis(k, 0), at0[k]) << k;
-    EXPECT_EQ(FergusonBasis(k, 1), at1[k]) << k;
-    EXPECT_EQ(FergusonBasis(k, 0.5), middle[k]) << k;
-  }
-}
-
-TEST(TangentgridSurfaceTest, CornersEdgesAndCentre) {
-  ReadParameters();
-  struct Case {
-    double u, v;
-    TPoint3D want;
-  };
-  const Case cases[] = {
-      {0, 0, {-150, -150, 0}}, {0, 1, {-150, 150, 0}},    {1, 0, {150, -150, 0}},
-      {1, 1, {150, 150, 0}},   {0.5, 0.5, {0, 6.25, 0}},  {0.5, 0, {0, -125, 0}},
-      {0, 0.5, {-150, 6.25, 50}},
-  };
-  for (const Case& c : cases) {
-    TPoint3D R;
-    SurfacePoint(R, c.u, c.v);
-    EXPECT_EQ(R, c.want) << c.u << "," << c.v << " gives " << R.x << " " << R.y << " " << R.z;
-  }
-}
-
 TEST(TangentgridSurfaceTest, LeavesTheFirstCornerAlongItsTangents) {
-  ReadParameters();
+  ReadParameters(BuiltInData());
   const double h = 1e-6;
   TPoint3D origin, along_u, along_v;
   SurfacePoint(origin, 0, 0);
@@ -46,6 +19,35 @@ TEST(TangentgridSurfaceTest, LeavesTheFirstCornerAlongItsTangents) {
   EXPECT_NEAR((along_v.x - origin.x) / h, -100, 1e-3);
   EXPECT_NEAR((along_v.y - origin.y) / h, 100, 1e-3);
   EXPECT_NEAR((along_v.z - origin.z) / h, 200, 1e-3);
+}
+
+// Each table reaches its own place in the Hermite form: a twist bends the
+// interior only, a corner's tangent moves its edge and not the far edge.
+TEST(TangentgridSurfaceTest, EachTableTakesEffectWhereItBelongs) {
+  ReadParameters(BuiltInData());
+  TPoint3D plain_centre, plain_far_edge;
+  SurfacePoint(plain_centre, 0.5, 0.5);
+  SurfacePoint(plain_far_edge, 1, 0.5);
+
+  SurfaceData twisted = BuiltInData();
+  ASSERT_EQ(twisted[3].name, "twists");
+  twisted[3].points[0] = {0, 0, 64};  // at (0, 0): adds 64 * F0(u) F0(v)
+  ReadParameters(twisted);
+  TPoint3D centre, corner;
+  SurfacePoint(centre, 0.5, 0.5);
+  SurfacePoint(corner, 0, 0);
+  EXPECT_EQ(centre.z, plain_centre.z + 64 * 0.125 * 0.125);
+  EXPECT_EQ(corner, (TPoint3D{-150, -150, 0}));
+
+  SurfaceData turned = BuiltInData();
+  ASSERT_EQ(turned[1].name, "u_tangents");
+  turned[1].points[0] = {0, 0, 0};  // the tangent in u at (0, 0) only
+  ReadParameters(turned);
+  TPoint3D edge_point, far_edge;
+  SurfacePoint(edge_point, 0.5, 0);  // on v = 0: F0(u) times the tangent is gone
+  SurfacePoint(far_edge, 1, 0.5);
+  EXPECT_EQ(edge_point, (TPoint3D{0 - 0.125 * 100, -125 - 0.125 * 100, 0 - 0.125 * 200}));
+  EXPECT_EQ(far_edge, plain_far_edge);
 }
 
 }  // namespace

@@ -4,10 +4,9 @@
 #include <cstring>
 
 #include "Graph3d/FloatFault.h"
+#include "Graph3d/ViewImageSize.h"
 
 namespace {
-
-constexpr int kWidth = 500, kHeight = 505;
 
 std::string Number(double value) {
   char buffer[32];
@@ -16,7 +15,7 @@ std::string Number(double value) {
 
 // The engine as it stood while the picture was drawn: same window, same angles.
 bool MappingOf(const PictureView& v, TDraw3D& mapping) {
-  mapping.SetImageSize(kWidth, kHeight);
+  mapping.SetImageSize(kViewImageWidth, kViewImageHeight);
   try {
     mapping.SetWindow(v.win_x1, v.win_x2, v.win_y1, v.win_y2);
     mapping.SetAxonometry(v.alfa, v.beta);
@@ -26,7 +25,7 @@ bool MappingOf(const PictureView& v, TDraw3D& mapping) {
   return true;
 }
 
-bool Inside(PixelPos p) { return p.x >= 0 && p.x < kWidth && p.y >= 0 && p.y < kHeight; }
+bool Inside(PixelPos p) { return p.x >= 0 && p.x < kViewImageWidth && p.y >= 0 && p.y < kViewImageHeight; }
 
 // A pixel's centre: pixel (x, y) covers x..x+1, y..y+1.
 std::string Centre(int coordinate) { return std::to_string(coordinate) + ".5"; }
@@ -34,9 +33,11 @@ std::string Centre(int coordinate) { return std::to_string(coordinate) + ".5"; }
 }  // namespace
 
 std::string SvgOf(const Snapshot& snapshot) {
-  std::string svg =
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"500\" height=\"505\" "
-      "viewBox=\"0 0 500 505\">\n<rect width=\"500\" height=\"505\" fill=\"white\"/>\n";
+  const std::string size = "width=\"" + std::to_string(kViewImageWidth) + "\" height=\"" +
+                           std::to_string(kViewImageHeight) + "\"";
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + " viewBox=\"0 0 " +
+                    std::to_string(kViewImageWidth) + " " + std::to_string(kViewImageHeight) +
+                    "\">\n<rect " + size + " fill=\"white\"/>\n";
   TDraw3D mapping;
   if (MappingOf(snapshot.view, mapping)) {
     try {

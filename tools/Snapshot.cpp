@@ -3,6 +3,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <stdexcept>
+#include <string>
+
 #include "CallLog.h"
 #include "ControlPanel/ControlPanel.h"
 
@@ -12,6 +15,9 @@ Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input) 
   panel.SetErrorReporter([&snapshot](const QString& text) { snapshot.fault = text; });
   CallRecorder recorder;
   panel.View().SetCallObserver(&recorder);
+  if (!input.pen_lines) panel.View().SetPenCanvas(nullptr);
+  if (input.data && !panel.SetData(*input.data))
+    throw std::invalid_argument("data of another shape than " + std::string(program.name) + "'s");
 
   if (input.x1) panel.EditX1->setText(*input.x1);
   if (input.x2) panel.EditX2->setText(*input.x2);

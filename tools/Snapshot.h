@@ -19,6 +19,8 @@ struct SnapshotInput {
   std::optional<QString> alfa, beta;  // spin edit texts
   std::optional<QString> x1, x2, y1;  // window edit texts
   std::vector<WeightInput> weights;   // weight spin edit texts, in order
+  std::optional<SurfaceData> data;    // the program's data, of its built-in shape
+  bool pen_lines = true;              // false: the picture's raster lines alone
 };
 
 // The world window and angles a picture was drawn with.
@@ -36,5 +38,6 @@ struct Snapshot {
 
 // Runs Start on a control panel of the program that is never shown, exactly
 // as a click would. Needs a QApplication. Weights for a program without weight
-// spin edits are ignored.
+// spin edits are ignored; data of another shape than the program's is a
+// caller's error (std::invalid_argument).
 Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input);

@@ -44,7 +44,7 @@ const char* const kHelp =
 
 std::string ProgramNames() {
   std::string names;
-  for (const ProgramRecord& record : AllPrograms()) names += " " + std::string(record.name);
+  for (const ProgramRecord& record : AllPrograms()) names.append(" ").append(record.name);
   return names;
 }
 
