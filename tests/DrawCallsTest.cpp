@@ -82,6 +82,14 @@ TEST_P(DrawCallsTest, StartMakesTheseCallsInOrder) {
 INSTANTIATE_TEST_SUITE_P(Programs, DrawCallsTest, testing::ValuesIn(kCallsCases),
                          [](const auto& info) { return std::string(info.param.program); });
 
+TEST(DrawCallsTest, EveryProgramHasItsCalls) {
+  for (const ProgramRecord& program : AllPrograms()) {
+    bool listed = false;
+    for (const CallsCase& c : kCallsCases) listed |= program.name == c.program;
+    EXPECT_TRUE(listed) << program.name;
+  }
+}
+
 TEST(DrawCallsTest, TangentSegmentsRunFromTheFarEndToTheCorner) {
   const Snapshot snapshot = TakeSnapshot(*FindProgram("tangentgrid"), {});
   const TPoint3D far_ends[] = {{-50, -250, -200}, {-250, -250, -200}, {-250, 200, -200},

@@ -165,6 +165,14 @@ TEST_P(GoldenPictureTest, MatchesTheStoredPicture) {
 INSTANTIATE_TEST_SUITE_P(Programs, GoldenPictureTest, testing::ValuesIn(kGoldenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GoldenPictureTest, EveryProgramHasAStartPicture) {
+  for (const ProgramRecord& program : AllPrograms()) {
+    bool listed = false;
+    for (const GoldenCase& c : kGoldenCases) listed |= program.name == c.name;
+    EXPECT_TRUE(listed) << program.name;
+  }
+}
+
 struct RunResult {
   int exit_code;
   QString error_output;
