@@ -249,7 +249,7 @@ void TControl_Panel::Exit() {
 }
 
 bool TControl_Panel::SetData(SurfaceData data) {
-  if (!SameShape(data, module_.BuiltInData())) return false;
+  if (!FitsShape(data, module_.BuiltInData(), module_.any_degree)) return false;
   data_ = std::move(data);
   return true;
 }

@@ -4,15 +4,13 @@
 #include <cstdlib>
 
 #include "Graph3d/FloatFault.h"
-#include "BasisFn.h"
 #include "NetAndMesh.h"
 #include "TensorPatch.h"
 
 namespace anynet {
 namespace {
 
-constexpr std::int32_t kDegree = 5;
-using Net = TPoint3D[kDegree + 1][kDegree + 1];
+using Net = TPoint3D[6][6];
 
 // x runs with the column, y with the row, both from -250 to 250.
 constexpr Net kNet = {
@@ -30,20 +28,25 @@ constexpr Net kNet = {
      {250, 250, -250}},
 };
 
-Net ControlPoints{};  // zero until the first Start
+// Zero until the first Start, of the built-in size.
+PointGrid ControlPoints{"net", 6, 6, std::vector<TPoint3D>(36)};
+
+NetView Stored() {
+  return {ControlPoints.points.data(), std::size_t(ControlPoints.rows),
+          std::size_t(ControlPoints.columns)};
+}
 
 }  // namespace
 
-std::int32_t Factorial(std::int32_t n) {
-  // Unsigned, so that an argument above 12 wraps instead of overflowing.
-  std::uint32_t product = 1;
-  for (std::int32_t k = 2; k <= n; ++k) product *= static_cast<std::uint32_t>(k);
-  return static_cast<std::int32_t>(product);
+long double Factorial(std::int32_t n) {
+  // 25! is 2^22 times an odd number below 2^64: every factor up to it is exact.
+  long double product = 1;
+  for (std::int32_t k = 2; k <= n; ++k) product *= k;
+  return product;
 }
 
 std::int32_t Binomial(std::int32_t n, std::int32_t k) {
-  const long double quotient = (static_cast<long double>(Factorial(n)) / Factorial(n - k)) /
-                               static_cast<long double>(Factorial(k));
+  const long double quotient = (Factorial(n) / Factorial(n - k)) / Factorial(k);
   const long double truncated = std::trunc(quotient);
   if (!(truncated >= -2147483648.0L && truncated <= 2147483647.0L))
     throw FloatFault(kInvalidOperationText);
@@ -58,9 +61,9 @@ long double IntPower(double x, std::int32_t n) {
   return 1 / product;
 }
 
-double Bernstein(std::int32_t i, double t) {
+double Bernstein(std::int32_t n, std::int32_t i, double t) {
   const double s = 1 - t;  // rounded to 64 bits before it is raised
-  return static_cast<double>((IntPower(t, i) * Binomial(kDegree, i)) * IntPower(s, kDegree - i));
+  return static_cast<double>((IntPower(t, i) * Binomial(n, i)) * IntPower(s, n - i));
 }
 
 const SurfaceData& BuiltInData() {
@@ -68,22 +71,33 @@ const SurfaceData& BuiltInData() {
   return kData;
 }
 
-void ReadParameters(const SurfaceData& data) { CopyGrid(data[0], ControlPoints); }
+void ReadParameters(const SurfaceData& data) { ControlPoints = data[0]; }
 
 namespace {
-using BernsteinFn = BasisFn<Bernstein>;
 
-auto Mesh() { return MakeTensorPatchMesh(ControlPoints, BernsteinFn{}); }
+// The Bernstein basis of one degree, as the patch templates call it.
+struct BernsteinOfDegree {
+  std::int32_t degree;
+  double operator()(std::size_t i, double t) const {
+    return Bernstein(degree, std::int32_t(i), t);
+  }
+};
+
+BernsteinOfDegree RowBasis() { return {ControlPoints.rows - 1}; }
+BernsteinOfDegree ColumnBasis() { return {ControlPoints.columns - 1}; }
+
+auto Mesh() { return MakeTensorPatchMesh(Stored(), RowBasis(), ColumnBasis()); }
+
 }  // namespace
 
 void SurfacePoint(TPoint3D& R, double u, double v) {
-  TensorPatchPoint(R, ControlPoints, BernsteinFn{}, u, v);
+  TensorPatchPoint(R, Stored(), RowBasis(), ColumnBasis(), u, v);
 }
 
 std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, Mesh()); }
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
-  DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors, Mesh());
+  DrawNetAndMesh(view, Alfa, Beta, Stored(), kNetAndMeshColors, Mesh());
   view.Repaint();
 }
 

@@ -6,25 +6,27 @@
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
 
-// The degree-5 Bezier patch of a 6 x 6 net, through general
-// factorial, binomial and power routines, drawn with its net.
+// The Bezier patch of a net of any degree from 1 to 25 in each direction
+// (degree 5 in both for the built-in 6 x 6 net), through general factorial,
+// binomial and power routines, drawn with its net.
 namespace anynet {
 
-// n! in 32-bit integer arithmetic; 1 for every n <= 1. Exact up to n = 12.
-std::int32_t Factorial(std::int32_t n);
+// n! in extended precision: exact up to 25!, far beyond any degree here.
+long double Factorial(std::int32_t n);
 // (n! / (n - k)!) / k! in extended precision, truncated toward zero.
 std::int32_t Binomial(std::int32_t n, std::int32_t k);
 // x^n by repeated multiplication in extended precision; x^0 = 1, 0^0 included.
 long double IntPower(double x, std::int32_t n);
-// The Bernstein polynomial of degree 5 and index i (0..5) at t.
-double Bernstein(std::int32_t i, double t);
+// The Bernstein polynomial of degree n and index i (0..n) at t.
+double Bernstein(std::int32_t n, std::int32_t i, double t);
 
-// "net": 6 x 6 control points, rows blended by u.
+// "net": 6 x 6 control points, rows blended by u; any size from 2 x 2 to
+// 26 x 26 is taken.
 const SurfaceData& BuiltInData();
 void ReadParameters(const SurfaceData& data);
 void DrawSurface(TDraw3D& view, double Alfa, double Beta);
-// The patch point at (u, v) of the stored net,
-// term by term: the reference for EvaluateMesh.
+// The patch point at (u, v) of the stored net, term by term: the reference
+// for EvaluateMesh.
 void SurfacePoint(TPoint3D& R, double u, double v);
 // The 21 x 21 grid of patch points as the draw step evaluates it.
 std::vector<TPoint3D> EvaluateMesh();
@@ -32,6 +34,7 @@ std::vector<TPoint3D> EvaluateMesh();
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .ReadParameters = ReadParameters,
                                        .DrawSurface = DrawSurface,
-                                       .patches = {{{SurfacePoint, EvaluateMesh}}}};
+                                       .patches = {{{SurfacePoint, EvaluateMesh}}},
+                                       .any_degree = true};
 
 }  // namespace anynet

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <cstddef>
-
 #include "Graph3d/Draw3D.h"
+#include "TensorPatch.h"
 
-// The control net with the pen: its N rows, then its N columns, each copied
-// into view.PolyPoints first.
-template <std::size_t N>
-void DrawControlNet(TDraw3D& view, const TPoint3D (&net)[N][N], Rgb row_color,
-                    Rgb column_color) {
+// The control net with the pen: its rows, then its columns, each copied into
+// view.PolyPoints first.
+inline void DrawControlNet(TDraw3D& view, NetView net, Rgb row_color, Rgb column_color) {
   view.SetCallGroup("net");
-  for (std::size_t i = 0; i < N; ++i) {
-    for (std::size_t j = 0; j < N; ++j) view.PolyPoints[j] = net[i][j];
-    view.PenPolyline(view.PolyPoints, N, row_color.red, row_color.green, row_color.blue);
+  for (std::size_t i = 0; i < net.rows; ++i) {
+    for (std::size_t j = 0; j < net.columns; ++j) view.PolyPoints[j] = net.At(i, j);
+    view.PenPolyline(view.PolyPoints, static_cast<std::uint16_t>(net.columns), row_color.red,
+                     row_color.green, row_color.blue);
   }
-  for (std::size_t j = 0; j < N; ++j) {
-    for (std::size_t i = 0; i < N; ++i) view.PolyPoints[i] = net[i][j];
-    view.PenPolyline(view.PolyPoints, N, column_color.red, column_color.green,
-                     column_color.blue);
+  for (std::size_t j = 0; j < net.columns; ++j) {
+    for (std::size_t i = 0; i < net.rows; ++i) view.PolyPoints[i] = net.At(i, j);
+    view.PenPolyline(view.PolyPoints, static_cast<std::uint16_t>(net.rows), column_color.red,
+                     column_color.green, column_color.blue);
   }
 }

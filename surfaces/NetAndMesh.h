@@ -19,8 +19,8 @@ inline constexpr NetAndMeshColors kNetAndMeshColors{{200, 0, 0}, {0, 180, 0}, {0
 // The Bezier-style draw step: the picture's opening, the control net with the
 // pen, then the 21 x 21 mesh (a mesh evaluator, see DrawIsoCurves). It does
 // not repaint.
-template <std::size_t N, class MeshEvaluator>
-void DrawNetAndMesh(TDraw3D& view, double Alfa, double Beta, const TPoint3D (&net)[N][N],
+template <class MeshEvaluator>
+void DrawNetAndMesh(TDraw3D& view, double Alfa, double Beta, NetView net,
                     const NetAndMeshColors& colors, MeshEvaluator&& mesh) {
   OpenPicture(view, Alfa, Beta);
   DrawControlNet(view, net, colors.net_rows, colors.net_columns);

@@ -1,10 +1,16 @@
 #include "SurfaceData.h"
 
-bool SameShape(const SurfaceData& a, const SurfaceData& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k)
-    if (a[k].name != b[k].name || a[k].rows != b[k].rows || a[k].columns != b[k].columns ||
-        a[k].points.size() != b[k].points.size())
+bool FitsShape(const SurfaceData& data, const SurfaceData& built_in, bool any_degree) {
+  if (data.size() != built_in.size()) return false;
+  auto size_fits = [any_degree](int size, int built_in_size) {
+    return any_degree ? size >= 2 && size <= kMaxDegree + 1 : size == built_in_size;
+  };
+  for (std::size_t k = 0; k < data.size(); ++k) {
+    const PointGrid& grid = data[k];
+    if (grid.name != built_in[k].name || !size_fits(grid.rows, built_in[k].rows) ||
+        !size_fits(grid.columns, built_in[k].columns) ||
+        grid.points.size() != std::size_t(grid.rows) * std::size_t(grid.columns))
       return false;
+  }
   return true;
 }

@@ -24,8 +24,13 @@ struct PointGrid {
 // hand it other data of the same shape.
 using SurfaceData = std::vector<PointGrid>;
 
-// Same names, sizes and point counts, table by table.
-bool SameShape(const SurfaceData& a, const SurfaceData& b);
+// The highest degree of a net of any size: 26 points a row or column.
+constexpr int kMaxDegree = 25;
+
+// Whether data fits a program whose built-in data is built_in: the same
+// tables in the same order, each of the built-in size, or where any_degree
+// holds, of 2 to kMaxDegree + 1 rows and columns.
+bool FitsShape(const SurfaceData& data, const SurfaceData& built_in, bool any_degree);
 
 template <std::size_t R, std::size_t C>
 PointGrid MakeGrid(std::string name, const TPoint3D (&points)[R][C]) {

@@ -35,6 +35,9 @@ struct SurfaceModule {
   // The picture's patches, in drawing order.
   std::array<PatchEvaluator, 2> patches{};
   int patch_count = 1;
+  // Its point tables may have any size from 2 x 2 to 26 x 26 (degree 1 to
+  // kMaxDegree), not only the built-in one.
+  bool any_degree = false;
   // An angle change re-reads everything, window edits included, as Start does.
   bool rereads_on_view_change = false;
   // Takes the panel's weight spin edits, for a panel that has them.

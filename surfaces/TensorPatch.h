@@ -6,58 +6,76 @@
 
 #include "Graph3d/Point3D.h"
 
+// A rectangular control net seen row by row: rows i blended by u, columns j
+// by v.
+struct NetView {
+  NetView(const TPoint3D* points, std::size_t rows, std::size_t columns)
+      : points(points), rows(rows), columns(columns) {}
+  template <std::size_t R, std::size_t C>
+  NetView(const TPoint3D (&net)[R][C]) : NetView(&net[0][0], R, C) {}
+
+  const TPoint3D& At(std::size_t i, std::size_t j) const { return points[i * columns + j]; }
+
+  const TPoint3D* points;
+  std::size_t rows, columns;
+};
+
 // The tensor-product patch point: for x, then y, then z, the sum over rows i
-// (outer) and columns j (inner) of basis(i, u) * net[i][j] * basis(j, v). Each
-// term is formed in extended precision and the running sum is stored as a
-// 64-bit float after every term; both basis values are evaluated per term.
+// (outer) and columns j (inner) of basis_u(i, u) * net[i][j] * basis_v(j, v).
+// Each term is formed in extended precision and the running sum is stored as
+// a 64-bit float after every term; both basis values are evaluated per term.
 // This is the reference the mesh evaluator below must match to the bit.
-template <std::size_t N, class Basis>
-void TensorPatchPoint(TPoint3D& R, const TPoint3D (&net)[N][N], Basis&& basis, double u,
+template <class BasisU, class BasisV>
+void TensorPatchPoint(TPoint3D& R, NetView net, BasisU&& basis_u, BasisV&& basis_v, double u,
                       double v) {
   for (double TPoint3D::*c : {&TPoint3D::x, &TPoint3D::y, &TPoint3D::z}) {
     double sum = 0;
-    for (std::size_t i = 0; i < N; ++i)
-      for (std::size_t j = 0; j < N; ++j) {
-        const long double term = static_cast<long double>(basis(i, u)) * (net[i][j].*c);
-        sum = static_cast<double>(sum + term * basis(j, v));
+    for (std::size_t i = 0; i < net.rows; ++i)
+      for (std::size_t j = 0; j < net.columns; ++j) {
+        const long double term = static_cast<long double>(basis_u(i, u)) * (net.At(i, j).*c);
+        sum = static_cast<double>(sum + term * basis_v(j, v));
       }
     R.*c = sum;
   }
+}
+
+// The same with one basis in both directions.
+template <class Basis>
+void TensorPatchPoint(TPoint3D& R, NetView net, Basis&& basis, double u, double v) {
+  TensorPatchPoint(R, net, basis, basis, u, v);
 }
 
 // The same points for a whole mesh, every operation as in TensorPatchPoint:
 // basis values once per grid value, and the term sums of a row's points and
 // of their three coordinates side by side (each sum still adds its terms in
 // the reference's order), so that the sums do not wait for one another.
-template <std::size_t N, class Basis>
+template <class BasisU, class BasisV>
 class TensorPatchMesh {
  public:
-  TensorPatchMesh(const TPoint3D (&net)[N][N], Basis basis) : net_(net), basis_(basis) {}
+  TensorPatchMesh(NetView net, BasisU basis_u, BasisV basis_v)
+      : net_(net), basis_u_(basis_u), basis_v_(basis_v), weighted_(net.rows * net.columns) {}
 
   void Columns(const std::vector<double>& v_values) {
     count_ = v_values.size();
-    v_basis_.resize(N * count_);  // [j * count + k] = basis(j, v_k)
-    for (std::size_t j = 0; j < N; ++j)
-      for (std::size_t k = 0; k < count_; ++k) v_basis_[j * count_ + k] = basis_(j, v_values[k]);
+    v_basis_.resize(net_.columns * count_);  // [j * count + k] = basis_v(j, v_k)
+    for (std::size_t j = 0; j < net_.columns; ++j)
+      for (std::size_t k = 0; k < count_; ++k) v_basis_[j * count_ + k] = basis_v_(j, v_values[k]);
   }
 
-  void Row(double u, TPoint3D* out) const {
-    // basis(i, u) * net[i][j] depends on the row alone: formed once per row,
+  void Row(double u, TPoint3D* out) {
+    // basis_u(i, u) * net[i][j] depends on the row alone: formed once per row,
     // kept in extended precision, exactly the first product of each term.
-    struct Weighted {
-      long double x, y, z;
-    } weighted[N][N];
-    for (std::size_t i = 0; i < N; ++i) {
-      const long double u_basis = basis_(i, u);
-      for (std::size_t j = 0; j < N; ++j) {
-        const TPoint3D& P = net_[i][j];
-        weighted[i][j] = {u_basis * P.x, u_basis * P.y, u_basis * P.z};
+    for (std::size_t i = 0; i < net_.rows; ++i) {
+      const long double u_basis = basis_u_(i, u);
+      for (std::size_t j = 0; j < net_.columns; ++j) {
+        const TPoint3D& P = net_.At(i, j);
+        weighted_[i * net_.columns + j] = {u_basis * P.x, u_basis * P.y, u_basis * P.z};
       }
     }
     for (std::size_t k = 0; k < count_; ++k) out[k] = TPoint3D{};
-    for (std::size_t i = 0; i < N; ++i)
-      for (std::size_t j = 0; j < N; ++j) {
-        const Weighted w = weighted[i][j];
+    for (std::size_t i = 0; i < net_.rows; ++i)
+      for (std::size_t j = 0; j < net_.columns; ++j) {
+        const Weighted w = weighted_[i * net_.columns + j];
         const double* v_basis = &v_basis_[j * count_];
         for (std::size_t k = 0; k < count_; ++k) {
           TPoint3D& R = out[k];
@@ -69,13 +87,23 @@ class TensorPatchMesh {
   }
 
  private:
-  const TPoint3D (&net_)[N][N];
-  Basis basis_;
+  struct Weighted {
+    long double x, y, z;
+  };
+  NetView net_;
+  BasisU basis_u_;
+  BasisV basis_v_;
+  std::vector<Weighted> weighted_;  // [i * columns + j]
   std::size_t count_ = 0;
   std::vector<double> v_basis_;
 };
 
-template <std::size_t N, class Basis>
-TensorPatchMesh<N, Basis> MakeTensorPatchMesh(const TPoint3D (&net)[N][N], Basis basis) {
-  return TensorPatchMesh<N, Basis>(net, basis);
+template <class BasisU, class BasisV>
+TensorPatchMesh<BasisU, BasisV> MakeTensorPatchMesh(NetView net, BasisU basis_u, BasisV basis_v) {
+  return TensorPatchMesh<BasisU, BasisV>(net, basis_u, basis_v);
+}
+
+template <class Basis>
+TensorPatchMesh<Basis, Basis> MakeTensorPatchMesh(NetView net, Basis basis) {
+  return TensorPatchMesh<Basis, Basis>(net, basis, basis);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Graph3d/FloatFault.h"
+#include "Graph3d/ViewImageSize.h"
+#include "surfaces/ParameterGrid.h"
 
 namespace {
 
@@ -14,14 +16,77 @@ TEST(AnynetRoutinesTest, FactorialBinomialPower) {
   EXPECT_EQ(Factorial(-4), 1);
   EXPECT_EQ(Factorial(5), 120);
   EXPECT_EQ(Factorial(12), 479001600);
-  EXPECT_EQ(Factorial(13), 1932053504);  // wraps in 32 bits, as documented
+  EXPECT_EQ(Factorial(13), 6227020800.0L);  // beyond 32 bits, for nets above degree 12
+  EXPECT_EQ(Factorial(25), 15511210043330985984000000.0L);
   const int binomials[] = {1, 5, 10, 10, 5, 1};
   for (int k = 0; k <= 5; ++k) EXPECT_EQ(Binomial(5, k), binomials[k]) << k;
   EXPECT_EQ(Binomial(12, 6), 924);
+  EXPECT_EQ(Binomial(25, 12), 5200300);
+  EXPECT_EQ(Binomial(25, 1), 25);
   EXPECT_EQ(IntPower(0, 0), 1);
   EXPECT_EQ(IntPower(0.5, 3), 0.125L);
   EXPECT_EQ(IntPower(2, -2), 0.25L);
   EXPECT_THROW(IntPower(0, -1), FloatFault);
+}
+
+}  // namespace
+
+namespace {
+
+// Degree 1 in u, 2 in v: S(u, v) = sum B1_i(u) B2_j(v) P[i][j].
+SurfaceData SmallNet() {
+  const TPoint3D net[2][3] = {{{0, 0, 0}, {0, 10, 8}, {0, 20, 0}},
+                              {{10, 0, 4}, {10, 10, 4}, {10, 20, 4}}};
+  return {MakeGrid("net", net)};
+}
+
+TEST(AnynetSurfaceTest, NetsOfOtherDegreesInEachDirection) {
+  ReadParameters(SmallNet());
+  TPoint3D R;
+  SurfacePoint(R, 0.5, 0.5);
+  EXPECT_EQ(R, (TPoint3D{5, 10, 4}));  // z: (8 * 0.5) * 0.5 + 4 * 0.5
+  SurfacePoint(R, 1, 0);
+  EXPECT_EQ(R, (TPoint3D{10, 0, 4}));
+  const std::vector<TPoint3D> mesh = EvaluateMesh();
+  ASSERT_EQ(mesh.size(), 21u * 21u);
+  const std::vector<double> t = GridValues(kMeshGrid, kPointArraySize);
+  SurfacePoint(R, t[5], t[15]);
+  EXPECT_EQ(mesh[5 * 21 + 15], R);
+}
+
+TEST(AnynetDrawTest, TheNetIsDrawnInItsOwnSize) {
+  ReadParameters(SmallNet());
+  TDraw3D view;
+  view.SetImageSize(kViewImageWidth, kViewImageHeight);
+  view.WinX1 = -40;
+  view.WinX2 = 40;
+  view.WinY1 = -40;
+  CallRecorder recorder;
+  view.SetCallObserver(&recorder);
+  DrawSurface(view, 20, 30);
+  const std::vector<DrawCall>& calls = recorder.Calls();
+  ASSERT_EQ(calls.size(), 2u + 3u + 42u);  // two rows, three columns, the mesh
+  EXPECT_EQ(calls[0].points.size(), 3u);
+  EXPECT_EQ(calls[1].points[2], (TPoint3D{10, 20, 4}));
+  EXPECT_EQ(calls[2].points.size(), 2u);
+  EXPECT_EQ(calls[4].points[1], (TPoint3D{10, 20, 4}));
+  EXPECT_STREQ(calls[5].operation, "DrawPolyline");
+}
+
+TEST(AnynetSurfaceTest, ADegreeTwentyFiveNetInterpolatesItsCorners) {
+  TPoint3D net[26][26];
+  for (int i = 0; i < 26; ++i)
+    for (int j = 0; j < 26; ++j) net[i][j] = {double(i), double(j), double((i * 7 + j * 3) % 11)};
+  ReadParameters({MakeGrid("net", net)});
+  TPoint3D R;
+  SurfacePoint(R, 1, 0);
+  EXPECT_EQ(R, net[25][0]);
+  SurfacePoint(R, 0, 1);
+  EXPECT_EQ(R, net[0][25]);
+  // x and y are linear in the net's indices: the patch reproduces them.
+  SurfacePoint(R, 0.3, 0.6);
+  EXPECT_NEAR(R.x, 25 * 0.3, 1e-12);
+  EXPECT_NEAR(R.y, 25 * 0.6, 1e-12);
 }
 
 }  // namespace

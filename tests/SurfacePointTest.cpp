@@ -21,7 +21,9 @@ struct BasisCase {
   std::vector<double> want;  // index 0 up
 };
 
-double Bernstein5(int i, double t) { return anynet::Bernstein(i, t); }
+double Bernstein5(int i, double t) { return anynet::Bernstein(5, i, t); }
+double Bernstein1(int i, double t) { return anynet::Bernstein(1, i, t); }
+double Bernstein25(int i, double t) { return anynet::Bernstein(25, i, t); }
 
 const BasisCase kBasisCases[] = {
     {"BezierAtZero", BezierBasis, 0, {1, 0, 0, 0}},
@@ -30,6 +32,15 @@ const BasisCase kBasisCases[] = {
     {"Bernstein5AtZero", Bernstein5, 0, {1, 0, 0, 0, 0, 0}},
     {"Bernstein5AtOne", Bernstein5, 1, {0, 0, 0, 0, 0, 1}},
     {"Bernstein5AtHalf", Bernstein5, 0.5, {1 / 32., 5 / 32., 10 / 32., 10 / 32., 5 / 32., 1 / 32.}},
+    {"Bernstein1AtQuarter", Bernstein1, 0.25, {0.75, 0.25}},
+    // C(25, i) / 2^25, each exact in binary
+    {"Bernstein25AtHalf", Bernstein25, 0.5,
+     {1 / 33554432., 25 / 33554432., 300 / 33554432., 2300 / 33554432., 12650 / 33554432.,
+      53130 / 33554432., 177100 / 33554432., 480700 / 33554432., 1081575 / 33554432.,
+      2042975 / 33554432., 3268760 / 33554432., 4457400 / 33554432., 5200300 / 33554432.,
+      5200300 / 33554432., 4457400 / 33554432., 3268760 / 33554432., 2042975 / 33554432.,
+      1081575 / 33554432., 480700 / 33554432., 177100 / 33554432., 53130 / 33554432.,
+      12650 / 33554432., 2300 / 33554432., 300 / 33554432., 25 / 33554432., 1 / 33554432.}},
     // Hermite: tangent at 0, point at 0, point at 1, tangent at 1.
     {"FergusonAtZero", tangentgrid::FergusonBasis, 0, {0, 1, 0, 0}},
     {"FergusonAtOne", tangentgrid::FergusonBasis, 1, {0, 0, 1, 0}},
