@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -183,8 +184,24 @@ void TControl_Panel::Guarded(Step&& step) {
     step();
   } catch (const FloatFault& fault) {
     View().Repaint();
-    report_error_(QString::fromUtf8(fault.what()));
+    Report(QString::fromUtf8(fault.what()));
   }
+}
+
+void TControl_Panel::Report(const QString& text) {
+  if (!defer_reports_) {
+    report_error_(text);
+  } else if (!deferred_report_) {
+    deferred_report_ = text;
+  }
+}
+
+void TControl_Panel::DeferErrorReports(bool defer) {
+  defer_reports_ = defer;
+  if (defer || !deferred_report_) return;
+  const QString text = *deferred_report_;
+  deferred_report_.reset();
+  report_error_(text);
 }
 
 void TControl_Panel::SetY2() {
@@ -225,6 +242,7 @@ void TControl_Panel::Redraw() {
 }
 
 void TControl_Panel::Construction() {
+  started_ = true;
   Guarded([this] {
     ReadParameters();
     Redraw();
@@ -241,6 +259,41 @@ void TControl_Panel::ChangeView() {
     }
     Redraw();
   });
+}
+
+void TControl_Panel::TurnTo(int alfa, int beta) {
+  const int old_alfa = SpinEditAlfa->Value(), old_beta = SpinEditBeta->Value();
+  {
+    const QSignalBlocker block_alfa(SpinEditAlfa), block_beta(SpinEditBeta);
+    SpinEditAlfa->SetValue(alfa);
+    SpinEditBeta->SetValue(beta);
+  }
+  if (SpinEditAlfa->Value() != old_alfa || SpinEditBeta->Value() != old_beta) ChangeView();
+}
+
+void TControl_Panel::ShowWindow(double x1, double x2, double y1) {
+  // Six significant digits: what a student can read in an edit, and what
+  // the picture is then drawn from.
+  const std::pair<QLineEdit*, double> edges[] = {{EditX1, x1}, {EditX2, x2}, {EditY1, y1}};
+  for (const auto& [edit, value] : edges) {
+    edit->setText(QString::number(value, 'g', 6));
+    edit->setCursorPosition(0);  // a narrow edit shows the sign and the leading digits
+  }
+  SetY2();
+  ChangeView();
+}
+
+void TControl_Panel::ResetView() {
+  EditX1->setText(FromView(settings_.edit_x1));
+  EditX2->setText(FromView(settings_.edit_x2));
+  EditY1->setText(FromView(settings_.edit_y1));
+  SetY2();
+  {
+    const QSignalBlocker block_alfa(SpinEditAlfa), block_beta(SpinEditBeta);
+    SpinEditAlfa->SetValue(settings_.alfa);
+    SpinEditBeta->SetValue(settings_.beta);
+  }
+  ChangeView();
 }
 
 void TControl_Panel::Exit() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Graph3d/Draw3DForm.h"
 #include "PanelSettings.h"
@@ -50,6 +51,21 @@ class TControl_Panel : public QWidget {
   // them ([row][column]), null elsewhere.
   std::array<std::array<TSpinEdit*, 4>, 4> SpinEditM{};
 
+  // Whether Start has run: before it there is no picture to turn or zoom.
+  bool Started() const { return started_; }
+  // Sets the angle spin edits and redraws once through ChangeView, if
+  // either value changed.
+  void TurnTo(int alfa, int beta);
+  // Types the world window's left, right and bottom edges into their edits,
+  // derives the top edge as leaving an edit does, and redraws.
+  void ShowWindow(double x1, double x2, double y1);
+  // The program's starting angles and window edges, then a redraw.
+  void ResetView();
+  // While deferred, a fault stops its handler as always but only the first
+  // one is kept; ending the deferral reports it. A drag's many redraws
+  // thus show one error box.
+  void DeferErrorReports(bool defer);
+
   // The data the next Start (or a re-reading angle change) hands the surface
   // module: the module's built-in data until SetData. Data of another shape
   // than the built-in data's is refused (false) and changes nothing.
@@ -71,12 +87,16 @@ class TControl_Panel : public QWidget {
   void ReadWindowEdges();  // EditX1, EditX2, EditY1 into the view's window
   void ReadParameters();
   void Redraw();
+  void Report(const QString& text);
   template <class Step>
   void Guarded(Step&& step);
 
   const SurfaceModule& module_;
   const PanelSettings& settings_;
   SurfaceData data_;
+  bool started_ = false;
+  bool defer_reports_ = false;
+  std::optional<QString> deferred_report_;
   std::unique_ptr<TDraw3DForm> draw3d_;
   std::function<void(const QString&)> report_error_;
   std::function<void()> exit_action_;

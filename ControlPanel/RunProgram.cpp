@@ -52,7 +52,7 @@ class ExitAfterFirstPaint : public QObject {
 }  // namespace
 
 int RunProgram(int argc, char** argv, std::string_view program, const PanelSettings& settings,
-               const SurfaceModule& module) {
+               const SurfaceModule& module, const PanelExtension& extend) {
   const std::string name(program);
   if (!HasDisplay()) {
     std::fprintf(stderr,
@@ -63,6 +63,7 @@ int RunProgram(int argc, char** argv, std::string_view program, const PanelSetti
   }
   QApplication app(argc, argv);
   TControl_Panel panel(settings, module);
+  if (extend) extend(panel);
   std::unique_ptr<ExitAfterFirstPaint> benchmark;
   if (qEnvironmentVariableIsSet("SURFACES_EXIT_AFTER_FIRST_PAINT"))
     benchmark = std::make_unique<ExitAfterFirstPaint>(

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "PanelSettings.h"
 #include "surfaces/SurfaceModule.h"
 
+class TControl_Panel;
+
+// What a program adds to its panel before it is shown.
+using PanelExtension = std::function<void(TControl_Panel& panel)>;
+
 // Starts the named program's control panel (which creates the view window)
 // and runs the event loop. Without a display it says so and returns 1.
 int RunProgram(int argc, char** argv, std::string_view program, const PanelSettings& settings,
-               const SurfaceModule& module);
+               const SurfaceModule& module, const PanelExtension& extend = {});

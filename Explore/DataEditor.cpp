@@ -1,0 +1,200 @@
+#include "DataEditor.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "ControlPanel/ControlPanel.h"
+
+namespace {
+
+constexpr int kCoordinates = 3;
+const char* const kAxes[kCoordinates] = {"x", "y", "z"};
+double TPoint3D::*const kMembers[kCoordinates] = {&TPoint3D::x, &TPoint3D::y, &TPoint3D::z};
+constexpr int kWeightMin = 0, kWeightMax = 500;
+
+QString Name(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// A cell's text as a finite number, strictly: no blanks, no trailing text.
+std::optional<double> CellNumber(const QString& text) {
+  bool ok = false;
+  const double value = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// The net resampled to rows x columns by bilinear interpolation in its index
+// space: the new net keeps the old one's shape and ends.
+PointGrid Resampled(const PointGrid& grid, int rows, int columns) {
+  PointGrid result{grid.name, rows, columns, {}};
+  auto lerp = [](const TPoint3D& a, const TPoint3D& b, double t) {
+    return TPoint3D{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+  };
+  for (int i = 0; i < rows; ++i)
+    for (int j = 0; j < columns; ++j) {
+      const double s = double(i) * (grid.rows - 1) / (rows - 1);
+      const double t = double(j) * (grid.columns - 1) / (columns - 1);
+      const int i0 = std::min(int(s), grid.rows - 2), j0 = std::min(int(t), grid.columns - 2);
+      const TPoint3D low = lerp(grid.At(i0, j0), grid.At(i0, j0 + 1), t - j0);
+      const TPoint3D high = lerp(grid.At(i0 + 1, j0), grid.At(i0 + 1, j0 + 1), t - j0);
+      result.points.push_back(lerp(low, high, s - i0));
+    }
+  return result;
+}
+
+}  // namespace
+
+const char* const DataEditor::kNotANumber = "not a number: this cell changes nothing";
+
+DataEditor::DataEditor(TControl_Panel& panel, const ProgramRecord& program)
+    : panel_(panel), program_(program) {
+  setWindowTitle("Edit data - " + Name(program.name));
+  Build();
+  Refresh();
+}
+
+void DataEditor::Build() {
+  auto* layout = new QVBoxLayout(this);
+  auto* tabs = new QTabWidget(this);
+  layout->addWidget(tabs);
+  const SurfaceData& data = panel_.Data();
+  for (std::size_t k = 0; k < data.size(); ++k) {
+    auto* table = new QTableWidget(this);
+    table->setObjectName(Name(data[k].name));
+    connect(table, &QTableWidget::itemChanged, this,
+            [this, k](QTableWidgetItem* item) { CellChanged(int(k), item); });
+    tabs->addTab(table, Name(data[k].name));
+    tables_.push_back(table);
+  }
+  if (panel_.SpinEditM[0][0]) {
+    weights_ = new QTableWidget(4, 4, this);
+    weights_->setObjectName("weights");
+    connect(weights_, &QTableWidget::itemChanged, this, &DataEditor::WeightChanged);
+    tabs->addTab(weights_, "weights");
+  }
+  auto* buttons = new QHBoxLayout;
+  if (program_.module.any_degree) {
+    rows_edit = new QSpinBox(this);
+    columns_edit = new QSpinBox(this);
+    for (QSpinBox* size : {rows_edit, columns_edit}) {
+      size->setRange(2, kMaxDegree + 1);
+      connect(size, &QSpinBox::valueChanged, this, &DataEditor::Resize);
+    }
+    buttons->addWidget(new QLabel("Rows", this));
+    buttons->addWidget(rows_edit);
+    buttons->addWidget(new QLabel("Columns", this));
+    buttons->addWidget(columns_edit);
+  }
+  buttons->addStretch();
+  auto* reset = new QPushButton("Reset to built-in data", this);
+  connect(reset, &QPushButton::clicked, this, &DataEditor::ResetToBuiltIn);
+  buttons->addWidget(reset);
+  layout->addLayout(buttons);
+  resize(620, 360);
+}
+
+void DataEditor::Refresh() {
+  filling_ = true;
+  const SurfaceData& data = panel_.Data();
+  for (std::size_t k = 0; k < data.size(); ++k) {
+    const PointGrid& grid = data[k];
+    QTableWidget* table = tables_[k];
+    table->setRowCount(grid.rows);
+    table->setColumnCount(grid.columns * kCoordinates);
+    QStringList headers;
+    for (int j = 0; j < grid.columns; ++j)
+      for (const char* axis : kAxes) headers << QString("%1 %2").arg(j).arg(axis);
+    table->setHorizontalHeaderLabels(headers);
+    QStringList row_headers;
+    for (int i = 0; i < grid.rows; ++i) row_headers << QString("row %1").arg(i);
+    table->setVerticalHeaderLabels(row_headers);
+    for (int i = 0; i < grid.rows; ++i)
+      for (int j = 0; j < grid.columns; ++j)
+        for (int c = 0; c < kCoordinates; ++c)
+          table->setItem(i, j * kCoordinates + c,
+                         new QTableWidgetItem(QString::number(grid.At(i, j).*kMembers[c], 'g', 17)));
+    table->resizeColumnsToContents();
+  }
+  if (weights_) {
+    weights_->setHorizontalHeaderLabels({"0", "1", "2", "3"});
+    weights_->setVerticalHeaderLabels({"m0j", "m1j", "m2j", "m3j"});
+  }
+  if (weights_)
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j)
+        weights_->setItem(i, j, new QTableWidgetItem(QString::number(panel_.SpinEditM[i][j]->Value())));
+  if (rows_edit) {
+    const QSignalBlocker block_rows(rows_edit), block_columns(columns_edit);
+    rows_edit->setValue(data[0].rows);
+    columns_edit->setValue(data[0].columns);
+  }
+  filling_ = false;
+}
+
+QTableWidget* DataEditor::Table(const QString& name) const {
+  if (weights_ && name == "weights") return weights_;
+  for (QTableWidget* table : tables_)
+    if (table->objectName() == name) return table;
+  return nullptr;
+}
+
+void DataEditor::Mark(QTableWidgetItem* item, bool bad) {
+  item->setBackground(bad ? QBrush(QColor(255, 200, 200)) : QBrush());
+  item->setToolTip(bad ? kNotANumber : QString());
+}
+
+void DataEditor::CellChanged(int grid, QTableWidgetItem* item) {
+  if (filling_) return;
+  const std::optional<double> value = CellNumber(item->text());
+  const QSignalBlocker block(item->tableWidget());
+  Mark(item, !value);
+  if (!value) return;
+  SurfaceData data = panel_.Data();
+  PointGrid& points = data[grid];
+  const int column = item->column();
+  points.points[std::size_t(item->row() * points.columns + column / kCoordinates)].*
+      kMembers[column % kCoordinates] = *value;
+  Apply(std::move(data));
+}
+
+void DataEditor::WeightChanged(QTableWidgetItem* item) {
+  if (filling_) return;
+  const std::optional<double> value = CellNumber(item->text());
+  const bool bad = !value || *value != std::floor(*value) || *value < kWeightMin || *value > kWeightMax;
+  const QSignalBlocker block(weights_);
+  Mark(item, bad);
+  if (bad) return;
+  TSpinEdit* spin = panel_.SpinEditM[item->row()][item->column()];
+  if (panel_.Started()) {
+    spin->SetValue(int(*value));  // its change handler redraws, as a typed weight does
+  } else {
+    const QSignalBlocker quiet(spin);
+    spin->SetValue(int(*value));
+  }
+}
+
+void DataEditor::Resize() {
+  if (filling_) return;
+  SurfaceData data = panel_.Data();
+  data[0] = Resampled(data[0], rows_edit->value(), columns_edit->value());
+  Apply(std::move(data));
+  Refresh();
+}
+
+void DataEditor::ResetToBuiltIn() {
+  Apply(program_.module.BuiltInData());
+  Refresh();
+}
+
+void DataEditor::Apply(SurfaceData data) {
+  panel_.SetData(std::move(data));
+  if (panel_.Started()) panel_.Construction();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+#include "programs/ProgramTable.h"
+
+class QLabel;
+class QSpinBox;
+class QTableWidget;
+class QTableWidgetItem;
+class TControl_Panel;
+
+// The program's data in its own terms, a table a point table: x, y and z of
+// every point by row and column, and massnet's weights. A changed cell
+// redraws at once through Start's path (once Start has run); a cell that is
+// not a number is marked and changes nothing. A net of any degree can take
+// other sizes.
+class DataEditor : public QWidget {
+ public:
+  DataEditor(TControl_Panel& panel, const ProgramRecord& program);
+
+  // Shows the panel's data and weights anew (after a scene was opened).
+  void Refresh();
+  // The table of the named point table, or of the weights ("weights").
+  QTableWidget* Table(const QString& name) const;
+  // A net of any degree: its rows and columns.
+  QSpinBox* rows_edit = nullptr;
+  QSpinBox* columns_edit = nullptr;
+
+  static const char* const kNotANumber;
+
+ private:
+  void Build();
+  void CellChanged(int grid, QTableWidgetItem* item);
+  void WeightChanged(QTableWidgetItem* item);
+  void Resize();
+  void ResetToBuiltIn();
+  void Apply(SurfaceData data);
+  static void Mark(QTableWidgetItem* item, bool bad);
+
+  TControl_Panel& panel_;
+  const ProgramRecord& program_;
+  std::vector<QTableWidget*> tables_;  // a table a point table, in data order
+  QTableWidget* weights_ = nullptr;
+  bool filling_ = false;  // the tables are being filled, not edited
+};

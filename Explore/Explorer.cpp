@@ -1,0 +1,149 @@
+#include "Explorer.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSaveFile>
+
+#include "ControlPanel/ControlPanel.h"
+#include "DataEditor.h"
+#include "SceneOfPanel.h"
+#include "ViewInput.h"
+#include "tools/PictureExport.h"
+#include "tools/Snapshot.h"
+
+namespace {
+
+const char* const kSceneFilter = "Scenes (*.json);;All files (*)";
+const char* const kPictureFilter = "PNG picture (*.png);;SVG drawing (*.svg);;OBJ lines (*.obj)";
+
+// Whole or not at all: an existing file stays as it was if anything fails.
+QString WriteWhole(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    return {};
+  return path + ": cannot be written: " + file.errorString();
+}
+
+QByteArray PngOf(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png;
+}
+
+// What the panel would draw at Start now, as the renderer types it in.
+SnapshotInput InputOf(const Scene& scene) {
+  SnapshotInput input;
+  input.alfa = QString::number(scene.view.alfa);
+  input.beta = QString::number(scene.view.beta);
+  input.x1 = QString::number(scene.view.x1, 'g', 17);
+  input.x2 = QString::number(scene.view.x2, 'g', 17);
+  input.y1 = QString::number(scene.view.y1, 'g', 17);
+  if (scene.weights)
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) input.weights.push_back({i, j, QString::number((*scene.weights)[i][j])});
+  input.data = scene.data;
+  return input;
+}
+
+}  // namespace
+
+Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
+    : QObject(&panel), panel_(panel), program_(program), input_(new ViewInput(panel)) {
+  dialogs_.open_file = [this](const QString& title, const QString& filter) {
+    return QFileDialog::getOpenFileName(&panel_.Draw3D(), title, QString(), filter);
+  };
+  dialogs_.save_file = [this](const QString& title, const QString& filter) {
+    return QFileDialog::getSaveFileName(&panel_.Draw3D(), title, QString(), filter);
+  };
+  dialogs_.warn = [this](const QString& title, const QString& text) {
+    QMessageBox::warning(&panel_.Draw3D(), title, text);
+  };
+
+  edit_data_action = AddAction("Edit data…", QKeySequence("Ctrl+E"), [this] {
+    Editor().show();
+    Editor().raise();
+  });
+  open_scene_action = AddAction("Open scene…", QKeySequence::Open, [this] {
+    const QString path = dialogs_.open_file("Open scene", kSceneFilter);
+    if (!path.isEmpty()) OpenScene(path);
+  });
+  save_scene_action = AddAction("Save scene…", QKeySequence::Save, [this] {
+    const QString path = dialogs_.save_file("Save scene", kSceneFilter);
+    if (!path.isEmpty()) SaveScene(path);
+  });
+  export_picture_action = AddAction("Export picture…", QKeySequence("Ctrl+Shift+E"), [this] {
+    const QString path = dialogs_.save_file("Export picture", kPictureFilter);
+    if (!path.isEmpty()) ExportPicture(path);
+  });
+  reset_view_action = AddAction("Reset view", QKeySequence(Qt::Key_Home), [this] {
+    if (panel_.Started()) panel_.ResetView();
+  });
+  panel_.Draw3D().installEventFilter(this);
+}
+
+Explorer::~Explorer() = default;
+
+QAction* Explorer::AddAction(const QString& text, const QKeySequence& shortcut,
+                             std::function<void()> triggered) {
+  auto* action = new QAction(text, &panel_.Draw3D());
+  action->setShortcut(shortcut);
+  connect(action, &QAction::triggered, this, std::move(triggered));
+  panel_.Draw3D().addAction(action);
+  return action;
+}
+
+bool Explorer::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::ContextMenu) return false;
+  QMenu menu(&panel_.Draw3D());
+  menu.addActions(panel_.Draw3D().actions());
+  menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+  return true;
+}
+
+void Explorer::Warn(const QString& title, const QString& text) { dialogs_.warn(title, text); }
+
+DataEditor& Explorer::Editor() {
+  if (!editor_) editor_ = std::make_unique<DataEditor>(panel_, program_);
+  return *editor_;
+}
+
+bool Explorer::OpenScene(const QString& path) {
+  QString error;
+  const std::optional<Scene> scene = ReadSceneFile(path, program_, &error);
+  if (!scene) {
+    Warn("Open scene", error);
+    return false;
+  }
+  PutSceneIntoPanel(*scene, panel_);
+  if (editor_) editor_->Refresh();
+  if (panel_.Started()) panel_.Construction();
+  return true;
+}
+
+bool Explorer::SaveScene(const QString& path) {
+  const QString error = WriteWhole(path, SceneJson(SceneOfPanel(panel_, program_)));
+  if (!error.isEmpty()) Warn("Save scene", error);
+  return error.isEmpty();
+}
+
+bool Explorer::ExportPicture(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix != "png" && suffix != "svg" && suffix != "obj") {
+    Warn("Export picture", path + ": name a .png, .svg or .obj file");
+    return false;
+  }
+  const Snapshot snapshot = TakeSnapshot(program_, InputOf(SceneOfPanel(panel_, program_)));
+  const QByteArray bytes = suffix == "png"   ? PngOf(snapshot.image)
+                           : suffix == "svg" ? QByteArray::fromStdString(SvgOf(snapshot))
+                                             : QByteArray::fromStdString(ObjOf(snapshot));
+  const QString error = WriteWhole(path, bytes);
+  if (!error.isEmpty()) Warn("Export picture", error);
+  return error.isEmpty();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "programs/ProgramTable.h"
+
+class QAction;
+class DataEditor;
+class TControl_Panel;
+class ViewInput;
+
+// The questions the explorer asks the user; tests answer them.
+struct ExplorerDialogs {
+  // A file to open or to save to (filter as QFileDialog takes it); empty: none.
+  std::function<QString(const QString& title, const QString& filter)> open_file, save_file;
+  // A warning box: what went wrong, with the file and the field.
+  std::function<void(const QString& title, const QString& text)> warn;
+};
+
+// Everything a student adds to a program's two windows: turning and zooming
+// by hand on the view, its context menu and shortcuts (edit data, open and
+// save a scene, export the picture, reset the view) and the data editor.
+class Explorer : public QObject {
+ public:
+  Explorer(TControl_Panel& panel, const ProgramRecord& program);
+  ~Explorer() override;
+
+  void SetDialogs(ExplorerDialogs dialogs) { dialogs_ = std::move(dialogs); }
+  ViewInput& Input() { return *input_; }
+
+  // The menu's actions, by what they do.
+  QAction* edit_data_action;
+  QAction* open_scene_action;
+  QAction* save_scene_action;
+  QAction* export_picture_action;
+  QAction* reset_view_action;
+
+  // Reads a scene file into the panel, then draws it if Start has run (a
+  // refused file changes nothing and is reported). True when it was read.
+  bool OpenScene(const QString& path);
+  bool SaveScene(const QString& path);
+  bool ExportPicture(const QString& path);
+  DataEditor& Editor();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QAction* AddAction(const QString& text, const QKeySequence& shortcut,
+                     std::function<void()> triggered);
+  void Warn(const QString& title, const QString& text);
+
+  TControl_Panel& panel_;
+  const ProgramRecord& program_;
+  ExplorerDialogs dialogs_;
+  ViewInput* input_;
+  std::unique_ptr<DataEditor> editor_;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
+class TControl_Panel;
+
+// The mouse, wheel and keys on the view window, turned into the calls the
+// panel's own controls make: a drag turns the angle spin edits, the wheel
+// and + / - zoom the window edits about a point, the arrow keys turn by one
+// degree. Before the first Start there is nothing to turn: the view says so
+// and nothing changes.
+class ViewInput : public QObject {
+ public:
+  explicit ViewInput(TControl_Panel& panel);
+
+  // A press and release without motion, at that pixel of the view.
+  void SetClickAction(std::function<void(QPoint)> action) { click_ = std::move(action); }
+
+  static constexpr double kDegreesPerPixel = 0.5;
+  static constexpr double kZoomPerStep = 0.8;  // a wheel notch or a + key: the window's size
+  static const char* const kStartFirst;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool MousePress(const QMouseEvent& event);
+  bool MouseMove(const QMouseEvent& event);
+  bool MouseRelease(const QMouseEvent& event);
+  bool Wheel(const QWheelEvent& event);
+  bool Key(const QKeyEvent& event);
+  // Whether there is a picture to change; if not, says that Start comes first.
+  bool HasPicture(QPoint where);
+  void Zoom(QPointF pixel, double factor);
+  void TurnBy(int alfa, int beta);
+
+  TControl_Panel& panel_;
+  std::function<void(QPoint)> click_;
+  bool pressed_ = false, dragging_ = false, refused_drag_ = false;
+  QPoint press_pixel_;
+  int press_alfa_ = 0, press_beta_ = 0;
+};
