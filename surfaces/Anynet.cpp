@@ -1,5 +1,6 @@
 #include "Anynet.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -61,9 +62,30 @@ long double IntPower(double x, std::int32_t n) {
   return 1 / product;
 }
 
+namespace {
+
+// The Bernstein basis of one degree, as the patch templates call it, with the
+// degree's binomials taken once.
+class BernsteinOfDegree {
+ public:
+  explicit BernsteinOfDegree(std::int32_t degree) : degree_(degree) {
+    for (std::int32_t i = 0; i <= degree; ++i) binomials_[std::size_t(i)] = Binomial(degree, i);
+  }
+  double operator()(std::size_t i, double t) const {
+    const double s = 1 - t;  // rounded to 64 bits before it is raised
+    const std::int32_t k = std::int32_t(i);
+    return static_cast<double>((IntPower(t, k) * binomials_[i]) * IntPower(s, degree_ - k));
+  }
+
+ private:
+  std::int32_t degree_;
+  std::array<std::int32_t, kMaxDegree + 1> binomials_{};
+};
+
+}  // namespace
+
 double Bernstein(std::int32_t n, std::int32_t i, double t) {
-  const double s = 1 - t;  // rounded to 64 bits before it is raised
-  return static_cast<double>((IntPower(t, i) * Binomial(n, i)) * IntPower(s, n - i));
+  return BernsteinOfDegree(n)(std::size_t(i), t);
 }
 
 const SurfaceData& BuiltInData() {
@@ -75,29 +97,38 @@ void ReadParameters(const SurfaceData& data) { ControlPoints = data[0]; }
 
 namespace {
 
-// The Bernstein basis of one degree, as the patch templates call it.
-struct BernsteinOfDegree {
-  std::int32_t degree;
-  double operator()(std::size_t i, double t) const {
-    return Bernstein(degree, std::int32_t(i), t);
-  }
-};
+BernsteinOfDegree RowBasis() { return BernsteinOfDegree(ControlPoints.rows - 1); }
+BernsteinOfDegree ColumnBasis() { return BernsteinOfDegree(ControlPoints.columns - 1); }
 
-BernsteinOfDegree RowBasis() { return {ControlPoints.rows - 1}; }
-BernsteinOfDegree ColumnBasis() { return {ControlPoints.columns - 1}; }
+// A net of the built-in size sums term by term, as the program always has,
+// so that its pictures stay exactly as they were; a net of another degree,
+// of up to 676 terms a point, sums a row's columns once a row.
+bool SumsTermByTerm() { return ControlPoints.rows == 6 && ControlPoints.columns == 6; }
 
-auto Mesh() { return MakeTensorPatchMesh(Stored(), RowBasis(), ColumnBasis()); }
+// Evaluates with the stored net's mesh evaluator.
+template <class Use>
+auto WithMesh(Use&& use) {
+  if (SumsTermByTerm()) return use(MakeTensorPatchMesh(Stored(), RowBasis(), ColumnBasis()));
+  return use(FactoredPatchMesh(Stored(), RowBasis(), ColumnBasis()));
+}
 
 }  // namespace
 
 void SurfacePoint(TPoint3D& R, double u, double v) {
-  TensorPatchPoint(R, Stored(), RowBasis(), ColumnBasis(), u, v);
+  if (SumsTermByTerm())
+    TensorPatchPoint(R, Stored(), RowBasis(), ColumnBasis(), u, v);
+  else
+    FactoredPatchPoint(R, Stored(), RowBasis(), ColumnBasis(), u, v);
 }
 
-std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, Mesh()); }
+std::vector<TPoint3D> EvaluateMesh(const ParameterGrid& grid) {
+  return WithMesh([&grid](auto&& mesh) { return ::EvaluateMesh(grid, mesh); });
+}
+
+std::vector<TPoint3D> EvaluateMesh() { return EvaluateMesh(kMeshGrid); }
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
-  DrawNetAndMesh(view, Alfa, Beta, Stored(), kNetAndMeshColors, Mesh());
+  WithMesh([&](auto&& mesh) { DrawNetAndMesh(view, Alfa, Beta, Stored(), kNetAndMeshColors, mesh); });
   view.Repaint();
 }
 

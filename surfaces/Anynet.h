@@ -28,8 +28,10 @@ void DrawSurface(TDraw3D& view, double Alfa, double Beta);
 // The patch point at (u, v) of the stored net, term by term: the reference
 // for EvaluateMesh.
 void SurfacePoint(TPoint3D& R, double u, double v);
-// The 21 x 21 grid of patch points as the draw step evaluates it.
+// The 21 x 21 grid of patch points as the draw step evaluates it, and the
+// same on another grid.
 std::vector<TPoint3D> EvaluateMesh();
+std::vector<TPoint3D> EvaluateMesh(const ParameterGrid& grid);
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .ReadParameters = ReadParameters,

@@ -107,3 +107,73 @@ template <class Basis>
 TensorPatchMesh<Basis, Basis> MakeTensorPatchMesh(NetView net, Basis basis) {
   return TensorPatchMesh<Basis, Basis>(net, basis, basis);
 }
+
+// The tensor-product patch point summed by columns of rows:
+// S(u, v) = sum over j of basis_v(j, v) * (sum over i of basis_u(i, u) * net[i][j]),
+// every product and sum in extended precision, stored once. A row's inner
+// sums serve every point of the row, so a mesh of a high-degree net costs
+// little more than its rows; the point below is its reference, to the bit.
+template <class BasisU, class BasisV>
+void FactoredPatchPoint(TPoint3D& R, NetView net, BasisU&& basis_u, BasisV&& basis_v, double u,
+                        double v) {
+  for (double TPoint3D::*c : {&TPoint3D::x, &TPoint3D::y, &TPoint3D::z}) {
+    long double sum = 0;
+    for (std::size_t j = 0; j < net.columns; ++j) {
+      long double column = 0;
+      for (std::size_t i = 0; i < net.rows; ++i)
+        column += static_cast<long double>(basis_u(i, u)) * (net.At(i, j).*c);
+      sum += static_cast<long double>(basis_v(j, v)) * column;
+    }
+    R.*c = static_cast<double>(sum);
+  }
+}
+
+template <class BasisU, class BasisV>
+class FactoredPatchMesh {
+ public:
+  FactoredPatchMesh(NetView net, BasisU basis_u, BasisV basis_v)
+      : net_(net), basis_u_(basis_u), basis_v_(basis_v), columns_(net.columns) {}
+
+  void Columns(const std::vector<double>& v_values) {
+    count_ = v_values.size();
+    v_basis_.resize(net_.columns * count_);  // [k * columns + j] = basis_v(j, v_k)
+    for (std::size_t k = 0; k < count_; ++k)
+      for (std::size_t j = 0; j < net_.columns; ++j)
+        v_basis_[k * net_.columns + j] = basis_v_(j, v_values[k]);
+  }
+
+  void Row(double u, TPoint3D* out) {
+    for (Column& column : columns_) column = {};
+    for (std::size_t i = 0; i < net_.rows; ++i) {
+      const long double u_basis = basis_u_(i, u);
+      for (std::size_t j = 0; j < net_.columns; ++j) {
+        const TPoint3D& P = net_.At(i, j);
+        columns_[j].x += u_basis * P.x;
+        columns_[j].y += u_basis * P.y;
+        columns_[j].z += u_basis * P.z;
+      }
+    }
+    for (std::size_t k = 0; k < count_; ++k) {
+      long double x = 0, y = 0, z = 0;
+      const double* v_basis = &v_basis_[k * net_.columns];
+      for (std::size_t j = 0; j < net_.columns; ++j) {
+        const long double b = v_basis[j];
+        x += b * columns_[j].x;
+        y += b * columns_[j].y;
+        z += b * columns_[j].z;
+      }
+      out[k] = TPoint3D{static_cast<double>(x), static_cast<double>(y), static_cast<double>(z)};
+    }
+  }
+
+ private:
+  struct Column {
+    long double x, y, z;
+  };
+  NetView net_;
+  BasisU basis_u_;
+  BasisV basis_v_;
+  std::vector<Column> columns_;  // the row's inner sums, [j]
+  std::size_t count_ = 0;
+  std::vector<double> v_basis_;
+};

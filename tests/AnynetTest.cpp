@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "Graph3d/FloatFault.h"
 #include "Graph3d/ViewImageSize.h"
 #include "surfaces/ParameterGrid.h"
@@ -87,6 +89,14 @@ TEST(AnynetSurfaceTest, ADegreeTwentyFiveNetInterpolatesItsCorners) {
   SurfacePoint(R, 0.3, 0.6);
   EXPECT_NEAR(R.x, 25 * 0.3, 1e-12);
   EXPECT_NEAR(R.y, 25 * 0.6, 1e-12);
+  // The draw path's mesh is the reference point's, to the bit.
+  const std::vector<double> t = GridValues(kMeshGrid, kPointArraySize);
+  const std::vector<TPoint3D> mesh = EvaluateMesh();
+  for (std::size_t i = 0; i < t.size(); ++i)
+    for (std::size_t j = 0; j < t.size(); ++j) {
+      SurfacePoint(R, t[i], t[j]);
+      ASSERT_EQ(std::memcmp(&mesh[i * t.size() + j], &R, sizeof R), 0) << i << "," << j;
+    }
 }
 
 }  // namespace
