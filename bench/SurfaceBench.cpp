@@ -2,6 +2,7 @@
 // beside its floor measured in the same run.
 #include <QApplication>
 #include <QPainter>
+#include <QTableWidget>
 #include <QWidget>
 #include <QtTest/QTest>
 
@@ -13,6 +14,8 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/NumberText.h"
+#include "Explore/DataEditor.h"
+#include "Explore/Explorer.h"
 #include "Graph3d/QtPenCanvas.h"
 #include "Graph3d/ViewImageSize.h"
 #include "RatioReporter.h"
@@ -194,6 +197,42 @@ void SpinChange(State& state, const ProgramRecord* program) {
   }
 }
 
+// One step of a drag on the view window: the mouse moves a pixel, the angle
+// follows, the picture is drawn and painted.
+void DragStep(State& state, const ProgramRecord* program) {
+  TControl_Panel panel(program->settings, program->module);
+  Explorer explorer(panel, *program);
+  ShowExposed(panel);
+  ShowExposed(panel.Draw3D());
+  panel.Construction();
+  QWidget* view = &panel.Draw3D();
+  QTest::mousePress(view, Qt::LeftButton, {}, {200, 200});
+  QTest::mouseMove(view, {210, 200});  // past the drag distance: turning from here on
+  int step = 0;
+  for (auto _ : state) {
+    QTest::mouseMove(view, {210 + 2 * (++step % 2), 200});  // one degree either way
+    view->repaint();
+  }
+  QTest::mouseRelease(view, Qt::LeftButton, {}, {210, 200});
+}
+
+// One edited cell of the data editor: the data changes, Start's path draws.
+void CellEdit(State& state, const ProgramRecord* program) {
+  TControl_Panel panel(program->settings, program->module);
+  Explorer explorer(panel, *program);
+  ShowExposed(panel);
+  ShowExposed(panel.Draw3D());
+  panel.Construction();
+  QTableWidgetItem* cell = explorer.Editor().Table(QString::fromStdString(
+      program->module.BuiltInData()[0].name))->item(0, 2);  // point [0][0], z
+  const QString values[] = {cell->text(), QString::number(cell->text().toDouble() + 1)};
+  int step = 0;
+  for (auto _ : state) {
+    cell->setText(values[++step % 2]);
+    panel.Draw3D().repaint();
+  }
+}
+
 // The floor: a window that clears an image of the same format and repaints it.
 class BareImageWindow : public QWidget {
  public:
@@ -258,8 +297,12 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     RegisterBenchmark(("SpinChange/" + name).c_str(), SpinChange, &program)
         ->Unit(benchmark::kMicrosecond);
-    pairs.push_back({"Picture/" + name, "BareQt/clear+repaint", 2.0});
-    pairs.push_back({"SpinChange/" + name, "BareQt/clear+repaint", 2.0});
+    RegisterBenchmark(("DragStep/" + name).c_str(), DragStep, &program)
+        ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark(("CellEdit/" + name).c_str(), CellEdit, &program)
+        ->Unit(benchmark::kMicrosecond);
+    for (const char* figure : {"Picture/", "SpinChange/", "DragStep/", "CellEdit/"})
+      pairs.push_back({figure + name, "BareQt/clear+repaint", 2.0});
   }
 
   RatioReporter reporter;

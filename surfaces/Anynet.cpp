@@ -1,6 +1,7 @@
 #include "Anynet.h"
 
 #include <array>
+#include <type_traits>
 #include <cmath>
 #include <cstdlib>
 
@@ -65,19 +66,31 @@ long double IntPower(double x, std::int32_t n) {
 namespace {
 
 // The Bernstein basis of one degree, as the patch templates call it, with the
-// degree's binomials taken once.
+// degree's binomials taken once: rounded to 64 bits as Bernstein gives it, or
+// left in extended precision.
+template <class Value>
 class BernsteinOfDegree {
  public:
   explicit BernsteinOfDegree(std::int32_t degree) : degree_(degree) {
     for (std::int32_t i = 0; i <= degree; ++i) binomials_[std::size_t(i)] = Binomial(degree, i);
   }
-  double operator()(std::size_t i, double t) const {
-    const double s = 1 - t;  // rounded to 64 bits before it is raised
+  Value operator()(std::size_t i, double t) const {
     const std::int32_t k = std::int32_t(i);
-    return static_cast<double>((IntPower(t, k) * binomials_[i]) * IntPower(s, degree_ - k));
+    if constexpr (std::is_same_v<Value, double>) {
+      const double s = 1 - t;  // rounded to 64 bits before it is raised
+      return static_cast<double>((IntPower(t, k) * binomials_[i]) * IntPower(s, degree_ - k));
+    } else {
+      return (IntPower(t, k) * binomials_[i]) * ExtendedPower(1 - static_cast<long double>(t), degree_ - k);
+    }
   }
 
  private:
+  static long double ExtendedPower(long double x, std::int32_t n) {
+    long double product = 1;
+    for (; n > 0; --n) product *= x;
+    return product;
+  }
+
   std::int32_t degree_;
   std::array<std::int32_t, kMaxDegree + 1> binomials_{};
 };
@@ -85,7 +98,7 @@ class BernsteinOfDegree {
 }  // namespace
 
 double Bernstein(std::int32_t n, std::int32_t i, double t) {
-  return BernsteinOfDegree(n)(std::size_t(i), t);
+  return BernsteinOfDegree<double>(n)(std::size_t(i), t);
 }
 
 const SurfaceData& BuiltInData() {
@@ -97,28 +110,33 @@ void ReadParameters(const SurfaceData& data) { ControlPoints = data[0]; }
 
 namespace {
 
-BernsteinOfDegree RowBasis() { return BernsteinOfDegree(ControlPoints.rows - 1); }
-BernsteinOfDegree ColumnBasis() { return BernsteinOfDegree(ControlPoints.columns - 1); }
+template <class Value>
+BernsteinOfDegree<Value> RowBasis() { return BernsteinOfDegree<Value>(ControlPoints.rows - 1); }
+template <class Value>
+BernsteinOfDegree<Value> ColumnBasis() { return BernsteinOfDegree<Value>(ControlPoints.columns - 1); }
 
-// A net of the built-in size sums term by term, as the program always has,
-// so that its pictures stay exactly as they were; a net of another degree,
-// of up to 676 terms a point, sums a row's columns once a row.
+// A net of the built-in size sums term by term with 64-bit basis values, as
+// the program always has, so that its pictures stay exactly as they were. A
+// net of another degree, of up to 676 terms a point, sums a row's columns
+// once a row, its basis values too in extended precision: faster, and no
+// less accurate than a general kernel's evaluation.
 bool SumsTermByTerm() { return ControlPoints.rows == 6 && ControlPoints.columns == 6; }
 
 // Evaluates with the stored net's mesh evaluator.
 template <class Use>
 auto WithMesh(Use&& use) {
-  if (SumsTermByTerm()) return use(MakeTensorPatchMesh(Stored(), RowBasis(), ColumnBasis()));
-  return use(FactoredPatchMesh(Stored(), RowBasis(), ColumnBasis()));
+  if (SumsTermByTerm())
+    return use(MakeTensorPatchMesh(Stored(), RowBasis<double>(), ColumnBasis<double>()));
+  return use(FactoredPatchMesh(Stored(), RowBasis<long double>(), ColumnBasis<long double>()));
 }
 
 }  // namespace
 
 void SurfacePoint(TPoint3D& R, double u, double v) {
   if (SumsTermByTerm())
-    TensorPatchPoint(R, Stored(), RowBasis(), ColumnBasis(), u, v);
+    TensorPatchPoint(R, Stored(), RowBasis<double>(), ColumnBasis<double>(), u, v);
   else
-    FactoredPatchPoint(R, Stored(), RowBasis(), ColumnBasis(), u, v);
+    FactoredPatchPoint(R, Stored(), RowBasis<long double>(), ColumnBasis<long double>(), u, v);
 }
 
 std::vector<TPoint3D> EvaluateMesh(const ParameterGrid& grid) {

@@ -110,7 +110,8 @@ TensorPatchMesh<Basis, Basis> MakeTensorPatchMesh(NetView net, Basis basis) {
 
 // The tensor-product patch point summed by columns of rows:
 // S(u, v) = sum over j of basis_v(j, v) * (sum over i of basis_u(i, u) * net[i][j]),
-// every product and sum in extended precision, stored once. A row's inner
+// every product and sum in extended precision, stored once (the bases may
+// give extended-precision values too). A row's inner
 // sums serve every point of the row, so a mesh of a high-degree net costs
 // little more than its rows; the point below is its reference, to the bit.
 template <class BasisU, class BasisV>
@@ -155,7 +156,7 @@ class FactoredPatchMesh {
     }
     for (std::size_t k = 0; k < count_; ++k) {
       long double x = 0, y = 0, z = 0;
-      const double* v_basis = &v_basis_[k * net_.columns];
+      const long double* v_basis = &v_basis_[k * net_.columns];
       for (std::size_t j = 0; j < net_.columns; ++j) {
         const long double b = v_basis[j];
         x += b * columns_[j].x;
@@ -175,5 +176,5 @@ class FactoredPatchMesh {
   BasisV basis_v_;
   std::vector<Column> columns_;  // the row's inner sums, [j]
   std::size_t count_ = 0;
-  std::vector<double> v_basis_;
+  std::vector<long double> v_basis_;
 };
