@@ -185,11 +185,21 @@ void ShowExposed(QWidget& window) {
   if (!QTest::qWaitForWindowExposed(&window)) qWarning("a window was not exposed in time");
 }
 
+// A program's two windows, shown and painted, with its explorer, after Start.
+struct StartedWindows {
+  explicit StartedWindows(const ProgramRecord& program)
+      : panel(program.settings, program.module), explorer(panel, program) {
+    ShowExposed(panel);
+    ShowExposed(panel.Draw3D());
+    panel.Construction();
+  }
+  TControl_Panel panel;
+  Explorer explorer;
+};
+
 void SpinChange(State& state, const ProgramRecord* program) {
-  TControl_Panel panel(program->settings, program->module);
-  ShowExposed(panel);
-  ShowExposed(panel.Draw3D());
-  panel.Construction();
+  StartedWindows windows(*program);
+  TControl_Panel& panel = windows.panel;
   int step = 0;
   for (auto _ : state) {
     panel.SpinEditAlfa->SetValue(++step % 2 ? 25 : 20);  // ChangeView
@@ -200,12 +210,8 @@ void SpinChange(State& state, const ProgramRecord* program) {
 // One step of a drag on the view window: the mouse moves a pixel, the angle
 // follows, the picture is drawn and painted.
 void DragStep(State& state, const ProgramRecord* program) {
-  TControl_Panel panel(program->settings, program->module);
-  Explorer explorer(panel, *program);
-  ShowExposed(panel);
-  ShowExposed(panel.Draw3D());
-  panel.Construction();
-  QWidget* view = &panel.Draw3D();
+  StartedWindows windows(*program);
+  QWidget* view = &windows.panel.Draw3D();
   QTest::mousePress(view, Qt::LeftButton, {}, {200, 200});
   QTest::mouseMove(view, {210, 200});  // past the drag distance: turning from here on
   int step = 0;
@@ -218,18 +224,14 @@ void DragStep(State& state, const ProgramRecord* program) {
 
 // One edited cell of the data editor: the data changes, Start's path draws.
 void CellEdit(State& state, const ProgramRecord* program) {
-  TControl_Panel panel(program->settings, program->module);
-  Explorer explorer(panel, *program);
-  ShowExposed(panel);
-  ShowExposed(panel.Draw3D());
-  panel.Construction();
-  QTableWidgetItem* cell = explorer.Editor().Table(QString::fromStdString(
+  StartedWindows windows(*program);
+  QTableWidgetItem* cell = windows.explorer.Editor().Table(QString::fromStdString(
       program->module.BuiltInData()[0].name))->item(0, 2);  // point [0][0], z
   const QString values[] = {cell->text(), QString::number(cell->text().toDouble() + 1)};
   int step = 0;
   for (auto _ : state) {
     cell->setText(values[++step % 2]);
-    panel.Draw3D().repaint();
+    windows.panel.Draw3D().repaint();
   }
 }
 

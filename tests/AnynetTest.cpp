@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "Graph3d/FloatFault.h"
-#include "Graph3d/ViewImageSize.h"
+#include "RecordingView.h"
 #include "surfaces/ParameterGrid.h"
 
 namespace {
@@ -58,15 +58,9 @@ TEST(AnynetSurfaceTest, NetsOfOtherDegreesInEachDirection) {
 
 TEST(AnynetDrawTest, TheNetIsDrawnInItsOwnSize) {
   ReadParameters(SmallNet());
-  TDraw3D view;
-  view.SetImageSize(kViewImageWidth, kViewImageHeight);
-  view.WinX1 = -40;
-  view.WinX2 = 40;
-  view.WinY1 = -40;
-  CallRecorder recorder;
-  view.SetCallObserver(&recorder);
-  DrawSurface(view, 20, 30);
-  const std::vector<DrawCall>& calls = recorder.Calls();
+  RecordingView recording(-40, 40, -40);
+  DrawSurface(recording.view, 20, 30);
+  const std::vector<DrawCall>& calls = recording.Calls();
   ASSERT_EQ(calls.size(), 2u + 3u + 42u);  // two rows, three columns, the mesh
   EXPECT_EQ(calls[0].points.size(), 3u);
   EXPECT_EQ(calls[1].points[2], (TPoint3D{10, 20, 4}));

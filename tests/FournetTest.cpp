@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "Graph3d/ViewImageSize.h"
 #include "PointExpect.h"
+#include "RecordingView.h"
 #include "surfaces/BezierCubic.h"
 #include "surfaces/ParameterGrid.h"
 
@@ -39,20 +39,15 @@ TEST(ParameterGridTest, WalkLeavesItsVariableOneStepPastTheLastValue) {
 
 TEST(FournetDrawTest, NetRowsAndColumnsThenTheMeshAtGridPoints) {
   fournet::ReadParameters(fournet::BuiltInData());
-  TDraw3D view;
-  view.SetImageSize(kViewImageWidth, kViewImageHeight);
-  view.WinX1 = -300;
-  view.WinX2 = 300;
-  view.WinY1 = -200;
-  CallRecorder recorder;
-  view.SetCallObserver(&recorder);
+  RecordingView recording(-300, 300, -200);
+  TDraw3D& view = recording.view;
   bool repainted = false;
   view.SetRepaintHandler([&] { repainted = true; });
   fournet::DrawSurface(view, 20, 30);
 
   EXPECT_EQ(view.WinY2, 406);
   EXPECT_TRUE(repainted);
-  const std::vector<DrawCall>& calls = recorder.Calls();
+  const std::vector<DrawCall>& calls = recording.Calls();
   ASSERT_GE(calls.size(), 30u);  // which calls, in order: DrawCallsTest
   EXPECT_EQ(calls[1].points[2], (TPoint3D{40, -30, 150}));  // row 1
   EXPECT_EQ(calls[6].points[3], (TPoint3D{40, 150, 50}));   // column 2

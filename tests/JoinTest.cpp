@@ -1,8 +1,8 @@
 // The two joining programs: shared boundaries and smooth joins.
 #include <gtest/gtest.h>
 
-#include "Graph3d/ViewImageSize.h"
 #include "PointExpect.h"
+#include "RecordingView.h"
 #include "surfaces/Netjoin.h"
 #include "surfaces/Weavejoin.h"
 
@@ -86,14 +86,10 @@ TEST(WeavejoinTest, PositionFirstAndSecondDerivativesAgreeAcrossTheBoundary) {
 TEST(JoinDrawTest, EachPictureIsRepaintedOnce) {
   for (const SurfaceModule* module : {&netjoin::kModule, &weavejoin::kModule}) {
     module->ReadParameters(module->BuiltInData());
-    TDraw3D view;
-    view.SetImageSize(kViewImageWidth, kViewImageHeight);
-    view.WinX1 = -300;
-    view.WinX2 = 300;
-    view.WinY1 = -300;
+    RecordingView recording(-300, 300, -300);
     int repaints = 0;
-    view.SetRepaintHandler([&repaints] { ++repaints; });
-    module->DrawSurface(view, 20, 30);
+    recording.view.SetRepaintHandler([&repaints] { ++repaints; });
+    module->DrawSurface(recording.view, 20, 30);
     EXPECT_EQ(repaints, 1);
   }
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ControlPanel/NumberText.h"
-#include "Graph3d/ViewImageSize.h"
 #include "ProgramPrinter.h"
+#include "RecordingView.h"
 #include "surfaces/Edgeweave.h"
 
 namespace {
@@ -40,16 +40,12 @@ void ExpectMesh(const std::vector<DrawCall>& calls, std::size_t first_call,
 
 // The picture's mesh calls, in order.
 std::vector<DrawCall> Draw(const ProgramRecord& program) {
-  TDraw3D view;
-  view.SetImageSize(kViewImageWidth, kViewImageHeight);
-  view.WinX1 = TextToFloat(program.settings.edit_x1);
-  view.WinX2 = TextToFloat(program.settings.edit_x2);
-  view.WinY1 = TextToFloat(program.settings.edit_y1);
-  CallRecorder recorder;
-  view.SetCallObserver(&recorder);
-  program.module.DrawSurface(view, program.settings.alfa, program.settings.beta);
+  RecordingView recording(TextToFloat(program.settings.edit_x1),
+                          TextToFloat(program.settings.edit_x2),
+                          TextToFloat(program.settings.edit_y1));
+  program.module.DrawSurface(recording.view, program.settings.alfa, program.settings.beta);
   std::vector<DrawCall> mesh;
-  for (const DrawCall& call : recorder.Calls())
+  for (const DrawCall& call : recording.Calls())
     if (std::string(call.group) == "mesh") mesh.push_back(call);
   return mesh;
 }
