@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
 #include <cstdio>
 #include <optional>
@@ -12,6 +12,7 @@
 #include "CallLog.h"
 #include "PictureExport.h"
 #include "Snapshot.h"
+#include "WholeFile.h"
 
 namespace {
 
@@ -74,11 +75,6 @@ struct Outputs {
   bool Any() const { return !png.isEmpty() || !svg.isEmpty() || !obj.isEmpty() || !calls.isEmpty(); }
 };
 
-bool WriteWhole(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);  // a temporary file renamed at commit: whole or nothing
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
 QByteArray PngOf(const QImage& image) {
   QByteArray png;
   QBuffer buffer(&png);
@@ -109,8 +105,11 @@ int Render(const ProgramRecord& program, const SnapshotInput& input, const Outpu
       {&out.calls, out.calls.isEmpty() ? QByteArray() : CallLogOf(snapshot.calls)},
   };
   for (const auto& [path, bytes] : files) {
-    if (path->isEmpty() || WriteWhole(*path, bytes)) continue;
-    std::fprintf(stderr, "surfshot: cannot write %s\n", path->toLocal8Bit().constData());
+    if (path->isEmpty()) continue;
+    const std::optional<QString> error = WriteWholeFile(QFile::encodeName(*path), bytes);
+    if (!error) continue;
+    std::fprintf(stderr, "surfshot: cannot write %s: %s\n", path->toLocal8Bit().constData(),
+                 error->toLocal8Bit().constData());
     status = kExitFault;
   }
   return status;
