@@ -183,8 +183,16 @@ void TControl_Panel::Guarded(Step&& step) {
     step();
   } catch (const FloatFault& fault) {
     View().Repaint();
+    ReleaseSpinArrows();
     report_error_(QString::fromUtf8(fault.what()));
   }
+}
+
+// The error box takes the mouse and the keys while an arrow may still be
+// held: its release would never reach the spin edit, whose auto-repeat would
+// step on into the same fault behind the box, a box each step.
+void TControl_Panel::ReleaseSpinArrows() {
+  for (TSpinEdit* spin : findChildren<TSpinEdit*>()) spin->ReleaseArrow();
 }
 
 void TControl_Panel::SetY2() {

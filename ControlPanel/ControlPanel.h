@@ -65,6 +65,7 @@ class TControl_Panel : public QWidget {
   void ReadWindowEdges();  // EditX1, EditX2, EditY1 into the view's window
   void ReadParameters();
   void Redraw();
+  void ReleaseSpinArrows();
   template <class Step>
   void Guarded(Step&& step);
 
