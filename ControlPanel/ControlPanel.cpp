@@ -190,7 +190,7 @@ void TControl_Panel::Guarded(Step&& step) {
 
 void TControl_Panel::Report(const QString& text) {
   if (!defer_reports_) {
-    report_error_(text);
+    ShowReport(text);
   } else if (!deferred_report_) {
     deferred_report_ = text;
   }
@@ -201,7 +201,19 @@ void TControl_Panel::DeferErrorReports(bool defer) {
   if (defer || !deferred_report_) return;
   const QString text = *deferred_report_;
   deferred_report_.reset();
+  ShowReport(text);
+}
+
+void TControl_Panel::ShowReport(const QString& text) {
+  ReleaseSpinArrows();
   report_error_(text);
+}
+
+// The error box takes the mouse and the keys while an arrow may still be
+// held: its release would never reach the spin edit, whose auto-repeat would
+// step on into the same fault behind the box, a box each step.
+void TControl_Panel::ReleaseSpinArrows() {
+  for (TSpinEdit* spin : findChildren<TSpinEdit*>()) spin->ReleaseArrow();
 }
 
 void TControl_Panel::SetY2() {

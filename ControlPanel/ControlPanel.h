@@ -87,7 +87,9 @@ class TControl_Panel : public QWidget {
   void ReadWindowEdges();  // EditX1, EditX2, EditY1 into the view's window
   void ReadParameters();
   void Redraw();
-  void Report(const QString& text);
+  void Report(const QString& text);      // now, or kept while deferred
+  void ShowReport(const QString& text);  // the box, with no spin arrow held
+  void ReleaseSpinArrows();
   template <class Step>
   void Guarded(Step&& step);
 

@@ -20,6 +20,12 @@ class TSpinEdit : public QAbstractSpinBox {
   void SetText(const QString& text);
   int MinValue() const { return min_value_; }
   int MaxValue() const { return max_value_; }
+  // Whether an arrow (by the mouse or an arrow key) is held down.
+  bool ArrowHeld() const;
+  // Ends a held arrow as its release would, auto-repeat and all, for a
+  // release that goes to another window: at once, or, called while the
+  // press itself is being handled, as soon as that press has been handled.
+  void ReleaseArrow();
 
   void stepBy(int steps) override;
   QValidator::State validate(QString& input, int& pos) const override;
@@ -30,9 +36,17 @@ class TSpinEdit : public QAbstractSpinBox {
  protected:
   StepEnabled stepEnabled() const override;
   void focusOutEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   int Clamped(long long value) const;
+  template <class Press>
+  void HandlePress(Press&& press);
+  void EndPress();
+
+  bool handling_press_ = false;
+  bool release_after_press_ = false;
 
   int min_value_;
   int max_value_;

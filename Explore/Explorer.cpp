@@ -1,13 +1,12 @@
 #include "Explorer.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include "ControlPanel/ControlPanel.h"
 #include "DataEditor.h"
@@ -15,6 +14,7 @@
 #include "ViewInput.h"
 #include "tools/PictureExport.h"
 #include "tools/Snapshot.h"
+#include "tools/WholeFile.h"
 
 namespace {
 
@@ -22,19 +22,10 @@ const char* const kSceneFilter = "Scenes (*.json);;All files (*)";
 const char* const kPictureFilter = "PNG picture (*.png);;SVG drawing (*.svg);;OBJ lines (*.obj)";
 
 // Whole or not at all: an existing file stays as it was if anything fails.
+// The failure, naming the file, or nothing.
 QString WriteWhole(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-    return {};
-  return path + ": cannot be written: " + file.errorString();
-}
-
-QByteArray PngOf(const QImage& image) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return png;
+  const std::optional<QString> failure = WriteWholeFile(QFile::encodeName(path), bytes);
+  return failure ? path + ": cannot be written: " + *failure : QString();
 }
 
 // What the panel would draw at Start now, as the renderer types it in.

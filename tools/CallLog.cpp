@@ -27,3 +27,9 @@ std::string FormatCallLine(const DrawCall& call) {
   }
   return line;
 }
+
+std::string CallLogOf(const std::vector<DrawCall>& calls) {
+  std::string text = std::string(kCallLogHeader) + '\n';
+  for (const DrawCall& call : calls) text += FormatCallLine(call) + '\n';
+  return text;
+}

@@ -1,5 +1,7 @@
 #include "PictureExport.h"
 
+#include <QBuffer>
+
 #include <charconv>
 #include <cstring>
 
@@ -83,4 +85,12 @@ std::string ObjOf(const Snapshot& snapshot) {
     vertices += call.points.size();
   }
   return obj;
+}
+
+QByteArray PngOf(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return {};
+  return png;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
+
 #include <string>
 
 #include "Snapshot.h"
@@ -14,3 +17,6 @@ std::string SvgOf(const Snapshot& snapshot);
 // per run of calls of the same group (net, mesh, tangents, boundary curves),
 // a vertex per call point and a line record per segment.
 std::string ObjOf(const Snapshot& snapshot);
+
+// The picture as PNG; empty if it could not be encoded.
+QByteArray PngOf(const QImage& image);

@@ -1,0 +1,130 @@
+// The renderer's command line, run in this process: a bad one is a usage
+// error naming the argument at fault and writes nothing; paths are the bytes
+// given.
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "SurfshotRun.h"
+#include "tools/Surfshot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kUsageLine[] = "usage: surfshot PROGRAM [options] OUTPUT... (see surfshot --help)\n";
+
+struct UsageCase {
+  const char* name;
+  std::vector<const char*> arguments;  // "@" stands for the test's empty folder
+  const char* problem;                 // the same, after "surfshot: "
+};
+
+const UsageCase kUsageCases[] = {
+    {"NoArguments", {}, "no program"},
+    {"UnknownProgram", {"nosuchprogram", "--png", "@/x.png"}, "unknown program: nosuchprogram"},
+    {"UnknownOption", {"fournet", "--frobnicate", "1", "--png", "@/x.png"},
+     "unknown option: --frobnicate"},
+    {"OutputWithoutItsFile", {"fournet", "--png"}, "--png lacks a value"},
+    {"NoOutput", {"fournet", "--alfa", "30"}, "no output: give --png, --svg, --obj or --calls"},
+    {"ArgumentAfterTheOutput", {"fournet", "--png", "@/x.png", "extra"}, "unexpected argument: extra"},
+    {"OptionBeforeAnotherOption", {"fournet", "--x1", "--png", "@/x.png"}, "--x1 lacks a value"},
+    {"OutputBeforeAnotherOption", {"fournet", "--png", "--alfa", "30"}, "--png lacks a value"},
+    {"TwoOutputsOnOnePath", {"fournet", "--png", "@/same.out", "--svg", "@/same.out"},
+     "--svg names the same file as --png: @/same.out"},
+    {"TwoOutputsOnOnePathByAnotherName", {"fournet", "--calls", "@/same.out", "--obj", "@/./same.out"},
+     "--obj names the same file as --calls: @/./same.out"},
+    {"OneOutputTwice", {"fournet", "--png", "@/a.png", "--png", "@/b.png"}, "--png given twice"},
+    {"OneInputTwice", {"fournet", "--alfa", "30", "--png", "@/x.png", "--alfa", "40"},
+     "--alfa given twice"},
+    {"OneWeightTwice", {"massnet", "--weight", "11=500", "--weight", "11=300", "--png", "@/x.png"},
+     "--weight 11 given twice"},
+    {"EmptyOutputName", {"fournet", "--png", ""}, "--png takes a file name, not an empty one"},
+    {"WeightOutsideTheGrid", {"massnet", "--weight", "44=100", "--png", "@/x.png"},
+     "--weight takes IJ=VALUE with I and J in 0..3, not 44=100"},
+    {"WeightWithOneIndex", {"massnet", "--weight", "1=100", "--png", "@/x.png"},
+     "--weight takes IJ=VALUE with I and J in 0..3, not 1=100"},
+    {"WeightForAnotherProgram", {"fournet", "--weight", "11=500", "--png", "@/x.png"},
+     "--weight applies to massnet only"},
+    {"AllWithoutAFolder", {"--all"}, "--all lacks a folder"},
+    {"AllWithAnEmptyFolder", {"--all", ""}, "--all takes a folder, not an empty name"},
+    {"AllWithMore", {"--all", "@/pictures", "extra"}, "unexpected argument after --all's folder: extra"},
+    {"AllAfterAProgram", {"fournet", "--png", "@/x.png", "--all", "@/pictures"},
+     "--all comes first and alone"},
+    {"HelpWithMore", {"--help", "extra"}, "--help takes no arguments, not extra"},
+    {"HelpAfterAProgram", {"fournet", "--help"}, "--help comes first and alone"},
+};
+
+void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
+
+QByteArray InFolder(const char* text, const QTemporaryDir& folder) {
+  return QByteArray(text).replace('@', QFile::encodeName(folder.path()));
+}
+
+class SurfshotUsageTest : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(SurfshotUsageTest, NamesTheFaultExitsTwoAndWritesNothing) {
+  const UsageCase& c = GetParam();
+  QTemporaryDir folder;
+  QList<QByteArray> arguments;
+  for (const char* argument : c.arguments) arguments << InFolder(argument, folder);
+  const SurfshotRun run = RunSurfshotHere(arguments);
+  EXPECT_EQ(run.status, kSurfshotUsage);
+  EXPECT_EQ(run.err, "surfshot: " + InFolder(c.problem, folder) + "\n" + kUsageLine);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, SurfshotUsageTest, testing::ValuesIn(kUsageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+QByteArray Contents(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  return QByteArray::fromStdString(text);
+}
+
+TEST(SurfshotPathTest, ANameThatIsNotUtf8IsWrittenUnderItsOwnBytes) {
+  QTemporaryDir folder;
+  const QByteArray base = QFile::encodeName(folder.path());
+  const QByteArray raw_name = "a\xff.png";
+  const SurfshotRun run = RunSurfshotHere({"fournet", "--png", base + '/' + raw_name});
+  const SurfshotRun plain = RunSurfshotHere({"fournet", "--png", base + "/plain.png"});
+  EXPECT_EQ(run.status, kSurfshotDone) << run.err.toStdString();
+  EXPECT_EQ(plain.status, kSurfshotDone);
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(base.toStdString()))
+    names.push_back(entry.path().filename().native());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{raw_name.toStdString(), "plain.png"}));
+  const QByteArray png = Contents(base.toStdString() + "/plain.png");
+  EXPECT_FALSE(png.isEmpty());
+  EXPECT_EQ(Contents((base + '/' + raw_name).toStdString()), png);
+  fs::remove(fs::path((base + '/' + raw_name).toStdString()));  // a name QTemporaryDir cannot remove
+}
+
+TEST(SurfshotPathTest, HelpThatCannotBeWrittenIsAnError) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  if (!full) GTEST_SKIP() << "no /dev/full here";
+  std::FILE* err = std::tmpfile();
+  char name[] = "surfshot", help[] = "--help";
+  char* argv[] = {name, help, nullptr};
+  EXPECT_EQ(SurfshotMain(2, argv, full, err), kSurfshotFault);
+  std::fclose(full);
+  std::rewind(err);
+  char line[200] = {};
+  EXPECT_NE(std::fgets(line, sizeof line, err), nullptr);
+  EXPECT_STREQ(line, "surfshot: cannot write the help: No space left on device\n");
+  std::fclose(err);
+}
+
+}  // namespace

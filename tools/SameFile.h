@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QByteArray>
+
+// Whether writing the two paths (bytes, as given on a command line) would
+// write one file: the same name through different folders or symbolic
+// links, whether the file exists yet or not.
+bool NameTheSameFile(const QByteArray& a, const QByteArray& b);

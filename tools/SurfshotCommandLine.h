@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <string>
+#include <variant>
+
+#include "Snapshot.h"
+#include "programs/ProgramTable.h"
+
+// The files one picture goes to, as given on the command line (bytes: the
+// system's names); empty where not asked for.
+struct OutputPaths {
+  QByteArray png, svg, obj, calls;
+};
+
+// What a well-formed command line asks for.
+struct SurfshotCommand {
+  enum class Action { kHelp, kAll, kPicture };
+  Action action = Action::kPicture;
+  QByteArray all_folder;                   // kAll: where every program's pictures go
+  const ProgramRecord* program = nullptr;  // kPicture
+  SnapshotInput input;                     // kPicture
+  OutputPaths outputs;                     // kPicture
+};
+
+// Why a command line is not well formed, naming the argument at fault.
+struct UsageProblem {
+  std::string text;
+};
+
+std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, char** argv);
