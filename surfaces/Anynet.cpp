@@ -6,7 +6,9 @@
 #include "Graph3d/FloatFault.h"
 #include "BasisFn.h"
 #include "NetAndMesh.h"
+#include "NetPoints.h"
 #include "TensorPatch.h"
+#include "TensorProbe.h"
 
 namespace anynet {
 namespace {
@@ -81,6 +83,17 @@ void SurfacePoint(TPoint3D& R, double u, double v) {
 }
 
 std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, Mesh()); }
+
+ProbeResult Probe(double u, double v) {
+  return TensorProbe(ControlPoints, kQuinticBezierBasis, SurfacePoint, u, v,
+                     [](int i, int j) { return NetLabel("P", i, j); });
+}
+
+std::vector<LabelledPoint> NetPoints() {
+  std::vector<LabelledPoint> points;
+  AppendLabelledNet(points, ControlPoints, "");
+  return points;
+}
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors, Mesh());

@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "CallLog.h"
+#include "ConstructionJson.h"
+#include "ConstructionOptions.h"
 #include "PictureExport.h"
 #include "Snapshot.h"
 
@@ -20,6 +23,8 @@ constexpr int kExitUsage = 2;
 
 const char* const kHelp =
     "usage: surfshot PROGRAM [options] OUTPUT...\n"
+    "       surfshot PROGRAM [options] --probe U,V [--patch 1|2] [OUTPUT...]\n"
+    "       surfshot PROGRAM [options] --seam [OUTPUT...]\n"
     "       surfshot --all DIR\n"
     "       surfshot --help\n"
     "\n"
@@ -31,7 +36,23 @@ const char* const kHelp =
     "  --x1 V, --x2 V    left and right edge of the world window\n"
     "  --y1 V            bottom edge (the top edge follows from the image)\n"
     "  --weight IJ=V     massnet's weight spin edit in row I, column J (0..3)\n"
-    "outputs (at least one):\n"
+    "  --overlay NAME[,NAME...]\n"
+    "                    construction overlays drawn with the picture: normals,\n"
+    "                    net-points, probe (needs --probe), and per program ghost\n"
+    "                    (massnet), bezier (tangentgrid), spans (cornerweave,\n"
+    "                    weavejoin), layers (edgeweave), seam (netjoin, weavejoin)\n"
+    "  --palette NAME    default, or safe: colours told apart with red-green\n"
+    "                    colour blindness\n"
+    "  --break-join      netjoin, weavejoin: perturb the data that joins the patches\n"
+    "construction, printed as one JSON object on standard output:\n"
+    "  --probe U,V       the point at (U, V), both in 0..1, its derivatives du, dv,\n"
+    "                    unit normal (null where du x dv vanishes) and the terms\n"
+    "                    (label, coefficient, vector) whose sum is the point\n"
+    "  --patch 1|2       the patch --probe looks at (two patches; default 1)\n"
+    "  --seam            netjoin, weavejoin: gap and jumps of the first and second\n"
+    "                    derivatives across the common boundary at t = 0, 0.1, .., 1,\n"
+    "                    and the continuity they show (C2, C1, C0 or none)\n"
+    "outputs (at least one, unless --probe or --seam is given):\n"
     "  --png FILE        the 500 x 505 picture\n"
     "  --svg FILE        the same lines as vector graphics\n"
     "  --obj FILE        the 3-D lines in model coordinates (Wavefront OBJ)\n"
@@ -93,9 +114,14 @@ QByteArray CallLogOf(const std::vector<DrawCall>& calls) {
   return QByteArray::fromStdString(text);
 }
 
-// Draws and writes; the exit status.
+// Draws and writes, and prints the probe or seam asked for; the exit status.
 int Render(const ProgramRecord& program, const SnapshotInput& input, const Outputs& out) {
   const Snapshot snapshot = TakeSnapshot(program, input);
+  const std::optional<int> patch =
+      program.module.patch_count > 1 && input.probe ? std::optional(input.probe->patch + 1) : std::nullopt;
+  if (snapshot.probe)
+    std::printf("%s\n", ProbeJson(program.name, patch, input.probe->u, input.probe->v, *snapshot.probe).c_str());
+  if (snapshot.seam) std::printf("%s\n", SeamJson(program.name, *snapshot.seam).c_str());
   int status = 0;
   if (snapshot.fault) {
     std::fprintf(stderr, "surfshot: %s: %s\n", std::string(program.name).c_str(),
@@ -148,8 +174,16 @@ int main(int argc, char** argv) {
 
   SnapshotInput input;
   Outputs out;
+  std::optional<QString> patch;
   for (int i = 2; !all && i < argc; i += 2) {
     const std::string option = argv[i];
+    if (option == "--seam" || option == "--break-join") {
+      if (!program->module.BreakJoin)
+        return Usage(option + " applies to the programs of two joined patches only");
+      (option == "--seam" ? input.seam : input.join_broken) = true;
+      --i;  // a flag: no value follows
+      continue;
+    }
     if (i + 1 >= argc) return Usage("no value after " + option);
     const QString value = QString::fromLocal8Bit(argv[i + 1]);
     if (option == "--alfa") input.alfa = value;
@@ -166,11 +200,39 @@ int main(int argc, char** argv) {
       if (!weight) return Usage("--weight takes IJ=VALUE with I and J in 0..3, not " + value.toStdString());
       if (!program->settings.weight_grid) return Usage("--weight applies to massnet only");
       input.weights.push_back(*weight);
+    } else if (option == "--probe") {
+      const auto parameters = ParseProbeParameters(value.toStdString());
+      if (!parameters)
+        return Usage("--probe takes U,V, two numbers in 0..1, not " + value.toStdString());
+      input.probe = ProbeSpot{0, parameters->first, parameters->second};
+    } else if (option == "--patch") {
+      patch = value;
+    } else if (option == "--overlay") {
+      std::string problem;
+      const auto overlays = ParseOverlays(program->module, value.toStdString(), &problem);
+      if (!overlays) return Usage(problem);
+      input.overlays.insert(input.overlays.end(), overlays->begin(), overlays->end());
+    } else if (option == "--palette") {
+      const std::optional<Palette> palette = PaletteNamed(value.toStdString());
+      if (!palette) return Usage("--palette takes default or safe, not " + value.toStdString());
+      input.palette = *palette;
     } else {
       return Usage("unknown option: " + option);
     }
   }
-  if (!all && !out.Any()) return Usage("no output: give --png, --svg, --obj or --calls");
+  if (patch) {
+    if (!input.probe) return Usage("--patch goes with --probe");
+    const int patches = all ? 0 : program->module.patch_count;
+    if (patches < 2) return Usage("--patch: this program has one patch");
+    if (*patch != "1" && *patch != "2") return Usage("--patch takes 1 or 2, not " + patch->toStdString());
+    input.probe->patch = patch->toInt() - 1;
+  }
+  if (input.probe && input.seam) return Usage("--probe and --seam print one JSON object each: give one");
+  const bool probe_overlay =
+      std::find(input.overlays.begin(), input.overlays.end(), "probe") != input.overlays.end();
+  if (probe_overlay && !input.probe) return Usage("--overlay probe needs --probe U,V");
+  if (!all && !out.Any() && !input.probe && !input.seam)
+    return Usage("no output: give --png, --svg, --obj, --calls, --probe or --seam");
 
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQtNotes);
