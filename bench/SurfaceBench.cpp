@@ -2,6 +2,7 @@
 // beside its floor measured in the same run.
 #include <QApplication>
 #include <QPainter>
+#include <QSlider>
 #include <QWidget>
 #include <QtTest/QTest>
 
@@ -13,6 +14,7 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/NumberText.h"
+#include "Probe/ProbeWindow.h"
 #include "Graph3d/QtPenCanvas.h"
 #include "Graph3d/ViewImageSize.h"
 #include "RatioReporter.h"
@@ -194,6 +196,22 @@ void SpinChange(State& state, const ProgramRecord* program) {
   }
 }
 
+// A probe slider step: the probe at the new u, its table and basis plot, the
+// picture redrawn with the probe overlay, and its frame painted now.
+void ProbeSlider(State& state, const ProgramRecord* program) {
+  TControl_Panel panel(program->settings, program->module);
+  ShowExposed(panel);
+  ShowExposed(panel.Draw3D());
+  panel.Construction();
+  ProbeWindow probe(panel);
+  probe.ShowAt(0, 0.5, 0.5);
+  int step = 0;
+  for (auto _ : state) {
+    probe.USlider->setValue(++step % 2 ? 510 : 500);
+    panel.Draw3D().repaint();
+  }
+}
+
 // The floor: a window that clears an image of the same format and repaints it.
 class BareImageWindow : public QWidget {
  public:
@@ -260,6 +278,9 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     pairs.push_back({"Picture/" + name, "BareQt/clear+repaint", 2.0});
     pairs.push_back({"SpinChange/" + name, "BareQt/clear+repaint", 2.0});
+    RegisterBenchmark(("ProbeSlider/" + name).c_str(), ProbeSlider, &program)
+        ->Unit(benchmark::kMicrosecond);
+    pairs.push_back({"ProbeSlider/" + name, "BareQt/clear+repaint", 2.0});
   }
 
   RatioReporter reporter;

@@ -29,12 +29,6 @@ TPoint3D SumOfTerms(const std::vector<ProbeTerm>& terms) {
   return {static_cast<double>(x), static_cast<double>(y), static_cast<double>(z)};
 }
 
-double TermMagnitude(const std::vector<ProbeTerm>& terms) {
-  double sum = 0;
-  for (const ProbeTerm& t : terms) sum += std::fabs(t.coefficient) * Length(t.vector);
-  return sum;
-}
-
 std::string NetLabel(const char* net, int i, int j) {
   return std::string(net) + "[" + std::to_string(i) + "][" + std::to_string(j) + "]";
 }

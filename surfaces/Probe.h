@@ -32,9 +32,6 @@ void SetNormal(ProbeResult& result);
 
 // The sum of coefficient * vector over the terms, in extended precision.
 TPoint3D SumOfTerms(const std::vector<ProbeTerm>& terms);
-// The sum of |coefficient| * |vector| over the terms: the scale against which
-// the terms' sum is compared with the point.
-double TermMagnitude(const std::vector<ProbeTerm>& terms);
 
 // Small vector arithmetic for the construction's geometry.
 TPoint3D Plus(const TPoint3D& a, const TPoint3D& b);

@@ -207,8 +207,10 @@ TEST(HelpTest, ListsEveryConstructionOption) {
   const CommandRun run = Surfshot({"--help"});
   EXPECT_EQ(run.exit_code, 0);
   for (const char* option : {"--probe U,V", "--patch 1|2", "--seam", "--overlay NAME", "--palette NAME",
-                             "--break-join", "ghost", "bezier", "spans", "layers", "normals", "net-points"})
+                             "--break-join"})
     EXPECT_TRUE(run.out.contains(option)) << option;
+  EXPECT_TRUE(run.out.contains("  massnet: ghost normals net-points probe\n"));
+  EXPECT_TRUE(run.out.contains("  weavejoin: spans normals net-points probe seam\n"));
 }
 
 }  // namespace

@@ -162,7 +162,8 @@ TEST(ProbeHandValueTest, MassnetCornerDerivativeScalesWithTheWeights) {
   // 3 (w10 / w00) (P10 - P00) = 6 ((-150, -30, 120) - (-150, -150, -100)).
   ExpectNear(probe.du, {0, 720, 1320}, 1e-12);
   ExpectNear(probe.dv, {300, 0, 450}, 1e-12);  // 3 (P01 - P00), w01 = w00
-  const ProbeTerm* term = FindTerm(massnet::Probe(0.5, 0.5), "P[1][0] w=2");
+  const ProbeResult centre = massnet::Probe(0.5, 0.5);
+  const ProbeTerm* term = FindTerm(centre, "P[1][0] w=2");
   ASSERT_NE(term, nullptr);
   // w B1(1/2) B0(1/2) / D with D = 1 + B1(1/2) B0(1/2) = 1 + 3/64.
   EXPECT_NEAR(term->coefficient, (2 * 3.0 / 64) / (1 + 3.0 / 64), 1e-15);

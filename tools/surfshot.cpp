@@ -37,19 +37,17 @@ const char* const kHelp =
     "  --y1 V            bottom edge (the top edge follows from the image)\n"
     "  --weight IJ=V     massnet's weight spin edit in row I, column J (0..3)\n"
     "  --overlay NAME[,NAME...]\n"
-    "                    construction overlays drawn with the picture: normals,\n"
-    "                    net-points, probe (needs --probe), and per program ghost\n"
-    "                    (massnet), bezier (tangentgrid), spans (cornerweave,\n"
-    "                    weavejoin), layers (edgeweave), seam (netjoin, weavejoin)\n"
+    "                    construction overlays drawn with the picture (each\n"
+    "                    program's are listed below; probe needs --probe)\n"
     "  --palette NAME    default, or safe: colours told apart with red-green\n"
     "                    colour blindness\n"
-    "  --break-join      netjoin, weavejoin: perturb the data that joins the patches\n"
+    "  --break-join      (two joined patches) perturb the data that joins them\n"
     "construction, printed as one JSON object on standard output:\n"
     "  --probe U,V       the point at (U, V), both in 0..1, its derivatives du, dv,\n"
     "                    unit normal (null where du x dv vanishes) and the terms\n"
     "                    (label, coefficient, vector) whose sum is the point\n"
     "  --patch 1|2       the patch --probe looks at (two patches; default 1)\n"
-    "  --seam            netjoin, weavejoin: gap and jumps of the first and second\n"
+    "  --seam            (two joined patches) gap and jumps of the first and second\n"
     "                    derivatives across the common boundary at t = 0, 0.1, .., 1,\n"
     "                    and the continuity they show (C2, C1, C0 or none)\n"
     "outputs (at least one, unless --probe or --seam is given):\n"
@@ -67,6 +65,13 @@ std::string ProgramNames() {
   std::string names;
   for (const ProgramRecord& record : AllPrograms()) names.append(" ").append(record.name);
   return names;
+}
+
+std::string OverlaysByProgram() {
+  std::string lines;
+  for (const ProgramRecord& record : AllPrograms())
+    lines.append("  ").append(record.name).append(": ").append(OverlayNames(record.module)).append("\n");
+  return lines;
 }
 
 int Usage(const std::string& problem) {
@@ -164,7 +169,8 @@ int main(int argc, char** argv) {
   if (argc < 2) return Usage("no program");
   const std::string first = argv[1];
   if (first == "--help") {
-    std::printf("%sprograms:%s\n", kHelp, ProgramNames().c_str());
+    std::printf("%sprograms:%s\noverlays:\n%s", kHelp, ProgramNames().c_str(),
+                OverlaysByProgram().c_str());
     return 0;
   }
   const bool all = first == "--all";
