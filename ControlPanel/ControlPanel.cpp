@@ -16,6 +16,7 @@
 #include "Graph3d/WindowTop.h"
 #include "FocusLeave.h"
 #include "NumberText.h"
+#include "surfaces/Overlays.h"
 
 namespace {
 
@@ -87,7 +88,10 @@ TControl_Panel::TControl_Panel(const PanelSettings& settings, const SurfaceModul
   SetDraw3D();
 }
 
-TControl_Panel::~TControl_Panel() = default;
+TControl_Panel::~TControl_Panel() {
+  // The module's data outlives the panel: the next one starts joined.
+  if (join_broken_) module_.BreakJoin(false);
+}
 
 void TControl_Panel::CreateControls(const PanelSettings& settings) {
   setWindowTitle(FromView(settings.panel_caption));
@@ -250,7 +254,56 @@ void TControl_Panel::ReadParameters() {
 
 void TControl_Panel::Redraw() {
   View().ClearImage(kWhite.red, kWhite.green, kWhite.blue);
+  if (overlays_.empty()) {
+    module_.DrawSurface(View(), Alfa, Beta);
+    return;
+  }
+  const OverlayContext context{module_, Alfa, Beta, probe_};
+  DrawOverlays(View(), context, overlays_, true);
   module_.DrawSurface(View(), Alfa, Beta);
+  DrawOverlays(View(), context, overlays_, false);
+  View().Repaint();
+}
+
+void TControl_Panel::RedrawStarted() {
+  if (started_) ChangeView();
+}
+
+bool TControl_Panel::SetOverlay(std::string_view name, bool on) {
+  if (!FindOverlay(module_, name)) return false;
+  const auto found = std::find(overlays_.begin(), overlays_.end(), name);
+  if (on == (found != overlays_.end())) return true;
+  if (on) overlays_.emplace_back(name);
+  else overlays_.erase(found);
+  RedrawStarted();
+  return true;
+}
+
+bool TControl_Panel::OverlayOn(std::string_view name) const {
+  return std::find(overlays_.begin(), overlays_.end(), name) != overlays_.end();
+}
+
+void TControl_Panel::SetProbe(std::optional<ProbeSpot> spot) {
+  const auto same = [](const std::optional<ProbeSpot>& a, const std::optional<ProbeSpot>& b) {
+    return a.has_value() == b.has_value() &&
+           (!a || (a->patch == b->patch && a->u == b->u && a->v == b->v));
+  };
+  if (same(spot, probe_)) return;
+  probe_ = spot;
+  if (OverlayOn("probe")) RedrawStarted();
+}
+
+void TControl_Panel::SetPalette(Palette palette) {
+  View().SetColorMap(PaletteColors(palette));
+  RedrawStarted();
+}
+
+bool TControl_Panel::SetJoinBroken(bool broken) {
+  if (!module_.BreakJoin) return false;
+  module_.BreakJoin(broken);
+  join_broken_ = broken;
+  RedrawStarted();
+  return true;
 }
 
 void TControl_Panel::Construction() {

@@ -6,10 +6,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Graph3d/Draw3DForm.h"
 #include "PanelSettings.h"
 #include "SpinEdit.h"
+#include "surfaces/Palette.h"
 #include "surfaces/SurfaceModule.h"
 
 class QLabel;
@@ -72,6 +76,24 @@ class TControl_Panel : public QWidget {
   const SurfaceData& Data() const { return data_; }
   bool SetData(SurfaceData data);
 
+  const SurfaceModule& Module() const { return module_; }
+
+  // The construction, shown on request; each change redraws a picture that
+  // has been started. With no overlay on, Redraw is the program's picture alone.
+  // Turns the named overlay on or off; false (nothing changes) for a name the
+  // program does not have.
+  bool SetOverlay(std::string_view name, bool on);
+  bool OverlayOn(std::string_view name) const;
+  // Where the probe overlay marks the point; nothing: no mark.
+  void SetProbe(std::optional<ProbeSpot> spot);
+  const std::optional<ProbeSpot>& Probe() const { return probe_; }
+  // The view's colours.
+  void SetPalette(Palette palette);
+  // Breaks or restores a joined program's join (the panel restores it when it
+  // closes); false for a program of one patch.
+  bool SetJoinBroken(bool broken);
+  bool JoinBroken() const { return join_broken_; }
+
   // Replaces the standard error box (the headless renderer and tests).
   void SetErrorReporter(std::function<void(const QString&)> reporter);
   // Replaces how Exit ends the program (tests).
@@ -90,16 +112,20 @@ class TControl_Panel : public QWidget {
   void Report(const QString& text);      // now, or kept while deferred
   void ShowReport(const QString& text);  // the box, with no spin arrow held
   void ReleaseSpinArrows();
+  void RedrawStarted();  // after a change of the construction shown
   template <class Step>
   void Guarded(Step&& step);
 
   const SurfaceModule& module_;
   const PanelSettings& settings_;
   SurfaceData data_;
-  bool started_ = false;
   bool defer_reports_ = false;
   std::optional<QString> deferred_report_;
   std::unique_ptr<TDraw3DForm> draw3d_;
   std::function<void(const QString&)> report_error_;
   std::function<void()> exit_action_;
+  bool started_ = false;  // Start has run once: there is a picture to redraw
+  std::vector<std::string> overlays_;  // the overlays on, by name
+  std::optional<ProbeSpot> probe_;
+  bool join_broken_ = false;
 };

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include <charconv>
 
 #include "ControlPanel/NumberText.h"
+#include "surfaces/Probe.h"
 
 namespace {
 
@@ -13,10 +13,7 @@ double NumberIn(const QLineEdit* edit) { return TextToFloat(edit->text().toStdSt
 
 // The shortest text that reads back to the same number: a scene put into the
 // edits draws what was saved, bit for bit.
-QString ShortestText(double value) {
-  char buffer[32];
-  return QString::fromLatin1(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer);
-}
+QString EditText(double value) { return QString::fromStdString(ShortestText(value)); }
 
 void SetQuietly(TSpinEdit* spin, int value) {
   const QSignalBlocker block(spin);
@@ -42,9 +39,9 @@ Scene SceneOfPanel(const TControl_Panel& panel, const ProgramRecord& program) {
 void PutSceneIntoPanel(const Scene& scene, TControl_Panel& panel) {
   SetQuietly(panel.SpinEditAlfa, scene.view.alfa);
   SetQuietly(panel.SpinEditBeta, scene.view.beta);
-  panel.EditX1->setText(ShortestText(scene.view.x1));
-  panel.EditX2->setText(ShortestText(scene.view.x2));
-  panel.EditY1->setText(ShortestText(scene.view.y1));
+  panel.EditX1->setText(EditText(scene.view.x1));
+  panel.EditX2->setText(EditText(scene.view.x2));
+  panel.EditY1->setText(EditText(scene.view.y1));
   panel.SetY2();
   panel.SetData(scene.data);
   if (scene.weights && panel.SpinEditM[0][0])

@@ -8,6 +8,13 @@ void TDraw3D::SetImageSize(int width, int height) { image_.SetSize(width, height
 void TDraw3D::ClearImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   FlushPen();
   image_.Clear(Rgb{red, green, blue});
+  labels_.clear();
+}
+
+void TDraw3D::Label(const TPoint3D& P, std::string text, std::uint8_t red, std::uint8_t green,
+                    std::uint8_t blue, int dx, int dy) {
+  const PixelPos at = PixelOf(P);
+  labels_.push_back(PictureLabel{{at.x + dx, at.y + dy}, std::move(text), Mapped(red, green, blue)});
 }
 
 void TDraw3D::SetWindow(double X1, double X2, double Y1, double Y2) {

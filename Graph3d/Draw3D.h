@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Axonometry.h"
 #include "Color.h"
+#include "ColorMap.h"
 #include "DrawCallObserver.h"
 #include "FloatFault.h"
 #include "PenCanvas.h"
+#include "PictureLabel.h"
 #include "Point3D.h"
 #include "Raster.h"
 #include "RasterLine.h"
@@ -65,6 +69,13 @@ class TDraw3D {
   void PenPolyline(const TPointArray& Points, std::uint16_t n, std::uint8_t red,
                    std::uint8_t green, std::uint8_t blue);
 
+  // A text label at P's pixel (parallel mode) moved by (dx, dy) pixels, in
+  // the colour; kept until the next ClearImage, painted by the window layer
+  // over the raster.
+  void Label(const TPoint3D& P, std::string text, std::uint8_t red, std::uint8_t green,
+             std::uint8_t blue, int dx = 0, int dy = 0);
+  const std::vector<PictureLabel>& Labels() const { return labels_; }
+
   // Shows the image as it is now.
   void Repaint();
 
@@ -85,6 +96,8 @@ class TDraw3D {
   void SetCallObserver(DrawCallObserver* observer) { observer_ = observer; }
   // Names the part of the picture the following calls draw, for the observer.
   void SetCallGroup(const char* group) { group_ = group; }
+  // Every later line and label in the map's colours; null: as the caller gives them.
+  void SetColorMap(const ColorMap* map) { color_map_ = map; }
 
  private:
   // Pen lines the canvas holds back reach the raster before it is used.
@@ -95,6 +108,10 @@ class TDraw3D {
   void SampleOnSphere(const TPoint3D& P1, const TPoint3D& P2);
   void RasterSegment(const TPoint3D& P1, const TPoint3D& P2, Rgb color);
   void PenLines(const TPoint3D& P1, const TPoint3D& P2, Rgb color);
+  Rgb Mapped(std::uint8_t red, std::uint8_t green, std::uint8_t blue) const {
+    const Rgb color{red, green, blue};
+    return color_map_ ? (*color_map_)(color) : color;
+  }
   void Record(const char* operation, Rgb color, int pen_width, const TPoint3D* points, int n);
   template <class PixelLineFn, class SegmentFn>
   void ForEachSegment(const TPointArray& Points, std::uint16_t n, PixelLineFn&& line,
@@ -106,4 +123,6 @@ class TDraw3D {
   std::function<void()> repaint_;
   DrawCallObserver* observer_ = nullptr;
   const char* group_ = "";
+  const ColorMap* color_map_ = nullptr;
+  std::vector<PictureLabel> labels_;
 };

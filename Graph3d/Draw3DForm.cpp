@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "LabelPainting.h"
 #include "ScreenImage.h"
 
 namespace {
@@ -27,4 +28,5 @@ void TDraw3DForm::paintEvent(QPaintEvent*) {
   if (image.Width() == 0 || image.Height() == 0) return;
   QPainter painter(this);
   PaintRaster(painter, image, screen_strip_);
+  PaintLabels(painter, engine_.Labels());
 }

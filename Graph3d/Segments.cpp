@@ -64,7 +64,7 @@ void TDraw3D::Record(const char* operation, Rgb color, int pen_width, const TPoi
 
 void TDraw3D::DrawSegment(TPoint3D P1, TPoint3D P2, std::uint8_t red, std::uint8_t green,
                           std::uint8_t blue) {
-  const Rgb color{red, green, blue};
+  const Rgb color = Mapped(red, green, blue);
   const TPoint3D ends[] = {P1, P2};
   Record("DrawSegment", color, 1, ends, 2);
   FlushPen();
@@ -96,7 +96,7 @@ void TDraw3D::ForEachSegment(const TPointArray& Points, std::uint16_t n, PixelLi
 void TDraw3D::DrawPolyline(const TPointArray& Points, std::uint16_t n, std::uint8_t red,
                            std::uint8_t green, std::uint8_t blue) {
   if (n < 2 || n > kPointArraySize) return;
-  const Rgb color{red, green, blue};
+  const Rgb color = Mapped(red, green, blue);
   Record("DrawPolyline", color, 1, Points.data(), n);
   FlushPen();
   ForEachSegment(
@@ -106,7 +106,7 @@ void TDraw3D::DrawPolyline(const TPointArray& Points, std::uint16_t n, std::uint
 
 void TDraw3D::PenSegment(TPoint3D P1, TPoint3D P2, std::uint8_t red, std::uint8_t green,
                          std::uint8_t blue) {
-  const Rgb color{red, green, blue};
+  const Rgb color = Mapped(red, green, blue);
   const TPoint3D ends[] = {P1, P2};
   Record("PenSegment", color, pen_width_, ends, 2);
   PenLines(P1, P2, color);
@@ -115,7 +115,7 @@ void TDraw3D::PenSegment(TPoint3D P1, TPoint3D P2, std::uint8_t red, std::uint8_
 void TDraw3D::PenPolyline(const TPointArray& Points, std::uint16_t n, std::uint8_t red,
                           std::uint8_t green, std::uint8_t blue) {
   if (n < 2 || n > kPointArraySize) return;
-  const Rgb color{red, green, blue};
+  const Rgb color = Mapped(red, green, blue);
   Record("PenPolyline", color, pen_width_, Points.data(), n);
   const std::uint32_t pen_color = PackedColor(color);
   ForEachSegment(

@@ -2,6 +2,7 @@
 // beside its floor measured in the same run.
 #include <QApplication>
 #include <QPainter>
+#include <QSlider>
 #include <QTableWidget>
 #include <QWidget>
 #include <QtTest/QTest>
@@ -16,6 +17,7 @@
 #include "ControlPanel/NumberText.h"
 #include "Explore/DataEditor.h"
 #include "Explore/Explorer.h"
+#include "Probe/ProbeWindow.h"
 #include "Graph3d/QtPenCanvas.h"
 #include "Graph3d/ViewImageSize.h"
 #include "RatioReporter.h"
@@ -235,6 +237,19 @@ void CellEdit(State& state, const ProgramRecord* program) {
   }
 }
 
+// A probe slider step: the probe at the new u, its table and basis plot, the
+// picture redrawn with the probe overlay, and its frame painted now.
+void ProbeSlider(State& state, const ProgramRecord* program) {
+  StartedWindows windows(*program);
+  ProbeWindow probe(windows.panel);
+  probe.ShowAt(0, 0.5, 0.5);
+  int step = 0;
+  for (auto _ : state) {
+    probe.USlider->setValue(++step % 2 ? 510 : 500);
+    windows.panel.Draw3D().repaint();
+  }
+}
+
 // The floor: a window that clears an image of the same format and repaints it.
 class BareImageWindow : public QWidget {
  public:
@@ -303,7 +318,9 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     RegisterBenchmark(("CellEdit/" + name).c_str(), CellEdit, &program)
         ->Unit(benchmark::kMicrosecond);
-    for (const char* figure : {"Picture/", "SpinChange/", "DragStep/", "CellEdit/"})
+    RegisterBenchmark(("ProbeSlider/" + name).c_str(), ProbeSlider, &program)
+        ->Unit(benchmark::kMicrosecond);
+    for (const char* figure : {"Picture/", "SpinChange/", "DragStep/", "CellEdit/", "ProbeSlider/"})
       pairs.push_back({figure + name, "BareQt/clear+repaint", 2.0});
   }
 

@@ -7,7 +7,9 @@
 
 #include "Graph3d/FloatFault.h"
 #include "NetAndMesh.h"
+#include "NetPoints.h"
 #include "TensorPatch.h"
+#include "TensorProbe.h"
 
 namespace anynet {
 namespace {
@@ -69,9 +71,9 @@ namespace {
 // degree's binomials taken once: rounded to 64 bits as Bernstein gives it, or
 // left in extended precision.
 template <class Value>
-class BernsteinOfDegree {
+class BernsteinBasis {
  public:
-  explicit BernsteinOfDegree(std::int32_t degree) : degree_(degree) {
+  explicit BernsteinBasis(std::int32_t degree) : degree_(degree) {
     for (std::int32_t i = 0; i <= degree; ++i) binomials_[std::size_t(i)] = Binomial(degree, i);
   }
   Value operator()(std::size_t i, double t) const {
@@ -98,7 +100,7 @@ class BernsteinOfDegree {
 }  // namespace
 
 double Bernstein(std::int32_t n, std::int32_t i, double t) {
-  return BernsteinOfDegree<double>(n)(std::size_t(i), t);
+  return BernsteinBasis<double>(n)(std::size_t(i), t);
 }
 
 const SurfaceData& BuiltInData() {
@@ -111,9 +113,9 @@ void ReadParameters(const SurfaceData& data) { ControlPoints = data[0]; }
 namespace {
 
 template <class Value>
-BernsteinOfDegree<Value> RowBasis() { return BernsteinOfDegree<Value>(ControlPoints.rows - 1); }
+BernsteinBasis<Value> RowBasis() { return BernsteinBasis<Value>(ControlPoints.rows - 1); }
 template <class Value>
-BernsteinOfDegree<Value> ColumnBasis() { return BernsteinOfDegree<Value>(ControlPoints.columns - 1); }
+BernsteinBasis<Value> ColumnBasis() { return BernsteinBasis<Value>(ControlPoints.columns - 1); }
 
 // A net of the built-in size sums term by term with 64-bit basis values, as
 // the program always has, so that its pictures stay exactly as they were. A
@@ -144,6 +146,46 @@ std::vector<TPoint3D> EvaluateMesh(const ParameterGrid& grid) {
 }
 
 std::vector<TPoint3D> EvaluateMesh() { return EvaluateMesh(kMeshGrid); }
+
+namespace {
+
+// The Bernstein basis of one degree with its derivatives, for the probe.
+struct DifferentiableBernstein {
+  int degree;
+  double value(int k, double t) const { return Bernstein(degree, k, t); }
+  double d1(int k, double t) const { return BernsteinD1(degree, k, t); }
+  double d2(int k, double t) const { return BernsteinD2(degree, k, t); }
+};
+
+constexpr const char* kBlendNames[kMaxDegree + 1] = {
+    "B0",  "B1",  "B2",  "B3",  "B4",  "B5",  "B6",  "B7",  "B8",  "B9",  "B10", "B11", "B12",
+    "B13", "B14", "B15", "B16", "B17", "B18", "B19", "B20", "B21", "B22", "B23", "B24", "B25"};
+
+std::size_t BlendCount(bool along_u) {
+  return std::size_t(along_u ? ControlPoints.rows : ControlPoints.columns);
+}
+
+void BlendValues(bool along_u, double t, double, double* out) {
+  const std::size_t count = BlendCount(along_u);
+  for (std::size_t k = 0; k < count; ++k) out[k] = Bernstein(std::int32_t(count - 1), std::int32_t(k), t);
+}
+
+}  // namespace
+
+const BlendFamily kBlends{"Bernstein polynomials of the net's degree", kBlendNames, BlendValues,
+                          BlendCount};
+
+ProbeResult Probe(double u, double v) {
+  return TensorProbe(Stored(), DifferentiableBernstein{ControlPoints.rows - 1},
+                     DifferentiableBernstein{ControlPoints.columns - 1}, SurfacePoint, u, v,
+                     [](int i, int j) { return NetLabel("P", i, j); });
+}
+
+std::vector<LabelledPoint> NetPoints() {
+  std::vector<LabelledPoint> points;
+  AppendLabelledNet(points, Stored(), "");
+  return points;
+}
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   WithMesh([&](auto&& mesh) { DrawNetAndMesh(view, Alfa, Beta, Stored(), kNetAndMeshColors, mesh); });

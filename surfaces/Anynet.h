@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "BlendFamilies.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
 
@@ -32,11 +33,19 @@ void SurfacePoint(TPoint3D& R, double u, double v);
 // same on another grid.
 std::vector<TPoint3D> EvaluateMesh();
 std::vector<TPoint3D> EvaluateMesh(const ParameterGrid& grid);
+// The Bernstein polynomials of the stored net's degrees, for the basis plot.
+extern const BlendFamily kBlends;
+// The probe at (u, v): terms "P[i][j]" with their Bernstein products.
+ProbeResult Probe(double u, double v);
+// The stored net, labelled "ij".
+std::vector<LabelledPoint> NetPoints();
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .ReadParameters = ReadParameters,
                                        .DrawSurface = DrawSurface,
-                                       .patches = {{{SurfacePoint, EvaluateMesh}}},
-                                       .any_degree = true};
+                                       .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},
+                                       .any_degree = true,
+                                       .blends = &kBlends,
+                                       .NetPoints = NetPoints};
 
 }  // namespace anynet

@@ -1,5 +1,10 @@
 #include "Cornerweave.h"
 
+#include "BasisDerivatives.h"
+#include "CoonsSpans.h"
+#include "NetPoints.h"
+#include "TensorProbe.h"
+
 namespace cornerweave {
 namespace {
 
@@ -26,6 +31,22 @@ void ReadParameters(const SurfaceData& data) { CopyGrid(data[0], ControlPoints);
 void SurfacePoint(TPoint3D& R, double u, double v) { CoonsSurfacePoint(R, ControlPoints, u, v); }
 
 std::vector<TPoint3D> EvaluateMesh() { return EvaluateCoonsMesh(ControlPoints); }
+
+ProbeResult Probe(double u, double v) {
+  return TensorProbe(ControlPoints, kCoonsCubicBasis, SurfacePoint, u, v,
+                     [](int i, int j) { return NetLabel("P", i, j); });
+}
+
+std::vector<LabelledPoint> NetPoints() {
+  std::vector<LabelledPoint> points;
+  AppendLabelledNet(points, ControlPoints, "");
+  return points;
+}
+
+void DrawSpans(TDraw3D& view, const OverlayContext&) {
+  const CoonsNet* const nets[] = {&ControlPoints};
+  DrawSpanNets(view, nets, 1);
+}
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   DrawCoonsSurface(view, Alfa, Beta, ControlPoints, kSurfaceColor);

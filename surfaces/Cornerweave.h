@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "BlendFamilies.h"
 #include "CoonsCubic.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
@@ -18,10 +19,20 @@ void SurfacePoint(TPoint3D& R, double u, double v);
 // The 21 x 21 grid of patch points of the stored net as the draw step
 // evaluates it.
 std::vector<TPoint3D> EvaluateMesh();
+// The probe at (u, v): terms "P[i][j]" with the products of the blends over 36.
+ProbeResult Probe(double u, double v);
+// The stored net, labelled "ij".
+std::vector<LabelledPoint> NetPoints();
+// "spans": the patch's Bezier net.
+void DrawSpans(TDraw3D& view, const OverlayContext& context);
+inline constexpr ConstructionOverlay kOverlays[] = {{"spans", false, DrawSpans}};
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .ReadParameters = ReadParameters,
                                        .DrawSurface = DrawSurface,
-                                       .patches = {{{SurfacePoint, EvaluateMesh}}}};
+                                       .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},
+                                       .blends = &kCoonsCubicBlends,
+                                       .NetPoints = NetPoints,
+                                       .overlays = kOverlays};
 
 }  // namespace cornerweave

@@ -177,6 +177,27 @@ void CurveU1(TPoint3D& R, double t) {
 
 void CurveV0(TPoint3D& R, double t) { CurveV0At(R, t, CurveV0Constants()); }
 
+CurveSlopes CurveU0Slopes(double) { return {{0, 1, -1}, {0, 0, 0}}; }
+
+CurveSlopes CurveV1Slopes(double t) {
+  const long double T = RoundToReal48(t);
+  const long double pi = kTwoPi / 2;
+  return {Stored(1, 0, pi * std::sin(kTwoPi * T)), Stored(0, 0, kTwoPi * pi * std::cos(kTwoPi * T))};
+}
+
+CurveSlopes CurveU1Slopes(double) { return {{0, 1, 0}, {0, 0, 0}}; }
+
+CurveSlopes CurveV0Slopes(double t) {
+  const long double T = RoundToReal48(t);
+  const long double e = std::exp(1 - 2 * T) * CurveV0Constants().c2;
+  return {Stored(1, 0, -e), Stored(0, 0, 2 * e)};
+}
+
+const TPoint3D& StoredCorner(int a, int b) {
+  static const TPoint3D* const kCorners[2][2] = {{&Corner00, &Corner01}, {&Corner10, &Corner11}};
+  return *kCorners[a][b];
+}
+
 const SurfaceData& BuiltInData() {
   static const SurfaceData kData = {MakeGrid("corners", kCorners)};
   return kData;

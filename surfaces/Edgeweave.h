@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "BlendFamilies.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
 
@@ -17,6 +18,14 @@ void CurveU0(TPoint3D& R, double t);
 void CurveV1(TPoint3D& R, double t);
 void CurveU1(TPoint3D& R, double t);
 void CurveV0(TPoint3D& R, double t);
+// Their first and second derivatives in t, at t as a 6-byte real.
+struct CurveSlopes {
+  TPoint3D d1, d2;
+};
+CurveSlopes CurveU0Slopes(double t);
+CurveSlopes CurveV1Slopes(double t);
+CurveSlopes CurveU1Slopes(double t);
+CurveSlopes CurveV0Slopes(double t);
 
 // The mesh's grid: 51 values, t < 1 + step.
 inline constexpr ParameterGrid kCurveGrid{0.02, true};
@@ -31,11 +40,34 @@ void DrawSurface(TDraw3D& view, double Alfa, double Beta);
 void SurfacePoint(TPoint3D& R, double u, double v);
 // The 51 x 51 grid of patch points as the draw step evaluates it.
 std::vector<TPoint3D> EvaluateMesh();
+// The stored corner at (u, v) = (a, b).
+const TPoint3D& StoredCorner(int a, int b);
+
+// The probe at (u, v): the Coons formula's terms, "CurveV0(u)" with 1 - v,
+// "CurveV1(u)" with v, "CurveU0(v)" with 1 - u, "CurveU1(v)" with u, and the
+// corners "corner(a,b)" with minus their bilinear blends.
+ProbeResult Probe(double u, double v);
+// The four corners, labelled "corner(a,b)".
+std::vector<LabelledPoint> NetPoints();
+// The Boolean sum's layers at (u, v): the patch is ruled_u + ruled_v - bilinear.
+struct Layers {
+  TPoint3D ruled_u;   // (1 - u) CurveU0(v) + u CurveU1(v)
+  TPoint3D ruled_v;   // (1 - v) CurveV0(u) + v CurveV1(u)
+  TPoint3D bilinear;  // the corners, bilinearly blended
+};
+Layers LayersAt(double u, double v);
+// "layers": the three on an 11 x 11 grid, each in its colour.
+void DrawLayers(TDraw3D& view, const OverlayContext& context);
+inline constexpr ConstructionOverlay kOverlays[] = {{"layers", false, DrawLayers}};
+inline constexpr Rgb kLayerColors[3] = {{230, 159, 0}, {0, 158, 115}, {204, 121, 167}};
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .ReadParameters = ReadParameters,
                                        .DrawSurface = DrawSurface,
                                        .mesh_grid = kCurveGrid,
-                                       .patches = {{{SurfacePoint, EvaluateMesh}}}};
+                                       .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},
+                                       .blends = &kCoonsLinearBlends,
+                                       .NetPoints = NetPoints,
+                                       .overlays = kOverlays};
 
 }  // namespace edgeweave

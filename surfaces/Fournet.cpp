@@ -2,7 +2,9 @@
 
 #include "BezierCubic.h"
 #include "NetAndMesh.h"
+#include "NetPoints.h"
 #include "TensorPatch.h"
+#include "TensorProbe.h"
 
 namespace fournet {
 namespace {
@@ -31,6 +33,17 @@ std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, Mesh());
 void ReadParameters(const SurfaceData& data) { CopyGrid(data[0], ControlPoints); }
 
 void SurfacePoint(TPoint3D& R, double u, double v) { BezierSurfacePoint(R, ControlPoints, u, v); }
+
+ProbeResult Probe(double u, double v) {
+  return TensorProbe(ControlPoints, kCubicBezierBasis, SurfacePoint, u, v,
+                     [](int i, int j) { return NetLabel("P", i, j); });
+}
+
+std::vector<LabelledPoint> NetPoints() {
+  std::vector<LabelledPoint> points;
+  AppendLabelledNet(points, ControlPoints, "");
+  return points;
+}
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors, Mesh());

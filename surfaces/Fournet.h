@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "BlendFamilies.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
 
@@ -17,10 +18,16 @@ void DrawSurface(TDraw3D& view, double Alfa, double Beta);
 void SurfacePoint(TPoint3D& R, double u, double v);
 // The 21 x 21 grid of patch points as the draw step evaluates it.
 std::vector<TPoint3D> EvaluateMesh();
+// The probe at (u, v): terms "P[i][j]" with their Bernstein products.
+ProbeResult Probe(double u, double v);
+// The stored net, labelled "ij".
+std::vector<LabelledPoint> NetPoints();
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .ReadParameters = ReadParameters,
                                        .DrawSurface = DrawSurface,
-                                       .patches = {{{SurfacePoint, EvaluateMesh}}}};
+                                       .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},
+                                       .blends = &kCubicBernsteinBlends,
+                                       .NetPoints = NetPoints};
 
 }  // namespace fournet

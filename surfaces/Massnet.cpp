@@ -48,6 +48,9 @@ const SurfaceData& BuiltInData() {
 
 void ReadParameters(const SurfaceData& data) { CopyGrid(data[0], ControlPoints); }
 
+const BezierNet& StoredNet() { return ControlPoints; }
+double Weight(int i, int j) { return Weights[i][j]; }
+
 void SurfacePoint(TPoint3D& R, double u, double v) {
   R = TPoint3D{};
   for (int i = 0; i < 4; ++i)

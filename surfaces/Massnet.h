@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "BezierCubic.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
 
@@ -23,12 +24,33 @@ void DrawSurface(TDraw3D& view, double Alfa, double Beta);
 void SurfacePoint(TPoint3D& R, double u, double v);
 // The 21 x 21 grid of patch points as the draw step evaluates it.
 std::vector<TPoint3D> EvaluateMesh();
+// The stored net and weights.
+const BezierNet& StoredNet();
+double Weight(int i, int j);
+
+// The probe at (u, v): terms "P[i][j] w=W" with the rational basis values.
+ProbeResult Probe(double u, double v);
+// The stored net, labelled "ij".
+std::vector<LabelledPoint> NetPoints();
+// The rational basis summed over the other index: along u at v = other,
+// sum over j of R(i, j), and along v the sum over i.
+extern const BlendFamily kRationalBlends;
+// "ghost": the polynomial patch of the same net (every weight 1), a light
+// raster mesh under the picture, and each control point labelled with its
+// weight.
+void DrawGhost(TDraw3D& view, const OverlayContext& context);
+inline constexpr ConstructionOverlay kOverlays[] = {{"ghost", true, DrawGhost}};
+inline constexpr Rgb kGhostColor{190, 190, 190};
+inline constexpr Rgb kWeightLabelColor{0, 0, 0};
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .ReadParameters = ReadParameters,
                                        .DrawSurface = DrawSurface,
-                                       .patches = {{{SurfacePoint, EvaluateMesh}}},
+                                       .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},
                                        .rereads_on_view_change = true,
-                                       .ReadWeights = ReadWeights};
+                                       .ReadWeights = ReadWeights,
+                                       .blends = &kRationalBlends,
+                                       .NetPoints = NetPoints,
+                                       .overlays = kOverlays};
 
 }  // namespace massnet

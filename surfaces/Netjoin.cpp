@@ -1,7 +1,9 @@
 #include "Netjoin.h"
 
 #include "NetAndMesh.h"
+#include "NetPoints.h"
 #include "TensorPatch.h"
+#include "TensorProbe.h"
 
 namespace netjoin {
 namespace {
@@ -21,9 +23,22 @@ constexpr Rgb kFirstNetColor{200, 0, 0}, kFirstSurfaceColor{0, 200, 0};
 constexpr Rgb kSecondNetColor{0, 0, 200}, kSecondSurfaceColor{200, 0, 200};
 
 BezierNet First{}, Second{};  // zero until the first Start
+bool JoinBroken = false;
 
 // 2 * a - b in extended precision.
 double Reflect(double a, double b) { return static_cast<double>(2.0L * a - b); }
+
+// Row 1 mirrors the first net's row 2 in its row 3, which both nets share:
+// equal first derivatives in u across the common boundary.
+void SetReflectedRow() {
+  for (int k = 0; k < 4; ++k) {
+    const TPoint3D& last = First[3][k];
+    const TPoint3D& before = First[2][k];
+    Second[1][k] = TPoint3D{Reflect(last.x, before.x), Reflect(last.y, before.y),
+                            Reflect(last.z, before.z)};
+    if (JoinBroken) Second[1][k] = Plus(Second[1][k], kJoinBreak);
+  }
+}
 
 }  // namespace
 
@@ -40,15 +55,8 @@ void ReadParameters(const SurfaceData& data) {
   CopyGrid(data[0], First);
   TPoint3D free_rows[2][4];
   CopyGrid(data[1], free_rows);
-  // Row 1 mirrors the first net's row 2 in its row 3, which both nets share:
-  // equal first derivatives in u across the common boundary.
-  for (int k = 0; k < 4; ++k) {
-    const TPoint3D& last = First[3][k];
-    const TPoint3D& before = First[2][k];
-    Second[1][k] = TPoint3D{Reflect(last.x, before.x), Reflect(last.y, before.y),
-                            Reflect(last.z, before.z)};
-    Second[0][k] = last;
-  }
+  for (int k = 0; k < 4; ++k) Second[0][k] = First[3][k];
+  SetReflectedRow();
   for (int i = 2; i < 4; ++i)
     for (int j = 0; j < 4; ++j) Second[i][j] = free_rows[i - 2][j];
 }
@@ -70,6 +78,28 @@ void DrawSurface(TDraw3D& view, double Alfa, double Beta, const BezierNet& N, Rg
                  Rgb surface_color) {
   DrawNetAndMesh(view, Alfa, Beta, N, {net_color, net_color, surface_color},
                  MakeTensorPatchMesh(N, BezierBasisFn{}));
+}
+
+ProbeResult FirstPatchProbe(double u, double v) {
+  return TensorProbe(First, kCubicBezierBasis, FirstPatchPoint, u, v,
+                     [](int i, int j) { return NetLabel("P", i, j); });
+}
+
+ProbeResult SecondPatchProbe(double u, double v) {
+  return TensorProbe(Second, kCubicBezierBasis, SecondPatchPoint, u, v,
+                     [](int i, int j) { return NetLabel("Q", i, j); });
+}
+
+std::vector<LabelledPoint> NetPoints() {
+  std::vector<LabelledPoint> points;
+  AppendLabelledNet(points, First, "P");
+  AppendLabelledNet(points, Second, "Q");
+  return points;
+}
+
+void BreakJoin(bool broken) {
+  JoinBroken = broken;
+  SetReflectedRow();
 }
 
 void DrawBothPatches(TDraw3D& view, double Alfa, double Beta) {

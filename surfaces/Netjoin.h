@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BezierCubic.h"
+#include "BlendFamilies.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
 
@@ -34,12 +35,26 @@ std::vector<TPoint3D> EvaluateFirstMesh();
 std::vector<TPoint3D> EvaluateSecondMesh();
 // The picture: both patches, each in its colours, then one repaint.
 void DrawBothPatches(TDraw3D& view, double Alfa, double Beta);
+// The probes of the stored nets: terms "P[i][j]" of the first, "Q[i][j]" of
+// the second.
+ProbeResult FirstPatchProbe(double u, double v);
+ProbeResult SecondPatchProbe(double u, double v);
+// Both nets, labelled "Pij" and "Qij".
+std::vector<LabelledPoint> NetPoints();
+// Broken, the second net's reflected row stands kJoinBreak higher: the
+// boundary stays, its first derivatives across it no longer agree.
+void BreakJoin(bool broken);
+inline constexpr TPoint3D kJoinBreak{0, 0, 60};
 
 inline constexpr SurfaceModule kModule{
     .BuiltInData = BuiltInData,
     .ReadParameters = ReadParameters,
     .DrawSurface = DrawBothPatches,
-    .patches = {{{FirstPatchPoint, EvaluateFirstMesh}, {SecondPatchPoint, EvaluateSecondMesh}}},
-    .patch_count = 2};
+    .patches = {{{FirstPatchPoint, EvaluateFirstMesh, FirstPatchProbe},
+                 {SecondPatchPoint, EvaluateSecondMesh, SecondPatchProbe}}},
+    .patch_count = 2,
+    .blends = &kCubicBernsteinBlends,
+    .NetPoints = NetPoints,
+    .BreakJoin = BreakJoin};
 
 }  // namespace netjoin

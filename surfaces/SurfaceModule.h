@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "Graph3d/Draw3D.h"
+#include "Overlay.h"
 #include "ParameterGrid.h"
+#include "Probe.h"
 #include "SurfaceData.h"
 
 // The values of a 4 x 4 grid of weight spin edits, [row][column].
@@ -15,9 +18,26 @@ using WeightSpinValues = std::array<std::array<int, 4>, 4>;
 struct PatchEvaluator {
   // The patch point at (u, v), term by term: the reference.
   void (*SurfacePoint)(TPoint3D& R, double u, double v);
-  // The mesh grid's points as the draw step evaluates them, [i * count + j]
+  // The mesh grid's points as the draw step evaluates it, [i * count + j]
   // at (t_i, t_j); the same bits as SurfacePoint.
   std::vector<TPoint3D> (*EvaluateMesh)();
+  // The point, derivatives, normal and construction terms at (u, v). May
+  // throw FloatFault where SurfacePoint would.
+  ProbeResult (*Probe)(double u, double v);
+};
+
+// The program's blending functions, for the basis plot: count of them in each
+// direction, named, and their values along u at t with v = other (or along v
+// with u = other; the rational basis depends on the other parameter).
+struct BlendFamily {
+  const char* title = "";
+  std::span<const char* const> names;
+  void (*Values)(bool along_u, double t, double other, double* out) = nullptr;
+  // How many of the names there are functions for along u or v, where that
+  // depends on the data (a net of any degree); all of them otherwise.
+  std::size_t (*Count)(bool along_u) = nullptr;
+
+  std::size_t CountAlong(bool along_u) const { return Count ? Count(along_u) : names.size(); }
 };
 
 // What a program's surface module gives the panel, the renderer, the tests
@@ -42,4 +62,14 @@ struct SurfaceModule {
   bool rereads_on_view_change = false;
   // Takes the panel's weight spin edits, for a panel that has them.
   void (*ReadWeights)(const WeightSpinValues& values) = nullptr;
+  // The construction, shown on request: the blending functions.
+  const BlendFamily* blends = nullptr;
+  // The stored control points (or corners), labelled by index.
+  std::vector<LabelledPoint> (*NetPoints)() = nullptr;
+  // The program's own construction overlays; every program also has the
+  // common ones (see Overlays.h).
+  std::span<const ConstructionOverlay> overlays{};
+  // Two joined patches: perturbs (or restores) the data that makes the join
+  // smooth, in the stored data at once and in every later ReadParameters.
+  void (*BreakJoin)(bool broken) = nullptr;
 };

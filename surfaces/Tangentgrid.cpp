@@ -87,6 +87,8 @@ void SurfacePoint(TPoint3D& R, double u, double v) {
 
 std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, Mesh()); }
 
+const HermiteMatrix& StoredHermiteMatrix() { return FergusonData; }
+
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   OpenPicture(view, Alfa, Beta);
   view.SetCallGroup("tangents");

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "BasisDerivatives.h"
+#include "CoonsSpans.h"
+#include "NetPoints.h"
+#include "TensorProbe.h"
+
 namespace weavejoin {
 namespace {
 
@@ -21,6 +26,12 @@ TPoint3D JoinRow[1][4]{};
 // Both patches' nets as the last ReadParameters made them, for the patches'
 // evaluators: the draw step turns ControlPoints itself into the second.
 CoonsNet FirstPatch{}, SecondPatch{};
+bool JoinBroken = false;
+
+void BreakRow(CoonsNet& net) {
+  if (!JoinBroken) return;
+  for (int j = 0; j < 4; ++j) net[0][j] = Plus(net[0][j], kJoinBreak);
+}
 
 // Shifts the rows up by one and appends the join row: the second patch.
 void ShiftRows(CoonsNet& net) {
@@ -44,6 +55,7 @@ void ReadParameters(const SurfaceData& data) {
   CopyGrid(data[1], JoinRow);
   CopyNet(FirstPatch, SecondPatch);
   ShiftRows(SecondPatch);
+  BreakRow(SecondPatch);
   CopyNet(FirstPatch, ControlPoints);
 }
 
@@ -55,9 +67,40 @@ std::vector<TPoint3D> EvaluateFirstMesh() { return EvaluateCoonsMesh(FirstPatch)
 
 std::vector<TPoint3D> EvaluateSecondMesh() { return EvaluateCoonsMesh(SecondPatch); }
 
+ProbeResult FirstPatchProbe(double u, double v) {
+  return TensorProbe(FirstPatch, kCoonsCubicBasis, FirstPatchPoint, u, v,
+                     [](int i, int j) { return NetLabel("P", i, j); });
+}
+
+ProbeResult SecondPatchProbe(double u, double v) {
+  return TensorProbe(SecondPatch, kCoonsCubicBasis, SecondPatchPoint, u, v,
+                     [](int i, int j) { return NetLabel("Q", i, j); });
+}
+
+std::vector<LabelledPoint> NetPoints() {
+  std::vector<LabelledPoint> points;
+  AppendLabelledNet(points, FirstPatch, "P");
+  AppendLabelledNet(points, JoinRow, "J");
+  return points;
+}
+
+void BreakJoin(bool broken) {
+  if (broken == JoinBroken) return;
+  JoinBroken = broken;
+  CopyNet(FirstPatch, SecondPatch);
+  ShiftRows(SecondPatch);
+  BreakRow(SecondPatch);
+}
+
+void DrawSpans(TDraw3D& view, const OverlayContext&) {
+  const CoonsNet* const nets[] = {&FirstPatch, &SecondPatch};
+  DrawSpanNets(view, nets, 2);
+}
+
 void DrawBothPatches(TDraw3D& view, double Alfa, double Beta) {
   DrawCoonsSurface(view, Alfa, Beta, ControlPoints, kFirstColor);
   ShiftRows(ControlPoints);
+  BreakRow(ControlPoints);
   DrawCoonsSurface(view, Alfa, Beta, ControlPoints, kSecondColor);
   view.Repaint();
 }

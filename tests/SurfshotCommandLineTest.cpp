@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Scenes/Scene.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -35,7 +37,8 @@ const UsageCase kUsageCases[] = {
     {"UnknownOption", {"fournet", "--frobnicate", "1", "--png", "@/x.png"},
      "unknown option: --frobnicate"},
     {"OutputWithoutItsFile", {"fournet", "--png"}, "--png lacks a value"},
-    {"NoOutput", {"fournet", "--alfa", "30"}, "no output: give --png, --svg, --obj or --calls"},
+    {"NoOutput", {"fournet", "--alfa", "30"},
+     "no output: give --png, --svg, --obj, --calls, --save-scene, --probe or --seam"},
     {"ArgumentAfterTheOutput", {"fournet", "--png", "@/x.png", "extra"}, "unexpected argument: extra"},
     {"OptionBeforeAnotherOption", {"fournet", "--x1", "--png", "@/x.png"}, "--x1 lacks a value"},
     {"OutputBeforeAnotherOption", {"fournet", "--png", "--alfa", "30"}, "--png lacks a value"},
@@ -61,6 +64,16 @@ const UsageCase kUsageCases[] = {
     {"AllAfterAProgram", {"fournet", "--png", "@/x.png", "--all", "@/pictures"},
      "--all comes first and alone"},
     {"HelpWithMore", {"--help", "extra"}, "--help takes no arguments, not extra"},
+    {"MissingScene", {"fournet", "--scene", "@/none.json", "--png", "@/x.png"},
+     "--scene @/none.json: cannot be read: No such file or directory"},
+    {"AnotherProgramsScene", {"anynet", "--scene", SCENE_DIR "/fournet-raised.json", "--png", "@/x.png"},
+     "--scene " SCENE_DIR "/fournet-raised.json: program: a scene of fournet, not of anynet"},
+    {"SavedAngleOutOfTheSpinRange", {"fournet", "--alfa", "120", "--save-scene", "@/s.json"},
+     "--alfa 120: a scene takes whole degrees from 1 to 89"},
+    {"SavedWeightOutOfTheSpinRange", {"massnet", "--weight", "11=501", "--save-scene", "@/s.json"},
+     "--weight 501: a scene takes whole weights from 0 to 500"},
+    {"SceneOnTheSameFileAsThePicture", {"fournet", "--png", "@/a", "--save-scene", "@/a"},
+     "--save-scene names the same file as --png: @/a"},
     {"HelpAfterAProgram", {"fournet", "--help"}, "--help comes first and alone"},
 };
 
@@ -110,6 +123,40 @@ TEST(SurfshotPathTest, ANameThatIsNotUtf8IsWrittenUnderItsOwnBytes) {
   EXPECT_FALSE(png.isEmpty());
   EXPECT_EQ(Contents((base + '/' + raw_name).toStdString()), png);
   fs::remove(fs::path((base + '/' + raw_name).toStdString()));  // a name QTemporaryDir cannot remove
+}
+
+// A saved scene draws, read back, the picture the options drew, bit for bit;
+// options typed over a scene win.
+TEST(SurfshotSceneTest, ASavedSceneDrawsTheSamePicture) {
+  QTemporaryDir folder;
+  const QByteArray base = QFile::encodeName(folder.path());
+  const QByteArray scene = base + "/s.json";
+  ASSERT_EQ(RunSurfshotHere({"massnet", "--alfa", "35", "--x1", "0.1", "--weight", "12=250", "--png",
+                             base + "/direct.png", "--save-scene", scene})
+                .status,
+            kSurfshotDone);
+  const SurfshotRun read = RunSurfshotHere({"massnet", "--scene", scene, "--png", base + "/read.png"});
+  EXPECT_EQ(read.status, kSurfshotDone) << read.err.toStdString();
+  EXPECT_EQ(Contents((base + "/read.png").toStdString()), Contents((base + "/direct.png").toStdString()));
+  EXPECT_TRUE(Contents(scene.toStdString()).contains("\"x1\": 0.1"));
+
+  EXPECT_EQ(RunSurfshotHere({"massnet", "--scene", scene, "--alfa", "20", "--png", base + "/over.png"}).status,
+            kSurfshotDone);
+  EXPECT_EQ(RunSurfshotHere({"massnet", "--x1", "0.1", "--weight", "12=250", "--png", base + "/plain.png"}).status,
+            kSurfshotDone);
+  EXPECT_EQ(Contents((base + "/over.png").toStdString()), Contents((base + "/plain.png").toStdString()));
+}
+
+TEST(SurfshotSceneTest, TheBuiltInSceneIsTheProgramsOwn) {
+  QTemporaryDir folder;
+  const QByteArray path = QFile::encodeName(folder.path()) + "/fournet.json";
+  ASSERT_EQ(RunSurfshotHere({"fournet", "--save-scene", path}).status, kSurfshotDone);
+  QString error;
+  const std::optional<Scene> scene = ReadSceneFile(QFile::decodeName(path), *FindProgram("fournet"), &error);
+  ASSERT_TRUE(scene) << error.toStdString();
+  EXPECT_EQ(scene->view.alfa, 20);
+  EXPECT_EQ(scene->view.y1, -200);
+  EXPECT_EQ(scene->data[0].points, FindProgram("fournet")->module.BuiltInData()[0].points);
 }
 
 TEST(SurfshotPathTest, HelpThatCannotBeWrittenIsAnError) {

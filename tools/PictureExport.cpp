@@ -62,6 +62,14 @@ std::string SvgOf(const Snapshot& snapshot) {
       svg += "</g>\n";  // the picture stopped here too
     }
   }
+  for (const PictureLabel& label : snapshot.labels) {
+    std::string text;
+    for (char c : label.text) text += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
+    svg += "<text x=\"" + std::to_string(label.at.x) + "\" y=\"" + std::to_string(label.at.y) +
+           "\" fill=\"rgb(" + std::to_string(label.color.red) + "," +
+           std::to_string(label.color.green) + "," + std::to_string(label.color.blue) +
+           ")\" font-family=\"sans-serif\" font-size=\"11\">" + text + "</text>\n";
+  }
   return svg + "</svg>\n";
 }
 

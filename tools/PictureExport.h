@@ -10,12 +10,14 @@
 // The picture as vector graphics: every raster line (1 pixel wide, dropped
 // where an end lies outside the image, as the raster drops it) and every pen
 // line (its pen's width, round caps, clipped by the view box), in drawing
-// order and image pixel coordinates, in a 500 x 505 view box.
+// order and image pixel coordinates, in a 500 x 505 view box; then the
+// overlays' labels as text.
 std::string SvgOf(const Snapshot& snapshot);
 
 // The picture's 3-D lines in model coordinates as Wavefront OBJ: one object
 // per run of calls of the same group (net, mesh, tangents, boundary curves),
-// a vertex per call point and a line record per segment.
+// a vertex per call point and a line record per segment. Labels are text of
+// the picture, not lines: the OBJ has none.
 std::string ObjOf(const Snapshot& snapshot);
 
 // The picture as PNG; empty if it could not be encoded.

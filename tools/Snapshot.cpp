@@ -1,6 +1,7 @@
 #include "Snapshot.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalBlocker>
 
 #include <stdexcept>
@@ -8,6 +9,8 @@
 
 #include "CallLog.h"
 #include "ControlPanel/ControlPanel.h"
+#include "Graph3d/FloatFault.h"
+#include "Graph3d/LabelPainting.h"
 
 Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input) {
   TControl_Panel panel(program.settings, program.module);
@@ -18,6 +21,15 @@ Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input) 
   if (!input.pen_lines) panel.View().SetPenCanvas(nullptr);
   if (input.data && !panel.SetData(*input.data))
     throw std::invalid_argument("data of another shape than " + std::string(program.name) + "'s");
+
+  for (const std::string& overlay : input.overlays)
+    if (!panel.SetOverlay(overlay, true))
+      throw std::invalid_argument(std::string(program.name) + " has no overlay " + overlay);
+  panel.SetPalette(input.palette);
+  panel.SetProbe(input.probe);
+  if ((input.join_broken || input.seam) && !program.module.BreakJoin)
+    throw std::invalid_argument(std::string(program.name) + " has no join");
+  if (input.join_broken) panel.SetJoinBroken(true);
 
   if (input.x1) panel.EditX1->setText(*input.x1);
   if (input.x2) panel.EditX2->setText(*input.x2);
@@ -35,6 +47,18 @@ Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input) 
 
   const TDraw3D& view = panel.View();
   snapshot.image = RasterImage(view.Image()).copy();
+  snapshot.labels = view.Labels();
+  if (!snapshot.labels.empty()) {
+    QPainter painter(&snapshot.image);
+    PaintLabels(painter, snapshot.labels);
+  }
+  try {
+    if (input.probe)
+      snapshot.probe = program.module.patches[input.probe->patch].Probe(input.probe->u, input.probe->v);
+    if (input.seam) snapshot.seam = InspectSeam(program.module);
+  } catch (const FloatFault& fault) {
+    snapshot.fault = QString::fromUtf8(fault.what());
+  }
   snapshot.calls = recorder.Calls();
   snapshot.view = PictureView{view.WinX1, view.WinX2, view.WinY1, view.WinY2, panel.Alfa, panel.Beta};
   return snapshot;

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "Graph3d/DrawCallObserver.h"
+#include "Graph3d/PictureLabel.h"
 #include "programs/ProgramTable.h"
+#include "surfaces/Palette.h"
+#include "surfaces/Seam.h"
 
 // What to type into the panel before Start; unset fields keep the defaults.
 struct WeightInput {
@@ -21,6 +24,14 @@ struct SnapshotInput {
   std::vector<WeightInput> weights;   // weight spin edit texts, in order
   std::optional<SurfaceData> data;    // the program's data, of its built-in shape
   bool pen_lines = true;              // false: the picture's raster lines alone
+  // The construction: overlays by name (the program's), the palette, where
+  // the probe stands (the probe overlay's point, and what Snapshot::probe
+  // tells), the join broken, the seam inspected.
+  std::vector<std::string> overlays;
+  Palette palette = Palette::kDefault;
+  std::optional<ProbeSpot> probe;
+  bool join_broken = false;
+  bool seam = false;
 };
 
 // The world window and angles a picture was drawn with.
@@ -30,14 +41,18 @@ struct PictureView {
 };
 
 struct Snapshot {
-  QImage image;                      // the view's picture after Start
+  QImage image;                      // the view's picture after Start, labels painted
   std::vector<DrawCall> calls;       // the surface module's drawing calls
   std::optional<QString> fault;      // the floating-point error, if one stopped it
   PictureView view;
+  std::vector<PictureLabel> labels;  // the overlays' text, painted over the image
+  std::optional<ProbeResult> probe;  // at input.probe, unless a fault stopped it
+  std::optional<SeamReport> seam;    // with input.seam
 };
 
 // Runs Start on a control panel of the program that is never shown, exactly
 // as a click would. Needs a QApplication. Weights for a program without weight
-// spin edits are ignored; data of another shape than the program's is a
-// caller's error (std::invalid_argument).
+// spin edits are ignored; data of another shape than the program's, an
+// overlay it does not have, or a seam or broken join for a program of one
+// patch is a caller's error (std::invalid_argument).
 Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input);

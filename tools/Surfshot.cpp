@@ -12,6 +12,8 @@
 #include <variant>
 
 #include "CallLog.h"
+#include "ConstructionJson.h"
+#include "ConstructionOptions.h"
 #include "PictureExport.h"
 #include "Snapshot.h"
 #include "SurfshotCommandLine.h"
@@ -21,6 +23,8 @@ namespace {
 
 const char* const kHelp =
     "usage: surfshot PROGRAM [options] OUTPUT...\n"
+    "       surfshot PROGRAM [options] --probe U,V [--patch 1|2] [OUTPUT...]\n"
+    "       surfshot PROGRAM [options] --seam [OUTPUT...]\n"
     "       surfshot --all DIR\n"
     "       surfshot --help\n"
     "\n"
@@ -33,12 +37,30 @@ const char* const kHelp =
     "  --y1 V            bottom edge (the top edge follows from the image)\n"
     "  --weight IJ=V     massnet's weight spin edit in row I, column J (0..3);\n"
     "                    once for each spin edit\n"
-    "outputs (at least one):\n"
+    "  --scene FILE      the view, data and weights of a scene file (docs/scenes.md);\n"
+    "                    the options above are typed over it\n"
+    "  --overlay NAME[,NAME...]\n"
+    "                    construction overlays drawn with the picture (each\n"
+    "                    program's are listed below; probe needs --probe)\n"
+    "  --palette NAME    default, or safe: colours told apart with red-green\n"
+    "                    colour blindness\n"
+    "  --break-join      (two joined patches) perturb the data that joins them\n"
+    "construction, printed as one JSON object on standard output:\n"
+    "  --probe U,V       the point at (U, V), both in 0..1, its derivatives du, dv,\n"
+    "                    unit normal (null where du x dv vanishes) and the terms\n"
+    "                    (label, coefficient, vector) whose sum is the point\n"
+    "  --patch 1|2       the patch --probe looks at (two patches; default 1)\n"
+    "  --seam            (two joined patches) gap and jumps of the first and second\n"
+    "                    derivatives across the common boundary at t = 0, 0.1, .., 1,\n"
+    "                    and the continuity they show (C2, C1, C0 or none)\n"
+    "outputs (at least one, unless --probe or --seam is given):\n"
     "  --png FILE        the 500 x 505 picture\n"
     "  --svg FILE        the same lines as vector graphics\n"
     "  --obj FILE        the 3-D lines in model coordinates (Wavefront OBJ)\n"
     "  --calls FILE      one line per drawing call: operation, red, green, blue,\n"
     "                    pen width, n, then x y z of each point\n"
+    "  --save-scene FILE the scene drawn (the built-in one, or --scene's, with the\n"
+    "                    options over it): whole angles 1..89 and weights 0..500\n"
     "--all DIR writes every program's default picture as DIR/NAME.png and .svg.\n"
     "Every option but --weight is given at most once, and no two outputs name\n"
     "one file. Each file is written whole or not at all: one that cannot be\n"
@@ -46,13 +68,21 @@ const char* const kHelp =
     "written into.\n"
     "\n"
     "exit status: 0 done; 1 a floating-point fault (the partial picture is still\n"
-    "written) or a file that could not be written; 2 a bad command line\n"
-    "(nothing is drawn or written).\n";
+    "written) or a file that could not be written; 2 a bad command line or a\n"
+    "scene file that is refused (nothing is drawn or written).\n";
+
+std::string OverlaysByProgram() {
+  std::string lines;
+  for (const ProgramRecord& record : AllPrograms())
+    lines.append("  ").append(record.name).append(": ").append(OverlayNames(record.module)).append("\n");
+  return lines;
+}
 
 int PrintHelp(std::FILE* out, std::FILE* err) {
   std::string programs;
   for (const ProgramRecord& record : AllPrograms()) programs.append(" ").append(record.name);
-  std::fprintf(out, "%sprograms:%s\n", kHelp, programs.c_str());
+  std::fprintf(out, "%sprograms:%s\noverlays:\n%s", kHelp, programs.c_str(),
+               OverlaysByProgram().c_str());
   // Help sent to a full disk or a closed pipe is help not given.
   if (std::fflush(out) != 0 || std::ferror(out)) {
     std::fprintf(err, "surfshot: cannot write the help: %s\n", std::strerror(errno));
@@ -68,31 +98,42 @@ void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& mess
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
-// Draws and writes; the exit status.
-int Render(const ProgramRecord& program, const SnapshotInput& input, const OutputPaths& out,
-           std::FILE* err) {
-  const Snapshot snapshot = TakeSnapshot(program, input);
+// Writes the file whole; on failure says so and gives the fault status.
+int Write(const QByteArray& path, const QByteArray& bytes, std::FILE* err) {
+  const std::optional<QString> error =
+      bytes.isEmpty() ? std::optional<QString>("the picture could not be encoded") : WriteWholeFile(path, bytes);
+  if (!error) return kSurfshotDone;
+  std::fprintf(err, "surfshot: cannot write %s: %s\n", path.constData(), error->toLocal8Bit().constData());
+  return kSurfshotFault;
+}
+
+// Draws, writes and prints what the command asks for; the exit status.
+int Render(const SurfshotCommand& command, std::FILE* out, std::FILE* err) {
   int status = kSurfshotDone;
+  if (!command.save_scene.isEmpty()) status = Write(command.save_scene, SceneJson(command.scene), err);
+  if (!command.Draws()) return status;
+  const ProgramRecord& program = *command.program;
+  const SnapshotInput& input = command.input;
+  const Snapshot snapshot = TakeSnapshot(program, input);
+  const std::optional<int> patch =
+      program.module.patch_count > 1 && input.probe ? std::optional(input.probe->patch + 1) : std::nullopt;
+  if (snapshot.probe)
+    std::fprintf(out, "%s\n", ProbeJson(program.name, patch, input.probe->u, input.probe->v, *snapshot.probe).c_str());
+  if (snapshot.seam) std::fprintf(out, "%s\n", SeamJson(program.name, *snapshot.seam).c_str());
   if (snapshot.fault) {
     std::fprintf(err, "surfshot: %s: %s\n", std::string(program.name).c_str(),
                  snapshot.fault->toUtf8().constData());
     status = kSurfshotFault;
   }
+  const OutputPaths& paths = command.outputs;
   const std::pair<const QByteArray*, QByteArray> files[] = {
-      {&out.png, out.png.isEmpty() ? QByteArray() : PngOf(snapshot.image)},
-      {&out.svg, QByteArray::fromStdString(out.svg.isEmpty() ? "" : SvgOf(snapshot))},
-      {&out.obj, QByteArray::fromStdString(out.obj.isEmpty() ? "" : ObjOf(snapshot))},
-      {&out.calls, QByteArray::fromStdString(out.calls.isEmpty() ? "" : CallLogOf(snapshot.calls))},
+      {&paths.png, paths.png.isEmpty() ? QByteArray() : PngOf(snapshot.image)},
+      {&paths.svg, QByteArray::fromStdString(paths.svg.isEmpty() ? "" : SvgOf(snapshot))},
+      {&paths.obj, QByteArray::fromStdString(paths.obj.isEmpty() ? "" : ObjOf(snapshot))},
+      {&paths.calls, QByteArray::fromStdString(paths.calls.isEmpty() ? "" : CallLogOf(snapshot.calls))},
   };
-  for (const auto& [path, bytes] : files) {
-    if (path->isEmpty()) continue;
-    const std::optional<QString> error =
-        bytes.isEmpty() ? std::optional<QString>("the picture could not be encoded") : WriteWholeFile(*path, bytes);
-    if (!error) continue;
-    std::fprintf(err, "surfshot: cannot write %s: %s\n", path->constData(),
-                 error->toLocal8Bit().constData());
-    status = kSurfshotFault;
-  }
+  for (const auto& [path, bytes] : files)
+    if (!path->isEmpty()) status = std::max(status, Write(*path, bytes, err));
   return status;
 }
 
@@ -110,10 +151,11 @@ int RenderAll(const QByteArray& folder, std::FILE* err) {
   for (const ProgramRecord& program : AllPrograms()) {
     const QByteArray base = folder + (folder.endsWith('/') ? "" : "/") +
                             QByteArray(program.name.data(), program.name.size());
-    OutputPaths out;
-    out.png = base + ".png";
-    out.svg = base + ".svg";
-    status = std::max(status, Render(program, {}, out, err));
+    SurfshotCommand command;
+    command.program = &program;
+    command.outputs.png = base + ".png";
+    command.outputs.svg = base + ".svg";
+    status = std::max(status, Render(command, stdout, err));
   }
   return status;
 }
@@ -138,5 +180,5 @@ int SurfshotMain(int argc, char** argv, std::FILE* out, std::FILE* err) {
     app = std::make_unique<QApplication>(qt_argc, argv);
   }
   if (command.action == SurfshotCommand::Action::kAll) return RenderAll(command.all_folder, err);
-  return Render(*command.program, command.input, command.outputs, err);
+  return Render(command, out, err);
 }

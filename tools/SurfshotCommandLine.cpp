@@ -1,6 +1,9 @@
 #include "SurfshotCommandLine.h"
 
+#include <QFile>
 #include <QString>
+
+#include <algorithm>
 
 #include <optional>
 #include <set>
@@ -8,11 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "ConstructionOptions.h"
+#include "ControlPanel/NumberText.h"
 #include "SameFile.h"
 
 namespace {
 
-enum class OptionKind { kInput, kOutput, kWeight };
+// An input types a text into the panel; an output names a file; a flag
+// takes no value; a construction option a value of its own kind.
+enum class OptionKind { kInput, kOutput, kWeight, kFlag, kConstruction, kScene };
 
 struct OptionSpec {
   const char* name;
@@ -32,6 +39,14 @@ const OptionSpec kOptions[] = {
     {"--svg", OptionKind::kOutput, nullptr, &OutputPaths::svg},
     {"--obj", OptionKind::kOutput, nullptr, &OutputPaths::obj},
     {"--calls", OptionKind::kOutput, nullptr, &OutputPaths::calls},
+    {"--save-scene", OptionKind::kOutput, nullptr, nullptr},
+    {"--scene", OptionKind::kScene, nullptr, nullptr},
+    {"--probe", OptionKind::kConstruction, nullptr, nullptr},
+    {"--patch", OptionKind::kConstruction, nullptr, nullptr},
+    {"--overlay", OptionKind::kConstruction, nullptr, nullptr},
+    {"--palette", OptionKind::kConstruction, nullptr, nullptr},
+    {"--seam", OptionKind::kFlag, nullptr, nullptr},
+    {"--break-join", OptionKind::kFlag, nullptr, nullptr},
 };
 
 // The options that come first and alone.
@@ -55,6 +70,75 @@ std::optional<WeightInput> ParseWeight(const QString& argument) {
 }
 
 UsageProblem Problem(std::string text) { return UsageProblem{std::move(text)}; }
+
+// --probe, --patch, --overlay, --palette into the command.
+std::optional<UsageProblem> ReadConstruction(const std::string& name, const char* value,
+                                             const ProgramRecord& program, SurfshotCommand& command,
+                                             std::optional<std::string>& patch) {
+  if (name == "--probe") {
+    const auto parameters = ParseProbeParameters(value);
+    if (!parameters) return Problem("--probe takes U,V, two numbers in 0..1, not " + std::string(value));
+    command.input.probe = ProbeSpot{0, parameters->first, parameters->second};
+  } else if (name == "--patch") {
+    patch = value;
+  } else if (name == "--overlay") {
+    std::string problem;
+    const auto overlays = ParseOverlays(program.module, value, &problem);
+    if (!overlays) return Problem(problem);
+    command.input.overlays = *overlays;
+  } else {
+    const std::optional<Palette> palette = PaletteNamed(value);
+    if (!palette) return Problem("--palette takes default or safe, not " + std::string(value));
+    command.input.palette = *palette;
+  }
+  return std::nullopt;
+}
+
+// The scene the command draws: its view and data under the options, which
+// are typed over it as into the panel. A scene holds what the spin edits
+// hold: whole angles from 1 to 89 and weights from 0 to 500.
+std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command) {
+  SnapshotInput& input = command.input;
+  auto angle = [](const std::optional<QString>& text, const char* option, int& out) -> std::optional<UsageProblem> {
+    if (!text) return std::nullopt;
+    const std::optional<int> value = TextToWholeNumber(text->toStdString());
+    if (!value || *value < 1 || *value > 89)
+      return Problem(std::string(option) + " " + text->toStdString() +
+                     ": a scene takes whole degrees from 1 to 89");
+    out = *value;
+    return std::nullopt;
+  };
+  const bool saves = !command.save_scene.isEmpty();
+  if (saves) {
+    if (auto problem = angle(input.alfa, "--alfa", scene.view.alfa)) return problem;
+    if (auto problem = angle(input.beta, "--beta", scene.view.beta)) return problem;
+  }
+  if (input.x1) scene.view.x1 = TextToFloat(input.x1->toStdString());
+  if (input.x2) scene.view.x2 = TextToFloat(input.x2->toStdString());
+  if (input.y1) scene.view.y1 = TextToFloat(input.y1->toStdString());
+  for (const WeightInput& weight : input.weights) {
+    const std::optional<int> value = TextToWholeNumber(weight.text.toStdString());
+    if (saves && (!value || *value < 0 || *value > 500))
+      return Problem("--weight " + weight.text.toStdString() +
+                     ": a scene takes whole weights from 0 to 500");
+    if (value) (*scene.weights)[weight.row][weight.column] = *value;
+  }
+  // The scene's view and weights where no option types over them.
+  if (!input.alfa) input.alfa = QString::number(scene.view.alfa);
+  if (!input.beta) input.beta = QString::number(scene.view.beta);
+  if (!input.x1) input.x1 = QString::fromStdString(ShortestText(scene.view.x1));
+  if (!input.x2) input.x2 = QString::fromStdString(ShortestText(scene.view.x2));
+  if (!input.y1) input.y1 = QString::fromStdString(ShortestText(scene.view.y1));
+  if (scene.weights)
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j)
+        if (std::none_of(input.weights.begin(), input.weights.end(),
+                         [i, j](const WeightInput& w) { return w.row == i && w.column == j; }))
+          input.weights.push_back({i, j, QString::number((*scene.weights)[i][j])});
+  input.data = scene.data;
+  command.scene = std::move(scene);
+  return std::nullopt;
+}
 
 std::variant<SurfshotCommand, UsageProblem> ParseAll(int argc, char** argv) {
   if (argc < 3 || IsOptionName(argv[2])) return Problem("--all lacks a folder");
@@ -82,10 +166,13 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
   SurfshotCommand command;
   command.program = FindProgram(first);
   if (!command.program) return Problem("unknown program: " + std::string(first));
+  const ProgramRecord& program = *command.program;
   std::set<std::string_view> options_given;
   std::set<std::pair<int, int>> weights_given;
   std::vector<std::pair<const char*, QByteArray>> outputs_given;
-  for (int i = 2; i < argc; i += 2) {
+  std::optional<Scene> scene_read;
+  std::optional<std::string> patch;
+  for (int i = 2; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (IsLoneOption(argument)) return Problem(std::string(argument) + " comes first and alone");
     const OptionSpec* option = FindOption(argument);
@@ -94,32 +181,76 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
                                                                 : "unexpected argument: ") +
                      std::string(argument));
     const std::string name = option->name;
+    if (option->kind != OptionKind::kWeight && !options_given.insert(option->name).second)
+      return Problem(name + " given twice");
+    if (option->kind == OptionKind::kFlag) {
+      if (!program.module.BreakJoin)
+        return Problem(name + " applies to the programs of two joined patches only");
+      (name == "--seam" ? command.input.seam : command.input.join_broken) = true;
+      continue;
+    }
     if (i + 1 >= argc || IsOptionName(argv[i + 1])) return Problem(name + " lacks a value");
-    const char* value = argv[i + 1];
+    const char* value = argv[++i];
 
-    if (option->kind == OptionKind::kWeight) {
-      const std::optional<WeightInput> weight = ParseWeight(QString::fromLocal8Bit(value));
-      if (!weight)
-        return Problem("--weight takes IJ=VALUE with I and J in 0..3, not " + std::string(value));
-      if (!command.program->settings.weight_grid) return Problem("--weight applies to massnet only");
-      if (!weights_given.insert({weight->row, weight->column}).second)
-        return Problem("--weight " + std::string(value, 2) + " given twice");
-      command.input.weights.push_back(*weight);
-      continue;
+    switch (option->kind) {
+      case OptionKind::kWeight: {
+        const std::optional<WeightInput> weight = ParseWeight(QString::fromLocal8Bit(value));
+        if (!weight)
+          return Problem("--weight takes IJ=VALUE with I and J in 0..3, not " + std::string(value));
+        if (!program.settings.weight_grid) return Problem("--weight applies to massnet only");
+        if (!weights_given.insert({weight->row, weight->column}).second)
+          return Problem("--weight " + std::string(value, 2) + " given twice");
+        command.input.weights.push_back(*weight);
+        break;
+      }
+      case OptionKind::kInput:
+        command.input.*option->input = QString::fromLocal8Bit(value);
+        break;
+      case OptionKind::kScene: {
+        QString error;
+        scene_read = ReadSceneFile(QFile::decodeName(value), program, &error);
+        if (!scene_read) return Problem("--scene " + error.toStdString());
+        break;
+      }
+      case OptionKind::kConstruction:
+        if (std::optional<UsageProblem> problem = ReadConstruction(name, value, program, command, patch))
+          return *problem;
+        break;
+      case OptionKind::kOutput: {
+        const QByteArray path(value);
+        if (path.isEmpty()) return Problem(name + " takes a file name, not an empty one");
+        for (const auto& [other, other_path] : outputs_given)
+          if (NameTheSameFile(path, other_path))
+            return Problem(name + " names the same file as " + other + ": " + value);
+        outputs_given.push_back({option->name, path});
+        if (option->output) command.outputs.*option->output = path;
+        else command.save_scene = path;
+        break;
+      }
+      case OptionKind::kFlag: break;
     }
-    if (!options_given.insert(option->name).second) return Problem(name + " given twice");
-    if (option->kind == OptionKind::kInput) {
-      command.input.*option->input = QString::fromLocal8Bit(value);
-      continue;
-    }
-    const QByteArray path(value);
-    if (path.isEmpty()) return Problem(name + " takes a file name, not an empty one");
-    for (const auto& [other, other_path] : outputs_given)
-      if (NameTheSameFile(path, other_path))
-        return Problem(name + " names the same file as " + other + ": " + value);
-    outputs_given.push_back({option->name, path});
-    command.outputs.*option->output = path;
   }
-  if (outputs_given.empty()) return Problem("no output: give --png, --svg, --obj or --calls");
+  if (patch) {
+    if (!command.input.probe) return Problem("--patch goes with --probe");
+    if (program.module.patch_count < 2) return Problem("--patch: this program has one patch");
+    if (*patch != "1" && *patch != "2") return Problem("--patch takes 1 or 2, not " + *patch);
+    command.input.probe->patch = *patch == "1" ? 0 : 1;
+  }
+  if (command.input.probe && command.input.seam)
+    return Problem("--probe and --seam print one JSON object each: give one");
+  if (std::find(command.input.overlays.begin(), command.input.overlays.end(), "probe") !=
+          command.input.overlays.end() &&
+      !command.input.probe)
+    return Problem("--overlay probe needs --probe U,V");
+  if (outputs_given.empty() && !command.input.probe && !command.input.seam)
+    return Problem("no output: give --png, --svg, --obj, --calls, --save-scene, --probe or --seam");
+  if (std::optional<UsageProblem> problem =
+          ApplyScene(scene_read ? *scene_read : BuiltInScene(program), command))
+    return *problem;
   return command;
+}
+
+bool SurfshotCommand::Draws() const {
+  return !outputs.png.isEmpty() || !outputs.svg.isEmpty() || !outputs.obj.isEmpty() ||
+         !outputs.calls.isEmpty() || input.probe || input.seam;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "Scenes/Scene.h"
 #include "Snapshot.h"
 #include "programs/ProgramTable.h"
 
@@ -22,6 +23,12 @@ struct SurfshotCommand {
   const ProgramRecord* program = nullptr;  // kPicture
   SnapshotInput input;                     // kPicture
   OutputPaths outputs;                     // kPicture
+  // kPicture: the scene the options make (the built-in one, or the one read
+  // with --scene, and the options over it), and where --save-scene puts it.
+  Scene scene;
+  QByteArray save_scene;
+  // Whether anything is drawn: an output, the probe or the seam.
+  bool Draws() const;
 };
 
 // Why a command line is not well formed, naming the argument at fault.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+#include "surfaces/SurfaceModule.h"
+
+// The program's blending functions over [0, 1]: along u (at the current v)
+// on the left, along v (at the current u) on the right, the current
+// parameter marked by a vertical line.
+class BasisPlot : public QWidget {
+ public:
+  explicit BasisPlot(const BlendFamily& blends, QWidget* parent = nullptr);
+
+  // The current (u, v); the curves are sampled anew (the rational basis
+  // depends on the other parameter).
+  void SetParameters(double u, double v);
+
+  // The plotted samples, [function][sample] at t = sample / (kSamples - 1).
+  static constexpr int kSamples = 101;
+  const std::vector<std::vector<double>>& Curves(bool along_u) const {
+    return along_u ? along_u_ : along_v_;
+  }
+  double Marker(bool along_u) const { return along_u ? u_ : v_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<std::vector<double>> Sample(bool along_u) const;
+  void PaintPanel(class QPainter& painter, const QRectF& area, bool along_u) const;
+
+  const BlendFamily& blends_;
+  double u_ = 0, v_ = 0;
+  std::vector<std::vector<double>> along_u_, along_v_;
+};

@@ -1,0 +1,131 @@
+#include "ProbeWindow.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSlider>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "BasisPlot.h"
+#include "ControlPanel/ControlPanel.h"
+#include "Graph3d/FloatFault.h"
+
+namespace {
+
+QString Number(double value) { return QString::number(value, 'g', 10); }
+
+QString Vector(const TPoint3D& p) {
+  return QString("(%1, %2, %3)").arg(Number(p.x), Number(p.y), Number(p.z));
+}
+
+QSlider* ParameterSlider(QWidget* parent) {
+  auto* slider = new QSlider(Qt::Horizontal, parent);
+  slider->setRange(0, ProbeWindow::kSliderSteps);
+  slider->setSingleStep(1);
+  slider->setPageStep(50);
+  return slider;
+}
+
+}  // namespace
+
+ProbeWindow::ProbeWindow(TControl_Panel& panel, QWidget* parent)
+    : QWidget(parent, Qt::Window), panel_(panel) {
+  setWindowTitle("Probe");
+  const SurfaceModule& module = panel.Module();
+  USlider = ParameterSlider(this);
+  VSlider = ParameterSlider(this);
+  PatchChooser = new QComboBox(this);
+  for (int patch = 0; patch < module.patch_count; ++patch)
+    PatchChooser->addItem(QString("patch %1").arg(patch + 1));
+  PatchChooser->setVisible(module.patch_count > 1);
+  PointText = new QLabel(this);
+  PointText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Terms = new QTableWidget(0, 3, this);
+  Terms->setHorizontalHeaderLabels({"term", "coefficient", "vector"});
+  Terms->horizontalHeader()->setStretchLastSection(true);
+  Terms->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Plot = new BasisPlot(*module.blends, this);
+
+  auto* parameters = new QFormLayout;
+  parameters->addRow("u", USlider);
+  parameters->addRow("v", VSlider);
+  if (module.patch_count > 1) parameters->addRow("patch", PatchChooser);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(parameters);
+  layout->addWidget(PointText);
+  layout->addWidget(Terms, 1);
+  layout->addWidget(new QLabel(QString("Blending functions: %1").arg(module.blends->title), this));
+  layout->addWidget(Plot);
+  resize(560, 720);
+
+  connect(USlider, &QSlider::valueChanged, this, [this] { Update(); });
+  connect(VSlider, &QSlider::valueChanged, this, [this] { Update(); });
+  connect(PatchChooser, &QComboBox::currentIndexChanged, this, [this] { Update(); });
+  Update();
+}
+
+void ProbeWindow::ShowAt(int patch, double u, double v) {
+  {
+    const QSignalBlocker block_u(USlider), block_v(VSlider), block_patch(PatchChooser);
+    USlider->setValue(int(std::lround(std::clamp(u, 0.0, 1.0) * kSliderSteps)));
+    VSlider->setValue(int(std::lround(std::clamp(v, 0.0, 1.0) * kSliderSteps)));
+    PatchChooser->setCurrentIndex(std::clamp(patch, 0, panel_.Module().patch_count - 1));
+  }
+  show();
+  raise();
+  Update();
+}
+
+ProbeSpot ProbeWindow::Spot() const {
+  return ProbeSpot{std::max(0, PatchChooser->currentIndex()), USlider->value() / double(kSliderSteps),
+                   VSlider->value() / double(kSliderSteps)};
+}
+
+void ProbeWindow::Update() {
+  const ProbeSpot spot = Spot();
+  Plot->SetParameters(spot.u, spot.v);
+  try {
+    shown_ = panel_.Module().patches[spot.patch].Probe(spot.u, spot.v);
+  } catch (const FloatFault& fault) {
+    shown_.reset();
+    PointText->setText(QString("u = %1, v = %2: no point (%3)")
+                           .arg(Number(spot.u), Number(spot.v), fault.what()));
+    Terms->setRowCount(0);
+  }
+  if (shown_) {
+    const ProbeResult& p = *shown_;
+    PointText->setText(
+        QString("u = %1, v = %2\nS = %3\nS_u = %4\nS_v = %5\nnormal = %6")
+            .arg(Number(spot.u), Number(spot.v), Vector(p.point), Vector(p.du), Vector(p.dv),
+                 p.normal_defined ? Vector(p.normal)
+                                  : QString("undefined: S_u x S_v vanishes here")));
+    Terms->setRowCount(int(p.terms.size()) + 1);
+    auto set_row = [this](int row, const QString& label, const QString& coefficient,
+                          const TPoint3D& vector) {
+      Terms->setItem(row, 0, new QTableWidgetItem(label));
+      Terms->setItem(row, 1, new QTableWidgetItem(coefficient));
+      Terms->setItem(row, 2, new QTableWidgetItem(Vector(vector)));
+    };
+    for (std::size_t k = 0; k < p.terms.size(); ++k)
+      set_row(int(k), QString::fromStdString(p.terms[k].label), Number(p.terms[k].coefficient),
+              p.terms[k].vector);
+    set_row(int(p.terms.size()), "sum = S", "", SumOfTerms(p.terms));
+  }
+  if (isVisible()) panel_.SetProbe(spot);
+}
+
+void ProbeWindow::showEvent(QShowEvent* event) {
+  panel_.SetProbe(Spot());
+  panel_.SetOverlay("probe", true);
+  QWidget::showEvent(event);
+}
+
+void ProbeWindow::hideEvent(QHideEvent* event) {
+  panel_.SetOverlay("probe", false);
+  QWidget::hideEvent(event);
+}

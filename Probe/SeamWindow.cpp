@@ -1,0 +1,58 @@
+#include "SeamWindow.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ControlPanel/ControlPanel.h"
+#include "Graph3d/FloatFault.h"
+
+SeamWindow::SeamWindow(TControl_Panel& panel, QWidget* parent)
+    : QWidget(parent, Qt::Window), panel_(panel) {
+  setWindowTitle("Seam");
+  Table = new QTableWidget(kSeamSamples, 4, this);
+  Table->setHorizontalHeaderLabels({"t", "gap (C0)", "jump of S_u (C1)", "jump of S_uu (C2)"});
+  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  Table->verticalHeader()->hide();
+  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Verdict = new QLabel(this);
+  BreakJoin = new QCheckBox("Break the join", this);
+  BreakJoin->setChecked(panel.JoinBroken());
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel("Along the common boundary: the first patch at u = 1, the second at u = 0", this));
+  layout->addWidget(Table, 1);
+  layout->addWidget(Verdict);
+  layout->addWidget(BreakJoin);
+  resize(520, 420);
+  connect(BreakJoin, &QCheckBox::toggled, this, [this](bool broken) {
+    panel_.SetJoinBroken(broken);
+    Refresh();
+  });
+  Refresh();
+}
+
+void SeamWindow::Refresh() {
+  report_ = InspectSeam(panel_.Module());
+  for (int row = 0; row < int(report_.samples.size()); ++row) {
+    const SeamSample& s = report_.samples[std::size_t(row)];
+    const double values[] = {s.t, s.gap, s.d1_jump, s.d2_jump};
+    for (int column = 0; column < 4; ++column)
+      Table->setItem(row, column, new QTableWidgetItem(QString::number(values[column], 'g', 6)));
+  }
+  Verdict->setText(QString("Continuity across the seam: %1 (a jump counts as zero within "
+                           "1e-12 of the quantities it compares)")
+                       .arg(ContinuityName(report_.continuity)));
+}
+
+void SeamWindow::showEvent(QShowEvent* event) {
+  panel_.SetOverlay("seam", true);
+  Refresh();
+  QWidget::showEvent(event);
+}
+
+void SeamWindow::hideEvent(QHideEvent* event) {
+  panel_.SetOverlay("seam", false);
+  QWidget::hideEvent(event);
+}

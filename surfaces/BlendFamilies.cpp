@@ -1,0 +1,31 @@
+#include "BlendFamilies.h"
+
+#include "BasisDerivatives.h"
+
+namespace {
+
+constexpr const char* kCubicNames[] = {"B0", "B1", "B2", "B3"};
+constexpr const char* kHermiteNames[] = {"tangent at 0", "point at 0", "point at 1",
+                                         "tangent at 1"};
+constexpr const char* kCoonsCubicNames[] = {"N0/6", "N1/6", "N2/6", "N3/6"};
+constexpr const char* kLinearNames[] = {"1 - t", "t"};
+
+template <const DifferentiableBasis& kBasis, int kCount>
+void Values(bool, double t, double, double* out) {
+  for (int k = 0; k < kCount; ++k) out[k] = kBasis.value(k, t);
+}
+
+void Linear(bool, double t, double, double* out) {
+  out[0] = 1 - t;
+  out[1] = t;
+}
+
+}  // namespace
+
+const BlendFamily kCubicBernsteinBlends{"cubic Bernstein polynomials", kCubicNames,
+                                        Values<kCubicBezierBasis, 4>};
+const BlendFamily kHermiteBlends{"cubic Hermite functions", kHermiteNames,
+                                 Values<kFergusonBasis, 4>};
+const BlendFamily kCoonsCubicBlends{"uniform cubic B-spline blends over 6 (each sums to 1/6)",
+                                    kCoonsCubicNames, Values<kCoonsCubicBasis, 4>};
+const BlendFamily kCoonsLinearBlends{"Coons linear blends", kLinearNames, Linear};

@@ -1,0 +1,92 @@
+// edgeweave's construction: the probe by the Coons formula's terms, and the
+// layers of its Boolean sum.
+#include <vector>
+
+#include "Edgeweave.h"
+#include "OverlayDraw.h"
+
+namespace edgeweave {
+namespace {
+
+constexpr int kLayerGrid = 11;
+
+struct Curves {
+  TPoint3D u0, u1, v0, v1;
+};
+
+Curves CurvesAt(double u, double v) {
+  Curves c;
+  CurveU0(c.u0, v);
+  CurveU1(c.u1, v);
+  CurveV0(c.v0, u);
+  CurveV1(c.v1, u);
+  return c;
+}
+
+// (1 - u)(1 - v) P00 + u (1 - v) P10 + (1 - u) v P01 + u v P11.
+TPoint3D Bilinear(double u, double v, const TPoint3D (&P)[2][2]) {
+  return Plus(Plus(Times((1 - u) * (1 - v), P[0][0]), Times(u * (1 - v), P[1][0])),
+              Plus(Times((1 - u) * v, P[0][1]), Times(u * v, P[1][1])));
+}
+
+}  // namespace
+
+// S = (1-v) V0(u) + v V1(u) + (1-u) U0(v) + u U1(v) - bilinear corners, so
+// S_u = (1-v) V0' + v V1' - U0 + U1 - d/du bilinear, S_uu = (1-v) V0'' + v V1''.
+ProbeResult Probe(double u, double v) {
+  ProbeResult result;
+  SurfacePoint(result.point, u, v);
+  const Curves c = CurvesAt(u, v);
+  const TPoint3D corners[2][2] = {{StoredCorner(0, 0), StoredCorner(0, 1)},
+                                  {StoredCorner(1, 0), StoredCorner(1, 1)}};
+  const CurveSlopes v0 = CurveV0Slopes(u), v1 = CurveV1Slopes(u);
+  const CurveSlopes u0 = CurveU0Slopes(v), u1 = CurveU1Slopes(v);
+  // d/du and d/dv of the bilinear corners: differences of opposite corners.
+  const TPoint3D bilinear_u = Plus(Times(1 - v, Minus(corners[1][0], corners[0][0])),
+                                   Times(v, Minus(corners[1][1], corners[0][1])));
+  const TPoint3D bilinear_v = Plus(Times(1 - u, Minus(corners[0][1], corners[0][0])),
+                                   Times(u, Minus(corners[1][1], corners[1][0])));
+  result.du = Minus(Plus(Plus(Times(1 - v, v0.d1), Times(v, v1.d1)), Minus(c.u1, c.u0)), bilinear_u);
+  result.dv = Minus(Plus(Plus(Times(1 - u, u0.d1), Times(u, u1.d1)), Minus(c.v1, c.v0)), bilinear_v);
+  result.duu = Plus(Times(1 - v, v0.d2), Times(v, v1.d2));
+  result.terms = {
+      {"CurveV0(u)", 1 - v, c.v0},
+      {"CurveV1(u)", v, c.v1},
+      {"CurveU0(v)", 1 - u, c.u0},
+      {"CurveU1(v)", u, c.u1},
+      {"corner(0,0)", -((1 - u) * (1 - v)), corners[0][0]},
+      {"corner(1,0)", -(u * (1 - v)), corners[1][0]},
+      {"corner(0,1)", -((1 - u) * v), corners[0][1]},
+      {"corner(1,1)", -(u * v), corners[1][1]},
+  };
+  SetNormal(result);
+  return result;
+}
+
+std::vector<LabelledPoint> NetPoints() {
+  std::vector<LabelledPoint> points;
+  for (int a = 0; a < 2; ++a)
+    for (int b = 0; b < 2; ++b)
+      points.push_back({"corner(" + std::to_string(a) + "," + std::to_string(b) + ")",
+                        StoredCorner(a, b)});
+  return points;
+}
+
+Layers LayersAt(double u, double v) {
+  const Curves c = CurvesAt(u, v);
+  const TPoint3D corners[2][2] = {{StoredCorner(0, 0), StoredCorner(0, 1)},
+                                  {StoredCorner(1, 0), StoredCorner(1, 1)}};
+  return {Plus(Times(1 - u, c.u0), Times(u, c.u1)), Plus(Times(1 - v, c.v0), Times(v, c.v1)),
+          Bilinear(u, v, corners)};
+}
+
+void DrawLayers(TDraw3D& view, const OverlayContext&) {
+  view.SetCallGroup("layers");
+  view.SetPenWidth(2);  // over the dense mesh
+  TPoint3D Layers::*const kLayers[3] = {&Layers::ruled_u, &Layers::ruled_v, &Layers::bilinear};
+  for (int k = 0; k < 3; ++k)
+    DrawGridWithPen(view, SampleGrid(kLayerGrid, [&](double u, double v) { return LayersAt(u, v).*kLayers[k]; }),
+                    kLayerGrid, kLayerGrid, kLayerColors[k]);
+}
+
+}  // namespace edgeweave

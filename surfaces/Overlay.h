@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Graph3d/Draw3D.h"
+
+struct SurfaceModule;
+
+// Where the probe stands: a patch (0 or 1) and its parameters.
+struct ProbeSpot {
+  int patch = 0;
+  double u = 0, v = 0;
+};
+
+// What an overlay's draw step may read besides the module's stored data.
+struct OverlayContext {
+  const SurfaceModule& module;
+  double alfa = 0, beta = 0;
+  std::optional<ProbeSpot> probe;  // the probe overlay draws nothing without it
+};
+
+// A construction overlay: an extra draw step, off until asked for, that names
+// its calls by its own call group. It sets its own pen width; the caller
+// restores the picture's.
+struct ConstructionOverlay {
+  const char* name;
+  bool under_picture;  // drawn before the program's picture rather than after
+  void (*Draw)(TDraw3D& view, const OverlayContext& context);
+};
+
+// A control point or corner, named for a label in the picture.
+struct LabelledPoint {
+  std::string label;
+  TPoint3D point;
+};

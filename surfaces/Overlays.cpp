@@ -1,0 +1,110 @@
+#include "Overlays.h"
+
+#include <algorithm>
+
+#include "OverlayDraw.h"
+#include "PictureOpening.h"
+#include "Seam.h"
+
+namespace {
+
+constexpr double kMarkArm = 0.012;  // of the window's width
+constexpr int kArrowPenWidth = 2;
+
+void DrawNormals(TDraw3D& view, const OverlayContext& context) {
+  view.SetCallGroup("normals");
+  view.SetPenWidth(1);
+  const double length = kNormalLength * WindowWidth(view);
+  for (int patch = 0; patch < context.module.patch_count; ++patch)
+    for (int i = 0; i < kNormalGrid; ++i)
+      for (int j = 0; j < kNormalGrid; ++j) {
+        const ProbeResult probe = context.module.patches[patch].Probe(
+            i / double(kNormalGrid - 1), j / double(kNormalGrid - 1));
+        if (probe.normal_defined)
+          DrawArrow(view, probe.point, Plus(probe.point, Times(length, probe.normal)), kNormalColor);
+      }
+}
+
+void DrawNetPoints(TDraw3D& view, const OverlayContext& context) {
+  view.SetCallGroup("net-points");
+  view.SetPenWidth(1);
+  const double arm = kMarkArm * WindowWidth(view);
+  const Rgb c = kNetPointColor;
+  for (const LabelledPoint& p : context.module.NetPoints()) {
+    DrawMark(view, p.point, arm, c);
+    view.Label(p.point, p.label, c.red, c.green, c.blue, 4, -4);  // above right
+  }
+}
+
+void DrawProbe(TDraw3D& view, const OverlayContext& context) {
+  if (!context.probe) return;
+  view.SetCallGroup("probe");
+  view.SetPenWidth(kArrowPenWidth);
+  const ProbeSpot& spot = *context.probe;
+  const ProbeResult probe = context.module.patches[spot.patch].Probe(spot.u, spot.v);
+  DrawMark(view, probe.point, 2 * kMarkArm * WindowWidth(view), kProbePointColor);
+  DrawArrow(view, probe.point, Plus(probe.point, Times(kArrowScale, probe.du)), kProbeDuColor);
+  DrawArrow(view, probe.point, Plus(probe.point, Times(kArrowScale, probe.dv)), kProbeDvColor);
+}
+
+// Each patch's S_u along the seam, the first's ending on the seam and the
+// second's starting there: a first-order join shows straight arrows of equal
+// length through the seam.
+void DrawSeam(TDraw3D& view, const OverlayContext& context) {
+  view.SetCallGroup("seam");
+  view.SetPenWidth(kArrowPenWidth);
+  for (const SeamSample& s : InspectSeam(context.module).samples) {
+    DrawArrow(view, Minus(s.point, Times(kArrowScale, s.first_du)), s.point, kSeamFirstColor);
+    DrawArrow(view, s.point, Plus(s.point, Times(kArrowScale, s.second_du)), kSeamSecondColor);
+  }
+}
+
+struct CommonOverlay {
+  ConstructionOverlay overlay;
+  bool (*Applies)(const SurfaceModule& module);
+};
+
+const CommonOverlay kCommonOverlays[] = {
+    {{"normals", false, DrawNormals}, [](const SurfaceModule&) { return true; }},
+    {{"net-points", false, DrawNetPoints},
+     [](const SurfaceModule& m) { return m.NetPoints != nullptr; }},
+    {{"probe", false, DrawProbe}, [](const SurfaceModule&) { return true; }},
+    {{"seam", false, DrawSeam},
+     [](const SurfaceModule& m) { return m.patch_count == 2 && m.BreakJoin != nullptr; }},
+};
+
+}  // namespace
+
+std::vector<const ConstructionOverlay*> OverlaysOf(const SurfaceModule& module) {
+  std::vector<const ConstructionOverlay*> overlays;
+  for (const ConstructionOverlay& own : module.overlays) overlays.push_back(&own);
+  for (const CommonOverlay& common : kCommonOverlays)
+    if (common.Applies(module)) overlays.push_back(&common.overlay);
+  return overlays;
+}
+
+const ConstructionOverlay* FindOverlay(const SurfaceModule& module, std::string_view name) {
+  for (const ConstructionOverlay* overlay : OverlaysOf(module))
+    if (overlay->name == name) return overlay;
+  return nullptr;
+}
+
+void DrawOverlays(TDraw3D& view, const OverlayContext& context,
+                  const std::vector<std::string>& enabled, bool under_picture) {
+  for (const ConstructionOverlay* overlay : OverlaysOf(context.module)) {
+    if (overlay->under_picture != under_picture ||
+        std::find(enabled.begin(), enabled.end(), overlay->name) == enabled.end())
+      continue;
+    // Restored even when a fault stops the overlay: the next picture draws
+    // with the pen it always had.
+    struct PenWidthKept {
+      TDraw3D& view;
+      int width;
+      ~PenWidthKept() { view.SetPenWidth(width); }
+    } kept{view, view.PenWidth()};
+    // Under the picture nothing has opened it yet; over it, the same opening
+    // again changes nothing.
+    OpenPicture(view, context.alfa, context.beta);
+    overlay->Draw(view, context);
+  }
+}

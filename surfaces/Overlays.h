@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SurfaceModule.h"
+
+// Every overlay the module's picture can show, in drawing order: the
+// program's own, then the common ones that apply to it (normals, net-points,
+// probe, seam).
+std::vector<const ConstructionOverlay*> OverlaysOf(const SurfaceModule& module);
+// The named overlay of the module, or null.
+const ConstructionOverlay* FindOverlay(const SurfaceModule& module, std::string_view name);
+
+// Draws the enabled overlays that go under the picture (or over it), in
+// drawing order, each in its own call group; the pen width is restored after
+// each, so the picture that follows draws as it always does.
+void DrawOverlays(TDraw3D& view, const OverlayContext& context,
+                  const std::vector<std::string>& enabled, bool under_picture);
+
+// The common overlays' colours and sizes, for the tests.
+inline constexpr Rgb kNormalColor{0, 0, 0};
+inline constexpr Rgb kNetPointColor{0, 0, 0};
+inline constexpr Rgb kProbePointColor{0, 0, 0};
+inline constexpr Rgb kProbeDuColor{230, 159, 0};
+inline constexpr Rgb kProbeDvColor{204, 121, 167};
+inline constexpr Rgb kSeamFirstColor{230, 159, 0};
+inline constexpr Rgb kSeamSecondColor{0, 114, 178};
+// Normals on a 5 x 5 grid of every patch, 6 % of the window's width long.
+inline constexpr int kNormalGrid = 5;
+inline constexpr double kNormalLength = 0.06;
+// Derivative arrows at a third of the vector: the length of a Bezier net's
+// leg, so a cubic's arrows end on its net.
+inline constexpr double kArrowScale = 1.0 / 3;

@@ -1,0 +1,216 @@
+// The renderer's construction options: --probe, --patch, --seam, --overlay,
+// --palette, --break-join, and the errors of each.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "programs/ProgramTable.h"
+#include "surfaces/Seam.h"
+
+namespace {
+
+struct CommandRun {
+  int exit_code;
+  QByteArray out;
+  QString error;
+};
+
+CommandRun Surfshot(const QStringList& arguments) {
+  QProcess process;
+  process.start(SURFSHOT_PATH, arguments);
+  process.waitForFinished(60000);
+  return {process.exitCode(), process.readAllStandardOutput(),
+          QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+QJsonObject Json(const CommandRun& run) {
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+  return document.object();
+}
+
+// The JSON numbers read back to exactly the probe's doubles.
+void ExpectVector(const QJsonValue& value, const TPoint3D& want) {
+  const QJsonArray a = value.toArray();
+  ASSERT_EQ(a.size(), 3);
+  EXPECT_EQ(a[0].toDouble(), want.x);
+  EXPECT_EQ(a[1].toDouble(), want.y);
+  EXPECT_EQ(a[2].toDouble(), want.z);
+}
+
+ProbeResult InProcess(const char* program, int patch, double u, double v) {
+  const SurfaceModule& module = FindProgram(program)->module;
+  if (module.ReadWeights) {
+    WeightSpinValues weights;
+    for (auto& row : weights) row.fill(100);
+    module.ReadWeights(weights);
+  }
+  module.ReadParameters(module.BuiltInData());
+  return module.patches[patch].Probe(u, v);
+}
+
+TEST(ProbeCommandTest, PrintsThePointDerivativesNormalAndTerms) {
+  const CommandRun run = Surfshot({"tangentgrid", "--probe", "0.3,0.7"});
+  ASSERT_EQ(run.exit_code, 0) << run.error.toStdString();
+  const QJsonObject json = Json(run);
+  const ProbeResult want = InProcess("tangentgrid", 0, 0.3, 0.7);
+  EXPECT_EQ(json["program"].toString(), "tangentgrid");
+  EXPECT_FALSE(json.contains("patch"));
+  EXPECT_EQ(json["u"].toDouble(), 0.3);
+  EXPECT_EQ(json["v"].toDouble(), 0.7);
+  ExpectVector(json["point"], want.point);
+  ExpectVector(json["du"], want.du);
+  ExpectVector(json["dv"], want.dv);
+  ExpectVector(json["normal"], want.normal);
+  const QJsonArray terms = json["terms"].toArray();
+  ASSERT_EQ(terms.size(), qsizetype(want.terms.size()));
+  for (qsizetype k = 0; k < terms.size(); ++k) {
+    const QJsonObject term = terms[k].toObject();
+    EXPECT_EQ(term["label"].toString().toStdString(), want.terms[std::size_t(k)].label);
+    EXPECT_EQ(term["coefficient"].toDouble(), want.terms[std::size_t(k)].coefficient);
+    ExpectVector(term["vector"], want.terms[std::size_t(k)].vector);
+  }
+  // Shortest round-trip text: 0.3 stays "0.3", not 0.29999999999999999.
+  EXPECT_TRUE(run.out.contains("\"u\": 0.3,")) << run.out.toStdString();
+}
+
+TEST(ProbeCommandTest, PatchTwoOfAJoinedProgram) {
+  const CommandRun run = Surfshot({"weavejoin", "--probe", "0,0.5", "--patch", "2"});
+  ASSERT_EQ(run.exit_code, 0) << run.error.toStdString();
+  const QJsonObject json = Json(run);
+  EXPECT_EQ(json["patch"].toInt(), 2);
+  ExpectVector(json["point"], InProcess("weavejoin", 1, 0, 0.5).point);
+  EXPECT_EQ(json["terms"].toArray()[0].toObject()["label"].toString(), "Q[0][0]");
+  EXPECT_EQ(Json(Surfshot({"netjoin", "--probe", "0,0.5"}))["patch"].toInt(), 1);
+}
+
+TEST(ProbeCommandTest, WeightsAndDataOptionsCount) {
+  const QJsonObject json = Json(Surfshot({"massnet", "--weight", "11=500", "--probe", "0.5,0.5"}));
+  EXPECT_EQ(json["terms"].toArray()[5].toObject()["label"].toString(), "P[1][1] w=5");
+  EXPECT_NE(json["point"].toArray()[2].toDouble(), InProcess("massnet", 0, 0.5, 0.5).point.z);
+  const CommandRun zero = Surfshot({"massnet", "--weight", "00=0", "--probe", "0,0"});
+  EXPECT_EQ(zero.exit_code, 1);
+  EXPECT_TRUE(zero.error.contains("division by zero")) << zero.error.toStdString();
+  EXPECT_TRUE(zero.out.isEmpty());
+}
+
+TEST(ProbeCommandTest, NormalIsNullWhereItIsUndefined) {
+  // edgeweave's built-in corner (1, 1): CurveV1 and CurveU1 meet there with
+  // slopes (1, 0, 0) and (0, 1, 0), so it has a normal; a collapsed corner
+  // is tested in the probe's own tests. Here only the key's presence.
+  const QJsonObject json = Json(Surfshot({"edgeweave", "--probe", "1,1"}));
+  EXPECT_TRUE(json["normal"].isArray());
+}
+
+TEST(SeamCommandTest, VerdictsOfTheBuiltInAndBrokenJoins) {
+  const struct {
+    QStringList arguments;
+    const char* continuity;
+  } cases[] = {
+      {{"netjoin", "--seam"}, "C1"},
+      {{"weavejoin", "--seam"}, "C2"},
+      {{"netjoin", "--seam", "--break-join"}, "C0"},
+      {{"weavejoin", "--break-join", "--seam"}, "none"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = Surfshot(c.arguments);
+    ASSERT_EQ(run.exit_code, 0) << run.error.toStdString();
+    const QJsonObject json = Json(run);
+    EXPECT_EQ(json["continuity"].toString(), c.continuity) << c.arguments.join(' ').toStdString();
+    const QJsonArray samples = json["samples"].toArray();
+    ASSERT_EQ(samples.size(), 11);
+    EXPECT_EQ(samples[1].toObject()["t"].toDouble(), 0.1);
+    for (const char* key : {"gap", "d1_jump", "d2_jump"}) EXPECT_TRUE(samples[0].toObject().contains(key));
+  }
+}
+
+class OverlayCommandTest : public testing::Test {
+ protected:
+  QString Path(const char* name) const { return dir.filePath(name); }
+  QByteArray Read(const char* name) const {
+    QFile file(Path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(OverlayCommandTest, OverlaysReachPngSvgAndObjByName) {
+  const CommandRun run = Surfshot({"massnet", "--overlay", "ghost,net-points", "--png", Path("m.png"), "--svg",
+                            Path("m.svg"), "--obj", Path("m.obj")});
+  ASSERT_EQ(run.exit_code, 0) << run.error.toStdString();
+  const QByteArray obj = Read("m.obj"), svg = Read("m.svg");
+  EXPECT_TRUE(obj.contains("_ghost\n"));
+  EXPECT_TRUE(obj.contains("_net-points\n"));
+  EXPECT_LT(obj.indexOf("_ghost\n"), obj.indexOf("_net\n"));  // under the picture
+  EXPECT_TRUE(svg.contains(">w=1</text>"));
+  EXPECT_TRUE(svg.contains(">33</text>"));
+  ASSERT_EQ(Surfshot({"massnet", "--png", Path("plain.png")}).exit_code, 0);
+  EXPECT_NE(Read("m.png"), Read("plain.png"));
+}
+
+TEST_F(OverlayCommandTest, ProbeOverlayMarksTheProbedPoint) {
+  const CommandRun run = Surfshot({"fournet", "--probe", "0.5,0.5", "--overlay", "probe", "--calls", Path("f.calls")});
+  ASSERT_EQ(run.exit_code, 0) << run.error.toStdString();
+  EXPECT_TRUE(Read("f.calls").contains("PenSegment 230 159 0 2 2 -3.75 7.5 120.546875 "));
+  EXPECT_EQ(Json(run)["point"].toArray()[2].toDouble(), 120.546875);
+}
+
+TEST_F(OverlayCommandTest, SafePaletteRecoloursTheNet) {
+  ASSERT_EQ(Surfshot({"fournet", "--palette", "safe", "--calls", Path("s.calls")}).exit_code, 0);
+  ASSERT_EQ(Surfshot({"fournet", "--palette", "default", "--calls", Path("d.calls")}).exit_code, 0);
+  ASSERT_EQ(Surfshot({"fournet", "--calls", Path("n.calls")}).exit_code, 0);
+  EXPECT_TRUE(Read("s.calls").contains("\nPenPolyline 213 94 0 2 4 -150 -150 150"));
+  EXPECT_EQ(Read("d.calls"), Read("n.calls"));
+}
+
+TEST_F(OverlayCommandTest, BadConstructionOptionsNameTheOptionAndExitTwo) {
+  const QString png = Path("x.png");
+  const struct {
+    QStringList arguments;
+    const char* named;
+  } bad[] = {
+      {{"fournet", "--probe", "1.5,0"}, "--probe"},
+      {{"fournet", "--probe", "0,-0.1"}, "--probe"},
+      {{"fournet", "--probe", "a,b"}, "--probe"},
+      {{"fournet", "--probe", "0.5"}, "--probe"},
+      {{"fournet", "--probe", "0.5,0.5,0.5"}, "--probe"},
+      {{"fournet", "--probe", "nan,0"}, "--probe"},
+      {{"fournet", "--probe", "0.5x,0"}, "--probe"},
+      {{"fournet", "--probe"}, "--probe"},
+      {{"fournet", "--probe", "0,0", "--patch", "2"}, "--patch"},
+      {{"netjoin", "--probe", "0,0", "--patch", "3"}, "--patch"},
+      {{"netjoin", "--patch", "1", "--png", png}, "--patch"},
+      {{"fournet", "--overlay", "ghost", "--png", png}, "--overlay"},
+      {{"fournet", "--overlay", "normals,", "--png", png}, "--overlay"},
+      {{"fournet", "--overlay", "probe", "--png", png}, "--overlay probe"},
+      {{"fournet", "--palette", "bright", "--png", png}, "--palette"},
+      {{"fournet", "--seam"}, "--seam"},
+      {{"tangentgrid", "--break-join", "--png", png}, "--break-join"},
+      {{"netjoin", "--seam", "--probe", "0,0"}, "--seam"},
+  };
+  for (const auto& c : bad) {
+    const CommandRun run = Surfshot(c.arguments);
+    EXPECT_EQ(run.exit_code, 2) << c.arguments.join(' ').toStdString();
+    EXPECT_TRUE(run.error.contains(c.named)) << run.error.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+  }
+  EXPECT_FALSE(QFile::exists(png));
+}
+
+TEST(HelpTest, ListsEveryConstructionOption) {
+  const CommandRun run = Surfshot({"--help"});
+  EXPECT_EQ(run.exit_code, 0);
+  for (const char* option : {"--probe U,V", "--patch 1|2", "--seam", "--overlay NAME", "--palette NAME",
+                             "--break-join"})
+    EXPECT_TRUE(run.out.contains(option)) << option;
+  EXPECT_TRUE(run.out.contains("  massnet: ghost normals net-points probe\n"));
+  EXPECT_TRUE(run.out.contains("  weavejoin: spans normals net-points probe seam\n"));
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+// The probe and seam windows over a panel, the overlays' switches and the
+// palette, and that with nothing switched on the picture is the program's own.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSlider>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "ControlPanel/ControlPanel.h"
+#include "Probe/BasisPlot.h"
+#include "Probe/ProbeWindow.h"
+#include "Probe/SeamWindow.h"
+#include "ProgramPrinter.h"
+#include "surfaces/BezierCubic.h"
+#include "surfaces/MeshPick.h"
+#include "tools/Snapshot.h"
+
+namespace {
+
+// A started offscreen panel of the program, its calls recorded.
+struct StartedPanel {
+  explicit StartedPanel(const char* program)
+      : record(*FindProgram(program)), panel(record.settings, record.module) {
+    panel.SetErrorReporter([this](const QString& text) { errors.push_back(text); });
+    panel.View().SetCallObserver(&recorder);
+    panel.Construction();
+  }
+  // The calls of the latest picture, from its first call on.
+  std::vector<DrawCall> LastPicture(std::size_t since) const {
+    return {recorder.Calls().begin() + std::ptrdiff_t(since), recorder.Calls().end()};
+  }
+  std::size_t Count() const { return recorder.Calls().size(); }
+  std::vector<DrawCall> InGroup(std::size_t since, const char* group) const {
+    std::vector<DrawCall> calls;
+    for (const DrawCall& call : LastPicture(since))
+      if (std::string(call.group) == group) calls.push_back(call);
+    return calls;
+  }
+
+  const ProgramRecord& record;
+  TControl_Panel panel;
+  CallRecorder recorder;
+  QStringList errors;
+};
+
+bool SameCalls(const std::vector<DrawCall>& a, const std::vector<DrawCall>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (std::strcmp(a[k].operation, b[k].operation) || !(a[k].color == b[k].color) ||
+        a[k].pen_width != b[k].pen_width || a[k].points.size() != b[k].points.size() ||
+        std::memcmp(a[k].points.data(), b[k].points.data(), a[k].points.size() * sizeof(TPoint3D)) ||
+        std::strcmp(a[k].group, b[k].group))
+      return false;
+  return true;
+}
+
+TEST(ProbeWindowTest, ShowAtPutsTheSlidersAndMarksThePicture) {
+  StartedPanel started("fournet");
+  ProbeWindow window(started.panel);
+  const std::size_t before = started.Count();
+  window.ShowAt(0, 0.25, 0.75);
+  EXPECT_EQ(window.USlider->value(), 250);
+  EXPECT_EQ(window.VSlider->value(), 750);
+  EXPECT_FALSE(window.PatchChooser->isVisible());
+  ASSERT_TRUE(window.Shown());
+  TPoint3D want;
+  started.record.module.patches[0].SurfacePoint(want, 0.25, 0.75);
+  EXPECT_EQ(window.Shown()->point, want);
+  EXPECT_EQ(window.Terms->rowCount(), 17);  // sixteen terms and their sum
+  EXPECT_EQ(window.Terms->item(16, 0)->text(), "sum = S");
+  const std::vector<DrawCall> probe = started.InGroup(before, "probe");
+  ASSERT_FALSE(probe.empty());
+  EXPECT_EQ(probe[3].points[0], want);  // the S_u arrow starts at the point
+}
+
+TEST(ProbeWindowTest, MovingASliderUpdatesTableAndPictureAtOnce) {
+  StartedPanel started("fournet");
+  ProbeWindow window(started.panel);
+  window.ShowAt(0, 0.5, 0.5);
+  const std::size_t before = started.Count();
+  window.USlider->setValue(100);
+  TPoint3D want;
+  started.record.module.patches[0].SurfacePoint(want, 0.1, 0.5);
+  ASSERT_TRUE(window.Shown());
+  EXPECT_EQ(window.Shown()->point, want);
+  EXPECT_TRUE(window.PointText->text().contains("u = 0.1, v = 0.5"));
+  const std::vector<DrawCall> probe = started.InGroup(before, "probe");
+  ASSERT_EQ(probe.size(), 9u);
+  EXPECT_EQ(probe[3].points[0], want);
+  EXPECT_EQ(window.Plot->Marker(true), 0.1);
+}
+
+TEST(ProbeWindowTest, HidingTheWindowTakesTheMarkAway) {
+  StartedPanel started("fournet");
+  ProbeWindow window(started.panel);
+  window.ShowAt(0, 0.5, 0.5);
+  EXPECT_TRUE(started.panel.OverlayOn("probe"));
+  window.hide();
+  EXPECT_FALSE(started.panel.OverlayOn("probe"));
+  const std::size_t before = started.Count();
+  started.panel.ChangeView();
+  EXPECT_TRUE(started.InGroup(before, "probe").empty());
+}
+
+TEST(ProbeWindowTest, PatchChooserProbesTheSecondPatch) {
+  StartedPanel started("netjoin");
+  ProbeWindow window(started.panel);
+  window.ShowAt(1, 0.5, 0.5);
+  EXPECT_TRUE(window.PatchChooser->isVisible());
+  EXPECT_EQ(window.PatchChooser->currentIndex(), 1);
+  TPoint3D want;
+  started.record.module.patches[1].SurfacePoint(want, 0.5, 0.5);
+  EXPECT_EQ(window.Shown()->point, want);
+  EXPECT_EQ(window.Terms->item(0, 0)->text(), "Q[0][0]");
+}
+
+TEST(ProbeWindowTest, BasisPlotShowsTheProgramsBlends) {
+  StartedPanel started("fournet");
+  ProbeWindow window(started.panel);
+  window.ShowAt(0, 0.3, 0.6);
+  const auto& curves = window.Plot->Curves(true);
+  ASSERT_EQ(curves.size(), 4u);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(curves[k][50], BezierBasis(k, 0.5));  // sample 50: t = 1/2
+  EXPECT_EQ(window.Plot->Marker(false), 0.6);
+}
+
+// The rational basis along u at the current v: its four functions sum to 1
+// and, with m11 raised, R1 outweighs the cubic Bernstein B1 at the middle.
+TEST(ProbeWindowTest, MassnetPlotsTheRationalBasis) {
+  StartedPanel started("massnet");
+  started.panel.SpinEditM[1][1]->SetValue(500);
+  ProbeWindow window(started.panel);
+  window.ShowAt(0, 0.5, 0.5);
+  const auto& curves = window.Plot->Curves(true);
+  ASSERT_EQ(curves.size(), 4u);
+  for (int s = 0; s < BasisPlot::kSamples; s += 10)
+    EXPECT_NEAR(curves[0][s] + curves[1][s] + curves[2][s] + curves[3][s], 1, 1e-15);
+  EXPECT_GT(curves[1][50], BezierBasis(1, 0.5));
+}
+
+TEST(ProbeWindowTest, NoPointWhereTheDenominatorVanishes) {
+  StartedPanel started("massnet");
+  started.panel.SpinEditM[0][0]->SetValue(0);
+  ProbeWindow window(started.panel);
+  window.ShowAt(0, 0, 0);
+  EXPECT_FALSE(window.Shown());
+  EXPECT_TRUE(window.PointText->text().contains("no point"));
+  EXPECT_EQ(window.Terms->rowCount(), 0);
+}
+
+TEST(SeamWindowTest, VerdictFollowsTheBreakToggle) {
+  StartedPanel started("netjoin");
+  {
+    SeamWindow window(started.panel);
+    window.show();
+    EXPECT_TRUE(started.panel.OverlayOn("seam"));
+    EXPECT_TRUE(window.Verdict->text().contains("C1"));
+    EXPECT_EQ(window.Table->rowCount(), 11);
+    const std::size_t before = started.Count();
+    window.BreakJoin->setChecked(true);
+    EXPECT_TRUE(window.Verdict->text().contains("C0"));
+    EXPECT_EQ(window.Table->item(0, 2)->text(), "180");
+    EXPECT_FALSE(started.InGroup(before, "seam").empty());  // redrawn broken
+    window.BreakJoin->setChecked(false);
+    EXPECT_TRUE(window.Verdict->text().contains("C1"));
+    window.BreakJoin->setChecked(true);
+  }
+  EXPECT_EQ(InspectSeam(started.record.module).continuity, 0);
+}
+
+TEST(SeamWindowTest, ClosingThePanelRestoresTheJoin) {
+  {
+    StartedPanel started("weavejoin");
+    started.panel.SetJoinBroken(true);
+    EXPECT_EQ(InspectSeam(started.record.module).continuity, -1);
+  }
+  const SurfaceModule& module = FindProgram("weavejoin")->module;
+  module.ReadParameters(module.BuiltInData());
+  EXPECT_EQ(InspectSeam(module).continuity, 2);
+}
+
+TEST(MeshPickTest, FindsTheGridPointUnderAPixel) {
+  StartedPanel started("netjoin");
+  const std::vector<TPoint3D> mesh = started.record.module.patches[1].EvaluateMesh();
+  const TDraw3D& view = started.panel.View();
+  const PixelPos pixel = view.PixelOf(mesh[4 * 21 + 10]);
+  const std::optional<ProbeSpot> spot =
+      NearestMeshPoint(view, started.record.module, {pixel.x + 1, pixel.y}, 4);
+  ASSERT_TRUE(spot);
+  // The pixel of patch 2's point (0.2, 0.5), unless patch 1 has a point on it.
+  const PixelPos found = view.PixelOf(
+      started.record.module.patches[spot->patch].EvaluateMesh()[std::size_t(std::lround(spot->u * 20)) * 21 +
+                                                                 std::size_t(std::lround(spot->v * 20))]);
+  EXPECT_LE(std::abs(found.x - pixel.x - 1) + std::abs(found.y - pixel.y), 1);
+  EXPECT_FALSE(NearestMeshPoint(view, started.record.module, {-100, -100}, 4));
+}
+
+TEST(MeshPickTest, ReturnsTheGridParameters) {
+  StartedPanel started("fournet");
+  const std::vector<TPoint3D> mesh = started.record.module.patches[0].EvaluateMesh();
+  const std::optional<ProbeSpot> spot =
+      NearestMeshPoint(started.panel.View(), started.record.module, started.panel.View().PixelOf(mesh[20 * 21]), 0);
+  ASSERT_TRUE(spot);
+  EXPECT_EQ(spot->u, 1);  // the last grid value, just above 1, as 1
+  EXPECT_EQ(spot->v, 0);
+}
+
+class OverlaySwitchTest : public testing::TestWithParam<ProgramRecord> {};
+
+// Every overlay on and off again, the palette there and back, the join broken
+// and restored: the next picture is the program's own, call for call and pixel
+// for pixel, pen width included.
+TEST_P(OverlaySwitchTest, SwitchedOffLeavesThePictureAsItWas) {
+  const std::string name(GetParam().name);
+  StartedPanel fresh(name.c_str());
+  const std::vector<DrawCall> want = fresh.LastPicture(0);
+  const QImage want_image = RasterImage(fresh.panel.View().Image()).copy();
+
+  StartedPanel used(name.c_str());
+  for (const char* overlay : {"ghost", "bezier", "spans", "layers", "normals", "net-points", "probe", "seam"})
+    used.panel.SetOverlay(overlay, true);
+  used.panel.SetProbe(ProbeSpot{0, 0.5, 0.5});
+  used.panel.SetPalette(Palette::kSafe);
+  used.panel.SetJoinBroken(true);
+  used.panel.ChangeView();
+  for (const char* overlay : {"ghost", "bezier", "spans", "layers", "normals", "net-points", "probe", "seam"})
+    used.panel.SetOverlay(overlay, false);
+  used.panel.SetPalette(Palette::kDefault);
+  used.panel.SetJoinBroken(false);
+  const std::size_t before = used.Count();
+  used.panel.Construction();
+  EXPECT_TRUE(SameCalls(used.LastPicture(before), want));
+  EXPECT_EQ(RasterImage(used.panel.View().Image()).copy(), want_image);
+  EXPECT_TRUE(used.panel.View().Labels().empty());
+}
+
+TEST_P(OverlaySwitchTest, SafePaletteKeepsThePicturesColoursApart) {
+  StartedPanel started(std::string(GetParam().name).c_str());
+  std::vector<Rgb> defaults, safe;
+  auto add = [](std::vector<Rgb>& list, Rgb c) {
+    for (Rgb known : list)
+      if (known == c) return;
+    list.push_back(c);
+  };
+  for (const DrawCall& call : started.LastPicture(0)) add(defaults, call.color);
+  const std::size_t before = started.Count();
+  started.panel.SetPalette(Palette::kSafe);
+  const std::vector<DrawCall> calls = started.LastPicture(before);
+  for (const DrawCall& call : calls) add(safe, call.color);
+  EXPECT_EQ(safe.size(), defaults.size());
+  for (Rgb c : defaults) EXPECT_EQ(std::find(safe.begin(), safe.end(), c), safe.end()) << int(c.red);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, OverlaySwitchTest, testing::ValuesIn(AllPrograms()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OverlaySwitchTest, UnknownOverlayIsRefused) {
+  StartedPanel started("fournet");
+  EXPECT_FALSE(started.panel.SetOverlay("ghost", true));
+  EXPECT_FALSE(started.panel.OverlayOn("ghost"));
+  EXPECT_FALSE(started.panel.SetJoinBroken(true));
+}
+
+}  // namespace
