@@ -83,8 +83,12 @@ class TDraw3D {
   void SetPenCanvas(PenCanvas* canvas) { pen_canvas_ = canvas; }
   void SetRepaintHandler(std::function<void()> handler) { repaint_ = std::move(handler); }
   void SetCallObserver(DrawCallObserver* observer) { observer_ = observer; }
-  // Names the part of the picture the following calls draw, for the observer.
-  void SetCallGroup(const char* group) { group_ = group; }
+  // Names the part of the picture the following calls draw, for the observer;
+  // each call begins a new part, even under the same name.
+  void SetCallGroup(const char* group) {
+    group_ = group;
+    ++part_;
+  }
 
  private:
   // Pen lines the canvas holds back reach the raster before it is used.
@@ -106,4 +110,5 @@ class TDraw3D {
   std::function<void()> repaint_;
   DrawCallObserver* observer_ = nullptr;
   const char* group_ = "";
+  int part_ = 0;
 };

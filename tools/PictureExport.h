@@ -11,6 +11,6 @@
 std::string SvgOf(const Snapshot& snapshot);
 
 // The picture's 3-D lines in model coordinates as Wavefront OBJ: one object
-// per run of calls of the same group (net, mesh, tangents, boundary curves),
-// a vertex per call point and a line record per segment.
+// per part (net, mesh, tangents, boundary curves; each patch's own), a vertex
+// per call point and a line record per segment.
 std::string ObjOf(const Snapshot& snapshot);
