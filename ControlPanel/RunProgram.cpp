@@ -11,6 +11,7 @@
 
 #include "ControlPanel.h"
 #include "FirstPaintReport.h"
+#include "Help/HelpKey.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ int RunProgram(int argc, char** argv, std::string_view program, const SurfaceMod
   }
   QApplication app(argc, argv);
   TControl_Panel panel(*settings, module);
+  AddHelpKey(program, {&panel, &panel.Draw3D()});
   std::unique_ptr<ExitAfterFirstPaint> benchmark;
   if (qEnvironmentVariableIsSet("SURFACES_EXIT_AFTER_FIRST_PAINT"))
     benchmark = std::make_unique<ExitAfterFirstPaint>(
