@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "ControlPanel.h"
+#include "DisplayCheck.h"
 #include "FirstPaintReport.h"
 #include "Help/HelpKey.h"
 
@@ -64,6 +66,10 @@ int RunProgram(int argc, char** argv, std::string_view program, const SurfaceMod
                  "%s: no display to open its windows on (DISPLAY is not set).\n"
                  "Draw its picture without a window instead: surfshot %s --png %s.png\n",
                  name.c_str(), name.c_str(), name.c_str());
+    return 1;
+  }
+  if (const std::optional<std::string> problem = UnreachableXDisplay()) {
+    std::fprintf(stderr, "%s: %s.\n", name.c_str(), problem->c_str());
     return 1;
   }
   QApplication app(argc, argv);
