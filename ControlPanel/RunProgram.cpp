@@ -6,13 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 
 #include "ControlPanel.h"
-#include "DisplayCheck.h"
 #include "FirstPaintReport.h"
+#include "PlatformStart.h"
 #include "Help/HelpKey.h"
 
 namespace {
@@ -68,11 +67,9 @@ int RunProgram(int argc, char** argv, std::string_view program, const SurfaceMod
                  name.c_str(), name.c_str(), name.c_str());
     return 1;
   }
-  if (const std::optional<std::string> problem = UnreachableXDisplay()) {
-    std::fprintf(stderr, "%s: %s.\n", name.c_str(), problem->c_str());
-    return 1;
-  }
+  PlatformStart platform_start(name);
   QApplication app(argc, argv);
+  platform_start.Started();
   TControl_Panel panel(*settings, module);
   AddHelpKey(program, {&panel, &panel.Draw3D()});
   std::unique_ptr<ExitAfterFirstPaint> benchmark;
