@@ -11,6 +11,7 @@
 
 #include "ControlPanel.h"
 #include "FirstPaintReport.h"
+#include "PlatformStart.h"
 
 namespace {
 
@@ -61,7 +62,9 @@ int RunProgram(int argc, char** argv, std::string_view program, const PanelSetti
                  name.c_str(), name.c_str(), name.c_str());
     return 1;
   }
+  PlatformStart platform_start(name);
   QApplication app(argc, argv);
+  platform_start.Started();
   TControl_Panel panel(settings, module);
   if (extend) extend(panel);
   std::unique_ptr<ExitAfterFirstPaint> benchmark;

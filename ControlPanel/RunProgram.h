@@ -12,6 +12,7 @@ class TControl_Panel;
 using PanelExtension = std::function<void(TControl_Panel& panel)>;
 
 // Starts the named program's control panel (which creates the view window)
-// and runs the event loop. Without a display it says so and returns 1.
+// and runs the event loop. Without a display, or with one that cannot be
+// opened, it says so and returns 1.
 int RunProgram(int argc, char** argv, std::string_view program, const PanelSettings& settings,
                const SurfaceModule& module, const PanelExtension& extend = {});

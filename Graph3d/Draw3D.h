@@ -94,8 +94,12 @@ class TDraw3D {
   void SetPenCanvas(PenCanvas* canvas) { pen_canvas_ = canvas; }
   void SetRepaintHandler(std::function<void()> handler) { repaint_ = std::move(handler); }
   void SetCallObserver(DrawCallObserver* observer) { observer_ = observer; }
-  // Names the part of the picture the following calls draw, for the observer.
-  void SetCallGroup(const char* group) { group_ = group; }
+  // Names the part of the picture the following calls draw, for the observer;
+  // each call begins a new part, even under the same name.
+  void SetCallGroup(const char* group) {
+    group_ = group;
+    ++part_;
+  }
   // Every later line and label in the map's colours; null: as the caller gives them.
   void SetColorMap(const ColorMap* map) { color_map_ = map; }
 
@@ -125,4 +129,5 @@ class TDraw3D {
   const char* group_ = "";
   const ColorMap* color_map_ = nullptr;
   std::vector<PictureLabel> labels_;
+  int part_ = 0;
 };

@@ -8,13 +8,15 @@
 // One drawing call as a surface module made it: the operation's name, its
 // colour, the pen width it drew with (1 for raster lines), its 3-D points, and
 // the part of the picture it belongs to ("net", "mesh", ...), as the module
-// named it.
+// named it, and which naming of a part it follows: a picture of two patches
+// names its mesh twice, and the two meshes are two parts.
 struct DrawCall {
   const char* operation = "";
   Rgb color;
   int pen_width = 1;
   std::vector<TPoint3D> points;
   const char* group = "";
+  int part = 0;  // counts the engine's SetCallGroup calls
 };
 
 // Told of every DrawSegment, DrawPolyline, PenSegment and PenPolyline call

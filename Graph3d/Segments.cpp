@@ -59,7 +59,7 @@ void TDraw3D::PenLines(const TPoint3D& P1, const TPoint3D& P2, Rgb color) {
 void TDraw3D::Record(const char* operation, Rgb color, int pen_width, const TPoint3D* points,
                      int n) {
   if (!observer_) return;
-  observer_->OnDrawCall(DrawCall{operation, color, pen_width, {points, points + n}, group_});
+  observer_->OnDrawCall(DrawCall{operation, color, pen_width, {points, points + n}, group_, part_});
 }
 
 void TDraw3D::DrawSegment(TPoint3D P1, TPoint3D P2, std::uint8_t red, std::uint8_t green,

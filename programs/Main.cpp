@@ -9,6 +9,7 @@
 
 #include "ControlPanel/RunProgram.h"
 #include "Explore/Explorer.h"
+#include "Help/HelpKey.h"
 #include "Explore/SceneOfPanel.h"
 #include "ProgramTable.h"
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   int qt_argc = 1;  // the options are this program's, not Qt's
   return RunProgram(qt_argc, argv, program->name, program->settings, program->module,
                     [&](TControl_Panel& panel) {
+                      AddHelpKey(program->name, {&panel, &panel.Draw3D()});
                       new Explorer(panel, *program);
                       if (scene) PutSceneIntoPanel(*scene, panel);
                     });

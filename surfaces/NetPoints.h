@@ -13,6 +13,7 @@ inline void AppendLabelledNet(std::vector<LabelledPoint>& out, NetView net, cons
   const bool digits = net.rows <= 10 && net.columns <= 10;
   for (std::size_t i = 0; i < net.rows; ++i)
     for (std::size_t j = 0; j < net.columns; ++j)
-      out.push_back({prefix + std::to_string(i) + (digits ? "" : ",") + std::to_string(j),
+      out.push_back({std::string(prefix).append(std::to_string(i)).append(digits ? "" : ",").append(
+                         std::to_string(j)),
                      net.At(i, j)});
 }

@@ -75,13 +75,13 @@ std::string SvgOf(const Snapshot& snapshot) {
 
 std::string ObjOf(const Snapshot& snapshot) {
   std::string obj = "# the picture's 3-D lines, model coordinates\n";
-  std::string group;
+  int part = 0;
   int objects = 0;
   std::size_t vertices = 0;
   for (const DrawCall& call : snapshot.calls) {
-    if (objects == 0 || group != call.group) {
-      group = call.group;
-      std::string name = group.empty() ? "lines" : group;
+    if (objects == 0 || part != call.part) {
+      part = call.part;
+      std::string name = *call.group ? call.group : "lines";
       for (char& c : name)
         if (c == ' ') c = '_';
       obj += "o " + std::to_string(++objects) + "_" + name + "\n";

@@ -15,9 +15,9 @@
 std::string SvgOf(const Snapshot& snapshot);
 
 // The picture's 3-D lines in model coordinates as Wavefront OBJ: one object
-// per run of calls of the same group (net, mesh, tangents, boundary curves),
-// a vertex per call point and a line record per segment. Labels are text of
-// the picture, not lines: the OBJ has none.
+// per part (net, mesh, tangents, boundary curves; each patch's own), a vertex
+// per call point and a line record per segment. Labels are text of the
+// picture, not lines: the OBJ has none.
 std::string ObjOf(const Snapshot& snapshot);
 
 // The picture as PNG; empty if it could not be encoded.
