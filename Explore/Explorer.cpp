@@ -7,9 +7,14 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QToolTip>
 
 #include "ControlPanel/ControlPanel.h"
 #include "DataEditor.h"
+#include "Probe/ProbeWindow.h"
+#include "Probe/SeamWindow.h"
+#include "surfaces/MeshPick.h"
+#include "surfaces/Overlays.h"
 #include "SceneOfPanel.h"
 #include "ViewInput.h"
 #include "tools/PictureExport.h"
@@ -18,6 +23,7 @@
 
 namespace {
 
+const char* const kNoSurfaceHere = "No mesh point here: click on the surface to probe it.";
 const char* const kSceneFilter = "Scenes (*.json);;All files (*)";
 const char* const kPictureFilter = "PNG picture (*.png);;SVG drawing (*.svg);;OBJ lines (*.obj)";
 
@@ -76,7 +82,53 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
   reset_view_action = AddAction("Reset view", QKeySequence(Qt::Key_Home), [this] {
     if (panel_.Started()) panel_.ResetView();
   });
+  AddConstructionActions();
+  input_->SetClickAction([this](QPoint pixel) { ProbeAt(pixel); });
   panel_.Draw3D().installEventFilter(this);
+}
+
+void Explorer::AddConstructionActions() {
+  probe_action = AddAction("Probe…", QKeySequence("Ctrl+P"), [this] { Probe().ShowAt(0, 0.5, 0.5); });
+  if (program_.module.BreakJoin)
+    seam_action = AddAction("Seam inspector…", QKeySequence("Ctrl+J"), [this] {
+      Seam().show();
+      Seam().raise();
+    });
+  for (const ConstructionOverlay* overlay : OverlaysOf(program_.module)) {
+    const std::string name = overlay->name;
+    if (name == "probe") continue;  // the probe window's own mark
+    QAction* action = AddAction(QString::fromStdString("Overlay: " + name), {}, {});
+    action->setCheckable(true);
+    connect(action, &QAction::toggled, this, [this, name](bool on) { panel_.SetOverlay(name, on); });
+    overlay_actions.push_back(action);
+  }
+  safe_palette_action = AddAction("Colour-blind-safe palette", {}, {});
+  safe_palette_action->setCheckable(true);
+  connect(safe_palette_action, &QAction::toggled, this,
+          [this](bool on) { panel_.SetPalette(on ? Palette::kSafe : Palette::kDefault); });
+}
+
+ProbeWindow& Explorer::Probe() {
+  if (!probe_) probe_ = std::make_unique<ProbeWindow>(panel_);
+  return *probe_;
+}
+
+SeamWindow& Explorer::Seam() {
+  if (!seam_) seam_ = std::make_unique<SeamWindow>(panel_);
+  return *seam_;
+}
+
+bool Explorer::ProbeAt(QPoint pixel) {
+  constexpr int kPickRadius = 8;  // pixels
+  if (!panel_.Started()) return false;
+  const std::optional<ProbeSpot> spot =
+      NearestMeshPoint(panel_.View(), program_.module, {pixel.x(), pixel.y()}, kPickRadius);
+  if (!spot) {
+    QToolTip::showText(panel_.Draw3D().mapToGlobal(pixel), kNoSurfaceHere, &panel_.Draw3D());
+    return false;
+  }
+  Probe().ShowAt(spot->patch, spot->u, spot->v);
+  return true;
 }
 
 Explorer::~Explorer() = default;
@@ -85,7 +137,7 @@ QAction* Explorer::AddAction(const QString& text, const QKeySequence& shortcut,
                              std::function<void()> triggered) {
   auto* action = new QAction(text, &panel_.Draw3D());
   action->setShortcut(shortcut);
-  connect(action, &QAction::triggered, this, std::move(triggered));
+  if (triggered) connect(action, &QAction::triggered, this, std::move(triggered));
   panel_.Draw3D().addAction(action);
   return action;
 }

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <QObject>
+#include <QKeySequence>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "programs/ProgramTable.h"
 
 class QAction;
 class DataEditor;
+class ProbeWindow;
+class SeamWindow;
 class TControl_Panel;
 class ViewInput;
 
@@ -23,7 +28,9 @@ struct ExplorerDialogs {
 
 // Everything a student adds to a program's two windows: turning and zooming
 // by hand on the view, its context menu and shortcuts (edit data, open and
-// save a scene, export the picture, reset the view) and the data editor.
+// save a scene, export the picture, reset the view), the data editor, and
+// the construction: the probe (a click on the surface), the seam inspector,
+// the overlays and the colour-blind-safe palette.
 class Explorer : public QObject {
  public:
   Explorer(TControl_Panel& panel, const ProgramRecord& program);
@@ -38,20 +45,30 @@ class Explorer : public QObject {
   QAction* save_scene_action;
   QAction* export_picture_action;
   QAction* reset_view_action;
+  QAction* probe_action;
+  QAction* seam_action = nullptr;  // the programs of two joined patches
+  QAction* safe_palette_action;
+  std::vector<QAction*> overlay_actions;  // checkable, named as the overlays
 
+  // One more entry of the view's menu (and its shortcut, if any).
+  QAction* AddAction(const QString& text, const QKeySequence& shortcut,
+                     std::function<void()> triggered);
   // Reads a scene file into the panel, then draws it if Start has run (a
   // refused file changes nothing and is reported). True when it was read.
   bool OpenScene(const QString& path);
   bool SaveScene(const QString& path);
   bool ExportPicture(const QString& path);
   DataEditor& Editor();
-
+  ProbeWindow& Probe();
+  SeamWindow& Seam();
+  // The probe at the mesh point nearest the pixel, if one is near; false
+  // (and a note) where none is.
+  bool ProbeAt(QPoint pixel);
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QAction* AddAction(const QString& text, const QKeySequence& shortcut,
-                     std::function<void()> triggered);
+  void AddConstructionActions();
   void Warn(const QString& title, const QString& text);
 
   TControl_Panel& panel_;
@@ -59,4 +76,6 @@ class Explorer : public QObject {
   ExplorerDialogs dialogs_;
   ViewInput* input_;
   std::unique_ptr<DataEditor> editor_;
+  std::unique_ptr<ProbeWindow> probe_;
+  std::unique_ptr<SeamWindow> seam_;
 };

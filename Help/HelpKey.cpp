@@ -33,11 +33,12 @@ class HelpOpener : public QObject {
 
 }  // namespace
 
-void AddHelpKey(std::string_view program, std::initializer_list<QWidget*> windows) {
-  if (windows.size() == 0) return;
+std::function<void()> AddHelpKey(std::string_view program, std::initializer_list<QWidget*> windows) {
+  if (windows.size() == 0) return [] {};
   auto* opener = new HelpOpener(program, *windows.begin());
   for (QWidget* window : windows) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
     QObject::connect(key, &QShortcut::activated, opener, &HelpOpener::Open);
   }
+  return [opener] { opener->Open(); };
 }

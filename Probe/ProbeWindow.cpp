@@ -49,6 +49,11 @@ ProbeWindow::ProbeWindow(TControl_Panel& panel, QWidget* parent)
   Terms->setHorizontalHeaderLabels({"term", "coefficient", "vector"});
   Terms->horizontalHeader()->setStretchLastSection(true);
   Terms->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Wide enough for a coefficient of seventeen digits, set once: resizing to
+  // the contents on every slider step would cost the step its speed.
+  Terms->setWordWrap(false);
+  Terms->setColumnWidth(0, Terms->fontMetrics().horizontalAdvance("u-tangent(1,0) w=5.00") + 12);
+  Terms->setColumnWidth(1, Terms->fontMetrics().horizontalAdvance("-0.00000000000000000") + 12);
   Plot = new BasisPlot(*module.blends, this);
 
   auto* parameters = new QFormLayout;

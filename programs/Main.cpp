@@ -28,9 +28,14 @@ const char* const kHelp =
     "  wheel, + and -              zoom about the point under the cursor\n"
     "  arrow keys                  turn by one degree\n"
     "  Home                        the starting angles and window again\n"
+    "  click on the surface        the probe at the nearest mesh point\n"
     "  right button                menu: Edit data (Ctrl+E), Open scene (Ctrl+O),\n"
     "                              Save scene (Ctrl+S), Export picture\n"
-    "                              (Ctrl+Shift+E), Reset view\n";
+    "                              (Ctrl+Shift+E), Reset view, Probe (Ctrl+P),\n"
+    "                              Seam inspector (Ctrl+J, joined patches),\n"
+    "                              the overlays, the colour-blind-safe palette,\n"
+    "                              About this surface\n"
+    "  F1                          this program's help\n";
 
 int Usage(const char* problem) {
   std::fprintf(stderr, "%s: %s\nusage: %s [--scene FILE] (see %s --help)\n", PROGRAM_NAME, problem,
@@ -66,8 +71,9 @@ int main(int argc, char** argv) {
   int qt_argc = 1;  // the options are this program's, not Qt's
   return RunProgram(qt_argc, argv, program->name, program->settings, program->module,
                     [&](TControl_Panel& panel) {
-                      AddHelpKey(program->name, {&panel, &panel.Draw3D()});
-                      new Explorer(panel, *program);
+                      const auto open_help = AddHelpKey(program->name, {&panel, &panel.Draw3D()});
+                      auto* explorer = new Explorer(panel, *program);
+                      explorer->AddAction("About this surface…", {}, open_help);
                       if (scene) PutSceneIntoPanel(*scene, panel);
                     });
 }

@@ -1,6 +1,7 @@
 // Turning and zooming by hand, the data editor and scenes, driven offscreen
 // as a user would; every picture is compared with the one the panel's own
 // controls draw.
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -21,6 +22,8 @@
 #include "Explore/Explorer.h"
 #include "Explore/SceneOfPanel.h"
 #include "Explore/ViewInput.h"
+#include "Probe/ProbeWindow.h"
+#include "Probe/SeamWindow.h"
 #include "Graph3d/FloatFault.h"
 #include "RasterHelpers.h"
 #include "tools/Snapshot.h"
@@ -287,6 +290,48 @@ TEST_F(ExploreTest, ExportWritesThePictureAsTheRendererDoes) {
   EXPECT_TRUE(explorer->ExportPicture(dir.filePath("p.obj")));
   EXPECT_FALSE(explorer->ExportPicture(dir.filePath("p.gif")));
   EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(ExploreTest, AClickOnTheSurfaceOpensTheProbeThere) {
+  panel->Construction();
+  // The pixel of the mesh point (u, v) = (0.5, 0.5), as the picture drew it.
+  TPoint3D centre;
+  program->module.patches[0].SurfacePoint(centre, 0.49999999999999994, 0.49999999999999994);
+  const PixelPos pixel = panel->View().PixelOf(centre);
+  QTest::mouseClick(View(), Qt::LeftButton, {}, {pixel.x + 2, pixel.y - 1});
+  ASSERT_TRUE(explorer->Probe().isVisible());
+  ASSERT_TRUE(explorer->Probe().Shown());
+  TPoint3D on_the_sliders;  // the probe stands on the sliders' thousandths
+  program->module.patches[0].SurfacePoint(on_the_sliders, 0.5, 0.5);
+  EXPECT_EQ(explorer->Probe().Shown()->point, on_the_sliders);
+  explorer->Probe().hide();
+  QTest::mouseClick(View(), Qt::LeftButton, {}, {3, 3});  // white, far from the mesh
+  EXPECT_FALSE(explorer->Probe().isVisible());
+}
+
+TEST_F(ExploreTest, TheMenuTurnsOverlaysAndThePaletteOnAndOff) {
+  panel->Construction();
+  const QImage plain = Picture();
+  ASSERT_FALSE(explorer->overlay_actions.empty());
+  QAction* normals = nullptr;
+  for (QAction* action : explorer->overlay_actions)
+    if (action->text() == "Overlay: normals") normals = action;
+  ASSERT_NE(normals, nullptr);
+  normals->trigger();
+  EXPECT_TRUE(panel->OverlayOn("normals"));
+  EXPECT_NE(Picture(), plain);
+  normals->trigger();
+  EXPECT_FALSE(panel->OverlayOn("normals"));
+  EXPECT_EQ(Picture(), plain);
+  explorer->safe_palette_action->trigger();
+  EXPECT_NE(Picture(), plain);
+  explorer->safe_palette_action->trigger();
+  EXPECT_EQ(Picture(), plain);
+  EXPECT_EQ(explorer->seam_action, nullptr);  // one patch
+  Open("weavejoin");
+  ASSERT_NE(explorer->seam_action, nullptr);
+  explorer->seam_action->trigger();
+  EXPECT_TRUE(explorer->Seam().isVisible());
 }
 
 }  // namespace
