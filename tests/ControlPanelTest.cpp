@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "StartData.h"
+
 #include <memory>
 #include <vector>
 
@@ -205,11 +207,6 @@ TEST_F(PanelTest, PixelBeyondThirtyTwoBitsIsAnInvalidOperation) {
 
 // A module that draws two lines and then meets a point far outside 32 bits.
 namespace faulting {
-const SurfaceData& NoData() {
-  static const SurfaceData kNone;
-  return kNone;
-}
-void ReadParameters(const SurfaceData&) {}
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   OpenPicture(view, Alfa, Beta);
   view.PenSegment({0, 0, 0}, {0, 0, 100}, 200, 0, 0);
@@ -218,7 +215,7 @@ void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   view.DrawSegment({0, 0, 0}, {100, 0, 0}, 0, 180, 0);
 }
 constexpr SurfaceModule kModule{
-    .BuiltInData = NoData, .ReadParameters = ReadParameters, .DrawSurface = DrawSurface};
+    .BuiltInData = NoData, .ReadParameters = ReadNoParameters, .DrawSurface = DrawSurface};
 }  // namespace faulting
 
 TEST(PanelFaultTest, FaultKeepsWhatWasDrawnAndTheNextStartDrawsAfresh) {

@@ -8,6 +8,7 @@
 
 #include "ControlPanel/NumberText.h"
 #include "ProgramPrinter.h"
+#include "StartData.h"
 #include "RecordingView.h"
 #include "surfaces/Edgeweave.h"
 
@@ -48,19 +49,6 @@ std::vector<DrawCall> Draw(const ProgramRecord& program) {
   for (const DrawCall& call : recording.Calls())
     if (std::string(call.group) == "mesh") mesh.push_back(call);
   return mesh;
-}
-
-// Start's data; unequal weights where the program has them, so that the
-// rational patch is no plain Bezier patch.
-void ReadStartData(const SurfaceModule& module) {
-  if (module.ReadWeights) {
-    WeightSpinValues weights;
-    for (auto& row : weights) row.fill(100);
-    weights[1][1] = 500;
-    weights[2][3] = 30;
-    module.ReadWeights(weights);
-  }
-  module.ReadParameters(module.BuiltInData());
 }
 
 class MeshIdentityTest : public testing::TestWithParam<ProgramRecord> {};

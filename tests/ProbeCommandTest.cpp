@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SurfshotRun.h"
+
 #include "programs/ProgramTable.h"
 #include "surfaces/Seam.h"
 
@@ -21,11 +23,10 @@ struct CommandRun {
 };
 
 CommandRun Surfshot(const QStringList& arguments) {
-  QProcess process;
-  process.start(SURFSHOT_PATH, arguments);
-  process.waitForFinished(60000);
-  return {process.exitCode(), process.readAllStandardOutput(),
-          QString::fromLocal8Bit(process.readAllStandardError())};
+  QList<QByteArray> bytes;
+  for (const QString& argument : arguments) bytes << argument.toLocal8Bit();
+  const SurfshotRun run = RunSurfshotHere(bytes);
+  return {run.status, run.out, QString::fromLocal8Bit(run.err)};
 }
 
 QJsonObject Json(const CommandRun& run) {

@@ -10,23 +10,11 @@
 #include "Graph3d/Vector3D.h"
 #include "PointExpect.h"
 #include "ProgramPrinter.h"
+#include "StartData.h"
 #include "surfaces/Massnet.h"
 #include "surfaces/Probe.h"
 
 namespace {
-
-// Start's data; unequal weights where the program has them, so that the
-// rational patch is no plain Bezier patch.
-void ReadStartData(const SurfaceModule& module) {
-  if (module.ReadWeights) {
-    WeightSpinValues weights;
-    for (auto& row : weights) row.fill(100);
-    weights[1][1] = 500;
-    weights[2][3] = 30;
-    module.ReadWeights(weights);
-  }
-  module.ReadParameters(module.BuiltInData());
-}
 
 ProbeResult ProbeOf(const char* program, int patch, double u, double v) {
   const SurfaceModule& module = FindProgram(program)->module;

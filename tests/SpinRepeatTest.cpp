@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "StartData.h"
+
 #include <string>
 #include <vector>
 
@@ -116,17 +118,12 @@ INSTANTIATE_TEST_SUITE_P(Arrows, SpinRepeatTest, testing::ValuesIn(kArrowCases),
 
 // A surface whose every picture from a horizontal angle of 30 on overflows.
 namespace faults_from_thirty_degrees {
-const SurfaceData& NoData() {
-  static const SurfaceData kNone;
-  return kNone;
-}
-void ReadParameters(const SurfaceData&) {}
 void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
   OpenPicture(view, Alfa, Beta);
   if (Alfa >= 30) throw FloatFault(kOverflowText);
 }
 constexpr SurfaceModule kModule{
-    .BuiltInData = NoData, .ReadParameters = ReadParameters, .DrawSurface = DrawSurface};
+    .BuiltInData = NoData, .ReadParameters = ReadNoParameters, .DrawSurface = DrawSurface};
 }  // namespace faults_from_thirty_degrees
 
 TEST(SpinRepeatFaultTest, AHeldArrowStopsAtTheFirstStepThatFaults) {
