@@ -82,7 +82,9 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
   reset_view_action = AddAction("Reset view", QKeySequence(Qt::Key_Home), [this] {
     if (panel_.Started()) panel_.ResetView();
   });
+  AddSeparator();
   AddConstructionActions();
+  AddSeparator();
   input_->SetClickAction([this](QPoint pixel) { ProbeAt(pixel); });
   panel_.Draw3D().installEventFilter(this);
 }
@@ -94,6 +96,7 @@ void Explorer::AddConstructionActions() {
       Seam().show();
       Seam().raise();
     });
+  AddSeparator();
   for (const ConstructionOverlay* overlay : OverlaysOf(program_.module)) {
     const std::string name = overlay->name;
     if (name == "probe") continue;  // the probe window's own mark
@@ -140,6 +143,12 @@ QAction* Explorer::AddAction(const QString& text, const QKeySequence& shortcut,
   if (triggered) connect(action, &QAction::triggered, this, std::move(triggered));
   panel_.Draw3D().addAction(action);
   return action;
+}
+
+void Explorer::AddSeparator() {
+  auto* separator = new QAction(&panel_.Draw3D());
+  separator->setSeparator(true);
+  panel_.Draw3D().addAction(separator);
 }
 
 bool Explorer::eventFilter(QObject*, QEvent* event) {

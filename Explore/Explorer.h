@@ -69,6 +69,7 @@ class Explorer : public QObject {
 
  private:
   void AddConstructionActions();
+  void AddSeparator();  // between the menu's groups
   void Warn(const QString& title, const QString& text);
 
   TControl_Panel& panel_;

@@ -1,6 +1,7 @@
 // Every program's entry point, built once per name with PROGRAM_NAME set to
 // it: the program table says the rest.
 #include <QFile>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -71,9 +72,14 @@ int main(int argc, char** argv) {
   int qt_argc = 1;  // the options are this program's, not Qt's
   return RunProgram(qt_argc, argv, program->name, program->settings, program->module,
                     [&](TControl_Panel& panel) {
-                      const auto open_help = AddHelpKey(program->name, {&panel, &panel.Draw3D()});
-                      auto* explorer = new Explorer(panel, *program);
-                      explorer->AddAction("About this surface…", {}, open_help);
                       if (scene) PutSceneIntoPanel(*scene, panel);
+                      // The view's input, menu and help attach once the event loop runs:
+                      // nobody presses a key before the windows are up, and the first
+                      // frame does not wait for them.
+                      QTimer::singleShot(0, &panel, [&panel, program] {
+                        const auto open_help = AddHelpKey(program->name, {&panel, &panel.Draw3D()});
+                        auto* explorer = new Explorer(panel, *program);
+                        explorer->AddAction("About this surface…", {}, open_help);
+                      });
                     });
 }
