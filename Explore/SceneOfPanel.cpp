@@ -1,11 +1,11 @@
 #include "SceneOfPanel.h"
+#include "surfaces/ShortestText.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 
 #include "ControlPanel/NumberText.h"
-#include "surfaces/Probe.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BasisDerivatives.h"
+#include "ShortestText.h"
 #include "Massnet.h"
 #include "NetPoints.h"
 #include "OverlayDraw.h"

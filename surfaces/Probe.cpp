@@ -32,8 +32,3 @@ TPoint3D SumOfTerms(const std::vector<ProbeTerm>& terms) {
 std::string NetLabel(const char* net, int i, int j) {
   return std::string(net) + "[" + std::to_string(i) + "][" + std::to_string(j) + "]";
 }
-
-std::string ShortestText(double value) {
-  char buffer[32];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}

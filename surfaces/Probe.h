@@ -42,5 +42,3 @@ double Length(const TPoint3D& a);
 
 // "P[i][j]", the label of a net's control point.
 std::string NetLabel(const char* net, int i, int j);
-// The shortest text that reads back to the same double.
-std::string ShortestText(double value);

@@ -1,17 +1,12 @@
 #include "CallLog.h"
 
-#include <charconv>
+#include "surfaces/ShortestText.h"
 
 const char* const kCallLogHeader = "# operation red green blue pen_width n x y z ...";
 
 namespace {
 
-void AppendNumber(std::string& line, double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  line += ' ';
-  line.append(buffer, result.ptr);
-}
+void AppendNumber(std::string& line, double value) { line.append(" ").append(ShortestText(value)); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "ConstructionJson.h"
+#include "surfaces/ShortestText.h"
 
 namespace {
 

@@ -2,18 +2,13 @@
 
 #include <QBuffer>
 
-#include <charconv>
 #include <cstring>
 
 #include "Graph3d/FloatFault.h"
+#include "surfaces/ShortestText.h"
 #include "Graph3d/ViewImageSize.h"
 
 namespace {
-
-std::string Number(double value) {
-  char buffer[32];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
 
 // The engine as it stood while the picture was drawn: same window, same angles.
 bool MappingOf(const PictureView& v, TDraw3D& mapping) {
@@ -87,7 +82,7 @@ std::string ObjOf(const Snapshot& snapshot) {
       obj += "o " + std::to_string(++objects) + "_" + name + "\n";
     }
     for (const TPoint3D& p : call.points)
-      obj += "v " + Number(p.x) + " " + Number(p.y) + " " + Number(p.z) + "\n";
+      obj += "v " + ShortestText(p.x) + " " + ShortestText(p.y) + " " + ShortestText(p.z) + "\n";
     for (std::size_t i = 1; i < call.points.size(); ++i)
       obj += "l " + std::to_string(vertices + i) + " " + std::to_string(vertices + i + 1) + "\n";
     vertices += call.points.size();

@@ -1,4 +1,5 @@
 #include "SurfshotCommandLine.h"
+#include "surfaces/ShortestText.h"
 
 #include <QFile>
 #include <QString>
