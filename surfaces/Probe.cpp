@@ -1,6 +1,5 @@
 #include "Probe.h"
 
-#include <charconv>
 #include <cmath>
 
 TPoint3D Plus(const TPoint3D& a, const TPoint3D& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
