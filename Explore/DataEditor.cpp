@@ -86,6 +86,7 @@ void DataEditor::Build() {
     columns_edit = new QSpinBox(this);
     for (QSpinBox* size : {rows_edit, columns_edit}) {
       size->setRange(2, kMaxDegree + 1);
+      size->setKeyboardTracking(false);  // a typed 26 is not first a 2
       connect(size, &QSpinBox::valueChanged, this, &DataEditor::Resize);
     }
     buttons->addWidget(new QLabel("Rows", this));
@@ -102,6 +103,11 @@ void DataEditor::Build() {
 }
 
 void DataEditor::Refresh() {
+  resize_source_.reset();
+  Fill();
+}
+
+void DataEditor::Fill() {
   filling_ = true;
   const SurfaceData& data = panel_.Data();
   for (std::size_t k = 0; k < data.size(); ++k) {
@@ -162,6 +168,7 @@ void DataEditor::CellChanged(int grid, QTableWidgetItem* item) {
   const int column = item->column();
   points.points[std::size_t(item->row() * points.columns + column / kCoordinates)].*
       kMembers[column % kCoordinates] = *value;
+  resize_source_.reset();  // the net as edited is the one to resize from
   Apply(std::move(data));
 }
 
@@ -183,10 +190,13 @@ void DataEditor::WeightChanged(QTableWidgetItem* item) {
 
 void DataEditor::Resize() {
   if (filling_) return;
+  // Each size is resampled from the net as it was before the sizes were
+  // changed, so that going back gives that net back.
   SurfaceData data = panel_.Data();
-  data[0] = Resampled(data[0], rows_edit->value(), columns_edit->value());
+  if (!resize_source_) resize_source_ = data[0];
+  data[0] = Resampled(*resize_source_, rows_edit->value(), columns_edit->value());
   Apply(std::move(data));
-  Refresh();
+  Fill();
 }
 
 void DataEditor::ResetToBuiltIn() {

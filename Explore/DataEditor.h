@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 #include "programs/ProgramTable.h"
@@ -33,6 +34,7 @@ class DataEditor : public QWidget {
 
  private:
   void Build();
+  void Fill();  // the tables from the panel's data
   void CellChanged(int grid, QTableWidgetItem* item);
   void WeightChanged(QTableWidgetItem* item);
   void Resize();
@@ -45,4 +47,5 @@ class DataEditor : public QWidget {
   std::vector<QTableWidget*> tables_;  // a table a point table, in data order
   QTableWidget* weights_ = nullptr;
   bool filling_ = false;  // the tables are being filled, not edited
+  std::optional<PointGrid> resize_source_;  // the net before its size was changed
 };

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QToolTip>
 
 #include "ControlPanel/ControlPanel.h"
@@ -57,7 +58,16 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
     return QFileDialog::getOpenFileName(&panel_.Draw3D(), title, QString(), filter);
   };
   dialogs_.save_file = [this](const QString& title, const QString& filter) {
-    return QFileDialog::getSaveFileName(&panel_.Draw3D(), title, QString(), filter);
+    QFileDialog dialog(&panel_.Draw3D(), title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without its ending gets the chosen filter's.
+    const auto take_suffix = [&dialog](const QString& name_filter) {
+      const QRegularExpressionMatch match = QRegularExpression(R"(\*\.(\w+))").match(name_filter);
+      dialog.setDefaultSuffix(match.hasMatch() ? match.captured(1) : QString());
+    };
+    take_suffix(dialog.selectedNameFilter());
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, take_suffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   };
   dialogs_.warn = [this](const QString& title, const QString& text) {
     QMessageBox::warning(&panel_.Draw3D(), title, text);
@@ -182,6 +192,9 @@ bool Explorer::OpenScene(const QString& path) {
 bool Explorer::SaveScene(const QString& path) {
   const QString error = WriteWhole(path, SceneJson(SceneOfPanel(panel_, program_)));
   if (!error.isEmpty()) Warn("Save scene", error);
+  else if (panel_.JoinBroken())  // saved all the same: the data is what a scene keeps
+    Warn("Save scene", path + ": saved with the join whole: a scene keeps the data, and the "
+                              "broken join is the seam inspector's alone");
   return error.isEmpty();
 }
 

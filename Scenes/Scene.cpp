@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ControlPanel/NumberText.h"
+#include "surfaces/ShortestText.h"
 
 namespace {
 
@@ -159,8 +160,6 @@ class SceneReader {
   QString* error_;
 };
 
-QJsonArray PointJson(const TPoint3D& p) { return {p.x, p.y, p.z}; }
-
 }  // namespace
 
 Scene BuiltInScene(const ProgramRecord& program) {
@@ -176,28 +175,42 @@ Scene BuiltInScene(const ProgramRecord& program) {
   return scene;
 }
 
+// Written by hand rather than by QJsonDocument, which puts every number on
+// a line of its own: a teacher edits these files, a row of the net a line.
 QByteArray SceneJson(const Scene& scene) {
-  QJsonObject root;
-  root["program"] = Name(scene.program);
-  root["view"] = QJsonObject{{"alfa", scene.view.alfa}, {"beta", scene.view.beta},
-                             {"x1", scene.view.x1},     {"x2", scene.view.x2},
-                             {"y1", scene.view.y1}};
-  for (const PointGrid& grid : scene.data) {
-    QJsonArray rows;
-    for (int i = 0; i < grid.rows; ++i) {
-      QJsonArray row;
-      for (int j = 0; j < grid.columns; ++j) row.append(PointJson(grid.At(i, j)));
-      rows.append(row);
+  std::string json;
+  auto point = [&json](const TPoint3D& p) {
+    json.append("[").append(ShortestText(p.x)).append(", ").append(ShortestText(p.y));
+    json.append(", ").append(ShortestText(p.z)).append("]");
+  };
+  // key: [ rows ], a row a line, each row written by row(i).
+  auto table = [&json](const std::string& key, int count, auto&& row) {
+    json.append(",\n    \"").append(key).append("\": [\n");
+    for (int i = 0; i < count; ++i) {
+      json.append("        [");
+      row(i);
+      json.append(i + 1 < count ? "],\n" : "]\n");
     }
-    root[Name(grid.name)] = rows;
-  }
-  if (scene.weights) {
-    QJsonArray rows;
-    for (const auto& weights : *scene.weights)
-      rows.append(QJsonArray{weights[0], weights[1], weights[2], weights[3]});
-    root["weights"] = rows;
-  }
-  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    json.append("    ]");
+  };
+  const SceneView& v = scene.view;
+  json.append("{\n    \"program\": \"").append(scene.program).append("\",\n");
+  json.append("    \"view\": {\"alfa\": ").append(std::to_string(v.alfa));
+  json.append(", \"beta\": ").append(std::to_string(v.beta));
+  json.append(", \"x1\": ").append(ShortestText(v.x1)).append(", \"x2\": ").append(ShortestText(v.x2));
+  json.append(", \"y1\": ").append(ShortestText(v.y1)).append("}");
+  for (const PointGrid& grid : scene.data)
+    table(grid.name, grid.rows, [&](int i) {
+      for (int j = 0; j < grid.columns; ++j) {
+        if (j) json.append(", ");
+        point(grid.At(i, j));
+      }
+    });
+  if (scene.weights)
+    table("weights", 4, [&](int i) {
+      for (int j = 0; j < 4; ++j) json.append(j ? ", " : "").append(std::to_string((*scene.weights)[i][j]));
+    });
+  return QByteArray::fromStdString(json.append("\n}\n"));
 }
 
 std::optional<Scene> ParseScene(const QByteArray& json, const ProgramRecord& program,

@@ -236,6 +236,11 @@ TEST_F(ExploreTest, AnynetsNetTakesOtherSizes) {
   resized.data = panel->Data();
   EXPECT_EQ(Picture(), TakeSnapshot(*program, resized).image);
   EXPECT_TRUE(errors.empty());
+  // Back to 6 x 6: the net it was resized from, not a resampling of a resampling.
+  editor.rows_edit->setValue(6);
+  editor.columns_edit->setValue(6);
+  EXPECT_EQ(panel->Data()[0].points, program->module.BuiltInData()[0].points);
+  EXPECT_FALSE(editor.rows_edit->keyboardTracking());
 }
 
 TEST_F(ExploreTest, ASavedSceneOpensToTheSamePicture) {
@@ -278,6 +283,20 @@ TEST_F(ExploreTest, ABadSceneIsReportedAndChangesNothing) {
   EXPECT_EQ(panel->Data()[0].points, program->module.BuiltInData()[0].points);
   EXPECT_FALSE(explorer->SaveScene(dir.filePath("no/such/folder/s.json")));
   EXPECT_EQ(warnings.size(), 3u);
+}
+
+TEST_F(ExploreTest, ASceneSavedWithTheJoinBrokenSaysTheBreakIsNotKept) {
+  QTemporaryDir dir;
+  Open("netjoin");
+  panel->Construction();
+  ASSERT_TRUE(panel->SetJoinBroken(true));
+  EXPECT_TRUE(explorer->SaveScene(dir.filePath("s.json")));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(warnings[0].contains("saved with the join whole")) << warnings[0].toStdString();
+  QString error;
+  const std::optional<Scene> saved = ReadSceneFile(dir.filePath("s.json"), *program, &error);
+  ASSERT_TRUE(saved) << error.toStdString();
+  EXPECT_EQ(saved->data[0].points, program->module.BuiltInData()[0].points);
 }
 
 TEST_F(ExploreTest, ExportWritesThePictureAsTheRendererDoes) {

@@ -72,6 +72,8 @@ const UsageCase kUsageCases[] = {
      "--alfa 120: a scene takes whole degrees from 1 to 89"},
     {"SavedWeightOutOfTheSpinRange", {"massnet", "--weight", "11=501", "--save-scene", "@/s.json"},
      "--weight 501: a scene takes whole weights from 0 to 500"},
+    {"SavedBrokenJoin", {"netjoin", "--break-join", "--save-scene", "@/s.json"},
+     "--save-scene keeps the data, not --break-join: the saved scene would draw the join whole"},
     {"SceneOnTheSameFileAsThePicture", {"fournet", "--png", "@/a", "--save-scene", "@/a"},
      "--save-scene names the same file as --png: @/a"},
     {"HelpAfterAProgram", {"fournet", "--help"}, "--help comes first and alone"},

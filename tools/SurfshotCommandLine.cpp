@@ -243,6 +243,9 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
           command.input.overlays.end() &&
       !command.input.probe)
     return Problem("--overlay probe needs --probe U,V");
+  if (command.input.join_broken && !command.save_scene.isEmpty())
+    return Problem("--save-scene keeps the data, not --break-join: the saved scene would draw "
+                   "the join whole");
   if (outputs_given.empty() && !command.input.probe && !command.input.seam)
     return Problem("no output: give --png, --svg, --obj, --calls, --save-scene, --probe or --seam");
   if (std::optional<UsageProblem> problem =
