@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the package checks, with the package folder as $1: deb is the
 # one Debian package in it (the script ends, failing, unless there is
 # exactly one), and unpack_package ROOT extracts it into ROOT.
