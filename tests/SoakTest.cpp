@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -30,9 +29,10 @@
 #include "ControlPanel/SpinEdit.h"
 #include "Explore/DataEditor.h"
 #include "Explore/Explorer.h"
+#include "Probe/ProbeWindow.h"
+#include "Probe/SeamWindow.h"
 #include "ProgramPrinter.h"
 #include "RasterHelpers.h"
-#include "Scenes/Scene.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ const char* const kCellTexts[] = {"1e308", "-1e308", "1e999", "-1e999", "1e-400"
 // files prepared here.
 class Soak {
  public:
-  explicit Soak(const ProgramRecord& program) : program_(program) {
+  explicit Soak(const ProgramRecord& program) {
     panel_ = std::make_unique<TControl_Panel>(program.settings, program.module);
     panel_->SetErrorReporter([this](const QString&) { ++errors_; });
     explorer_ = new Explorer(*panel_, program);
@@ -86,8 +86,11 @@ class Soak {
     }
   }
 
-  // Back to the start's data, weights, overlays and palette, as a user would.
+  // Back to the start's data, weights, overlays and palette, the probe's
+  // and the seam inspector's windows closed, as a user would.
   void UndoTheData() {
+    explorer_->Probe().close();
+    if (explorer_->seam_action) explorer_->Seam().close();
     for (QAction* overlay : explorer_->overlay_actions) overlay->setChecked(false);
     explorer_->safe_palette_action->setChecked(false);
     panel_->SetJoinBroken(false);
@@ -153,7 +156,6 @@ class Soak {
     item->setText(text);
   }
 
-  const ProgramRecord& program_;
   QTemporaryDir folder_;
   std::vector<QString> files_;
   int next_file_ = 0;
@@ -197,7 +199,7 @@ TEST_P(SoakTest, TenThousandRandomEventsLeaveTheProgramWhole) {
   EXPECT_GT(soak.Warnings(), 0);  // the FIFO and the missing folder were refused, not waited for
 
   soak.UndoTheData();
-  QTest::keyClick(&soak.Panel().Draw3D(), Qt::Key_Home);
+  soak.Explore().reset_view_action->trigger();  // Home
   soak.Panel().Start_Button->click();
   EXPECT_EQ(StartPicture(soak.Panel()), start);
 }
