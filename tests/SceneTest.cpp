@@ -265,8 +265,9 @@ TEST(JsonPrecheckTest, FindsEqualKeysInOneObjectOnly) {
     const char* fault;
   } cases[] = {
       {R"({"a": {"x": 1}, "b": {"x": 2}, "c": [{"x": 1}, {"x": 2}]})", ""},
-      {R"({"a}"{": "}{",", "a": "x", "b": ["a", "a"]})", ""},
-      {R"({"a": "\", "a\": 1, "b": 2, "b": 3})", "b: given twice"},
+      {R"({"a}\"{": "}{\",", "b": ["a", "a"], "a": "x", "a": 2})", "a: given twice"},
+      {R"({"a": "\\", "a\\": 1, "b": 2, "b": 3})", "b: given twice"},
+      {R"({"a\"b": 1, "a\"b": 2})", "a\"b: given twice"},
       {R"({"a": [1, {"p": [0, {"q": 1, "q": 2}]}]})", "a[1].p[1].q: given twice"},
       {R"({"a": [1e999]})", "a[0]: 1e999 is beyond the largest number"},
       {R"({"a": 1, "a")", "a: given twice"},
