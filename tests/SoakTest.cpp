@@ -58,7 +58,7 @@ const char* const kCellTexts[] = {"1e308", "-1e308", "1e999", "-1e999", "1e-400"
 class Soak {
  public:
   explicit Soak(const ProgramRecord& program) {
-    panel_ = std::make_unique<TControl_Panel>(program.settings, program.module);
+    panel_ = std::make_unique<TControl_Panel>(program);
     panel_->SetErrorReporter([this](const QString&) { ++errors_; });
     explorer_ = new Explorer(*panel_, program);
     const QString fifo = folder_.filePath("fifo.json");
@@ -93,7 +93,6 @@ class Soak {
     if (explorer_->seam_action) explorer_->Seam().close();
     for (QAction* overlay : explorer_->overlay_actions) overlay->setChecked(false);
     explorer_->safe_palette_action->setChecked(false);
-    panel_->SetJoinBroken(false);
     for (auto& row : panel_->SpinEditM)
       for (TSpinEdit* spin : row)
         if (spin) spin->SetValue(100);
@@ -164,7 +163,7 @@ class Soak {
   int errors_ = 0, warnings_ = 0;
 };
 
-QImage StartPicture(TControl_Panel& panel) { return RasterImage(panel.View().Image()).copy(); }
+QImage StartPicture(TControl_Panel& panel) { return RasterImage(panel.Shown().image).copy(); }
 
 class SoakTest : public testing::TestWithParam<ProgramRecord> {};
 
