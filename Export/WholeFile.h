@@ -17,8 +17,9 @@
 // file is left; the reason comes back. The file written keeps the mode of
 // the one it replaces and, where this process may give them, its owner and
 // group. Refused at once, writing nothing: a path that names no regular
-// file (a FIFO, a device such as /dev/stdout, a socket, a folder), and a
-// file with more than one name (hard links), which a new file would part.
+// file (a FIFO or pipe, a device: /dev/stdout on a pipe or terminal, a
+// socket, a folder), and a file with more than one name (hard links),
+// which a new file would part.
 //
 // path is the name as the system takes it: bytes, as given on a command
 // line (QFile::encodeName of a name held as text), so a file name that is
