@@ -184,7 +184,8 @@ bool Explorer::OpenScene(const QString& path) {
 }
 
 bool Explorer::SaveScene(const QString& path) {
-  const QString error = WriteWhole(path, SceneJson(SceneOfPanel(panel_)));
+  const std::optional<QString> failure = WriteSceneFile(QFile::encodeName(path), SceneOfPanel(panel_));
+  const QString error = failure ? path + ": cannot be written: " + *failure : QString();
   if (!error.isEmpty()) Warn("Save scene", error);
   else if (additions_->JoinBroken())  // saved all the same: the data is what a scene keeps
     Warn("Save scene", path + ": saved with the join whole: a scene keeps the data, and the "

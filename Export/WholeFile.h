@@ -14,8 +14,12 @@
 // file beside it that takes the path's name only once every byte is on the
 // disk. When anything fails (a full disk, a short write, a quota, a folder
 // that disappears) the file that was there stays as it was and no partial
-// file is left; the reason comes back. A path that names a device or a pipe
-// (/dev/stdout) is written straight into it, as nothing can replace it.
+// file is left; the reason comes back. The file written keeps the mode of
+// the one it replaces and, where this process may give them, its owner and
+// group. Refused at once, writing nothing: a path that names no regular
+// file (a FIFO or pipe, a device: /dev/stdout on a pipe or terminal, a
+// socket, a folder), and a file with more than one name (hard links),
+// which a new file would part.
 //
 // path is the name as the system takes it: bytes, as given on a command
 // line (QFile::encodeName of a name held as text), so a file name that is

@@ -9,7 +9,11 @@
 
 #include "Picture/NumberText.h"
 #include "ProgramTable/PanelLimits.h"
+#include "EscapedText.h"
+#include "JsonPrecheck.h"
 #include "surfaces/ShortestText.h"
+#include "Export/RegularFile.h"
+#include "Export/WholeFile.h"
 
 namespace {
 
@@ -34,7 +38,7 @@ class SceneReader {
     const QJsonValue name = root.value("program");
     if (!name.isString()) return Fail("program", name.isUndefined() ? "missing" : "not a text");
     if (name.toString() != Name(program_.name))
-      return Fail("program", "a scene of " + name.toString() + ", not of " + Name(program_.name));
+      return Fail("program", "a scene of " + EscapedText(name.toString()) + ", not of " + Name(program_.name));
     if (!ReadView(root.value("view"), scene.view)) return false;
     for (const PointGrid& built_in : program_.module.BuiltInData()) {
       PointGrid grid;
@@ -46,7 +50,7 @@ class SceneReader {
       if (!ReadWeights(root.value("weights"), *scene.weights)) return false;
     }
     for (const QString& key : root.keys())
-      if (!Known(key)) return Fail(key, "not a key of a " + Name(program_.name) + " scene");
+      if (!Known(key)) return Fail(EscapedText(key), "not a key of a " + Name(program_.name) + " scene");
     return true;
   }
 
@@ -86,7 +90,7 @@ class SceneReader {
     const QJsonObject object = value.toObject();
     for (const QString& key : object.keys())
       if (std::find(std::begin(kViewKeys), std::end(kViewKeys), key) == std::end(kViewKeys))
-        return Fail("view." + key, "not a key of the view");
+        return Fail("view." + EscapedText(key), "not a key of the view");
     return WholeNumber(object.value("alfa"), "view.alfa", kAngleMin, kAngleMax, view.alfa) &&
            WholeNumber(object.value("beta"), "view.beta", kAngleMin, kAngleMax, view.beta) &&
            Number(object.value("x1"), "view.x1", view.x1) &&
@@ -213,8 +217,13 @@ QByteArray SceneJson(const Scene& scene) {
 
 std::optional<Scene> ParseScene(const QByteArray& json, const ProgramRecord& program,
                                 QString* error) {
+  const PrecheckedJson prechecked = PrecheckJson(json);
+  if (!prechecked.fault.isEmpty()) {
+    *error = prechecked.fault;
+    return std::nullopt;
+  }
   QJsonParseError parse_error;
-  const QJsonDocument document = QJsonDocument::fromJson(json, &parse_error);
+  const QJsonDocument document = QJsonDocument::fromJson(prechecked.text, &parse_error);
   if (parse_error.error != QJsonParseError::NoError) {
     *error = QString("not JSON: %1 at byte %2").arg(parse_error.errorString()).arg(parse_error.offset);
     return std::nullopt;
@@ -228,20 +237,39 @@ std::optional<Scene> ParseScene(const QByteArray& json, const ProgramRecord& pro
 
 std::optional<Scene> ReadSceneFile(const QString& path, const ProgramRecord& program,
                                    QString* error) {
-  QFile file(path);
-  std::optional<Scene> scene;
   QString problem;
-  if (!file.open(QIODevice::ReadOnly)) {
-    problem = "cannot be read: " + file.errorString();
-  } else if (file.size() > kMaxSceneFileBytes) {
-    problem = QString("larger than %1 bytes: no scene is").arg(kMaxSceneFileBytes);
-  } else {
-    const QByteArray json = file.read(kMaxSceneFileBytes + 1);
-    if (json.size() > kMaxSceneFileBytes)  // a file that grew, or a device
-      problem = QString("larger than %1 bytes: no scene is").arg(kMaxSceneFileBytes);
-    else
-      scene = ParseScene(json, program, &problem);
-  }
+  std::optional<Scene> scene;
+  if (const std::optional<QByteArray> json = ReadRegularFile(QFile::encodeName(path), kMaxSceneFileBytes, &problem))
+    scene = ParseScene(*json, program, &problem);
+  else
+    problem = "cannot be read: " + problem;
   if (!scene) *error = path + ": " + problem;
   return scene;
+}
+
+std::optional<QString> UnsavableField(const Scene& scene) {
+  auto fault = [](const QString& field, double value) -> std::optional<QString> {
+    if (std::isfinite(value)) return std::nullopt;
+    return field + (std::isnan(value) ? ": not a number" : ": infinite") +
+           ", and a scene holds finite numbers only";
+  };
+  const SceneView& v = scene.view;
+  if (auto f = fault("view.x1", v.x1)) return f;
+  if (auto f = fault("view.x2", v.x2)) return f;
+  if (auto f = fault("view.y1", v.y1)) return f;
+  for (const PointGrid& grid : scene.data)
+    for (int i = 0; i < grid.rows; ++i)
+      for (int j = 0; j < grid.columns; ++j) {
+        const TPoint3D& p = grid.At(i, j);
+        const QString point = QString("%1[%2][%3]").arg(Name(grid.name)).arg(i).arg(j);
+        if (auto f = fault(point + "[0]", p.x)) return f;
+        if (auto f = fault(point + "[1]", p.y)) return f;
+        if (auto f = fault(point + "[2]", p.z)) return f;
+      }
+  return std::nullopt;
+}
+
+std::optional<QString> WriteSceneFile(const QByteArray& path, const Scene& scene) {
+  if (std::optional<QString> field = UnsavableField(scene)) return field;
+  return WriteWholeFile(path, SceneJson(scene));
 }

@@ -36,9 +36,20 @@ QByteArray SceneJson(const Scene& scene);
 std::optional<Scene> ParseScene(const QByteArray& json, const ProgramRecord& program,
                                 QString* error);
 
-// Reads and checks a scene file for the program. The error names the file.
+// Reads and checks a scene file for the program. The error names the file;
+// one that is not a regular file (a FIFO, say) is refused without waiting.
 std::optional<Scene> ReadSceneFile(const QString& path, const ProgramRecord& program,
                                    QString* error);
+
+// The first field a scene file cannot hold, named as the reader names it,
+// and why ("view.x1: infinite, and a scene holds finite numbers only"): a
+// number that is not finite, which JSON cannot write. Nothing if none.
+std::optional<QString> UnsavableField(const Scene& scene);
+
+// Writes the scene's file whole (Export/WholeFile.h), unless a field cannot
+// be held (the file that was there stays as it was); the fault, or nothing.
+// path: bytes, as the system takes them.
+std::optional<QString> WriteSceneFile(const QByteArray& path, const Scene& scene);
 
 // The largest scene file read.
 constexpr qint64 kMaxSceneFileBytes = 1 << 20;

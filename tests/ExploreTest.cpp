@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -284,6 +287,136 @@ TEST_F(ExploreTest, ABadSceneIsReportedAndChangesNothing) {
   EXPECT_EQ(panel->Data()[0].points, program->module.BuiltInData()[0].points);
   EXPECT_FALSE(explorer->SaveScene(dir.filePath("no/such/folder/s.json")));
   EXPECT_EQ(warnings.size(), 3u);
+}
+
+// A FIFO chosen in a dialog is refused at once, to open, save or export.
+TEST_F(ExploreTest, AFifoChosenInADialogIsRefusedWithoutWaiting) {
+  QTemporaryDir dir;
+  panel->Construction();
+  const QImage before = Picture();
+  chosen_file = dir.filePath("fifo.png");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(chosen_file).constData(), 0644), 0);
+  explorer->open_scene_action->trigger();
+  explorer->save_scene_action->trigger();
+  explorer->export_picture_action->trigger();
+  const QString kind = ": a FIFO, not a regular file";
+  EXPECT_EQ(warnings, (std::vector<QString>{chosen_file + ": cannot be read" + kind,
+                                            chosen_file + ": cannot be written" + kind,
+                                            chosen_file + ": cannot be written" + kind}));
+  EXPECT_EQ(Picture(), before);
+}
+
+// The first field a scene file cannot hold, in the order the file holds
+// them; empty if none.
+QString FirstNonFinite(const Scene& scene) {
+  const double edges[] = {scene.view.x1, scene.view.x2, scene.view.y1};
+  const char* const edge_names[] = {"view.x1", "view.x2", "view.y1"};
+  for (int k = 0; k < 3; ++k)
+    if (!std::isfinite(edges[k])) return edge_names[k] + QString(std::isnan(edges[k]) ? ": not a number" : ": infinite");
+  for (const PointGrid& grid : scene.data)
+    for (std::size_t k = 0; k < grid.points.size(); ++k) {
+      const double xyz[] = {grid.points[k].x, grid.points[k].y, grid.points[k].z};
+      for (int c = 0; c < 3; ++c)
+        if (!std::isfinite(xyz[c]))
+          return QString("%1[%2][%3][%4]: %5")
+              .arg(QString::fromStdString(grid.name))
+              .arg(k / std::size_t(grid.columns))
+              .arg(k % std::size_t(grid.columns))
+              .arg(c)
+              .arg(std::isnan(xyz[c]) ? "not a number" : "infinite");
+    }
+  return {};
+}
+
+// Every state the panel and the editor reach with extreme values is saved
+// as a scene that reopens to the same scene, bit for bit, or refused naming
+// the first field it cannot hold, the file that was there left as it was.
+TEST_F(ExploreTest, EveryExtremeStateSavesASceneThatReopensOrIsRefused) {
+  const char* const kExtremeCells[] = {"1e308", "-1e308", "-1.7976931348623157e308", "4.9e-324", "1e999", "-0"};
+  QTemporaryDir dir;
+  const QString path = dir.filePath("s.json");
+  const QByteArray old_scene = "the scene that was there\n";
+  int saved = 0, refused = 0;
+  for (const ProgramRecord& record : AllPrograms()) {
+    Open(std::string(record.name).c_str());
+    panel->Construction();
+    DataEditor& editor = explorer->Editor();
+    auto extreme_cells = [&] {
+      int k = 0;
+      for (const PointGrid& grid : program->module.BuiltInData()) {
+        QTableWidget* table = editor.Table(QString::fromStdString(grid.name));
+        for (int i = 0; i < table->rowCount(); ++i)
+          for (int j = 0; j < table->columnCount(); ++j)
+            table->item(i, j)->setText(kExtremeCells[k++ % std::size(kExtremeCells)]);
+      }
+    };
+    auto edges = [&](const char* x1, const char* x2, const char* y1) {
+      panel->EditX1->setText(x1);
+      panel->EditX2->setText(x2);
+      panel->EditY1->setText(y1);
+    };
+    auto resize = [&](int rows, int columns) {
+      if (!editor.rows_edit) return;
+      editor.rows_edit->setValue(rows);
+      editor.columns_edit->setValue(columns);
+    };
+    const std::pair<const char*, std::function<void()>> states[] = {
+        {"extreme cells", extreme_cells},
+        {"extreme edges", [&] { edges("-1e308", "1.7976931348623157e308", "-1e308"); }},
+        {"an edge beyond the largest number", [&] { edges("1e999", "300", "-200"); }},
+        {"edges beyond it both ways", [&] { edges("-300", "1e400", "-1e400"); }},
+        {"a net resized from extreme cells", [&] {
+           edges("-300", "300", "-200");
+           resize(9, 3);
+         }},
+        {"a net resized to the largest", [&] { resize(26, 26); }},
+        {"a net resized back and to the smallest", [&] {
+           resize(6, 6);
+           resize(2, 2);
+         }},
+    };
+    for (const auto& [name, make] : states) {
+      SCOPED_TRACE(std::string(record.name) + ": " + name);
+      make();
+      {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old_scene);
+      }
+      warnings.clear();
+      const Scene scene = SceneOfPanel(*panel);
+      const QString fault = FirstNonFinite(scene);
+      chosen_file = path;
+      explorer->save_scene_action->trigger();
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      if (!fault.isEmpty()) {
+        ++refused;
+        EXPECT_EQ(warnings, std::vector<QString>{path + ": cannot be written: " + fault +
+                                                 ", and a scene holds finite numbers only"});
+        EXPECT_EQ(file.readAll(), old_scene);
+        continue;
+      }
+      ++saved;
+      EXPECT_TRUE(warnings.empty()) << warnings[0].toStdString();
+      EXPECT_EQ(file.readAll(), SceneJson(scene));
+      explorer->reset_view_action->trigger();
+      explorer->open_scene_action->trigger();
+      EXPECT_TRUE(warnings.empty()) << warnings[0].toStdString();
+      const Scene reopened = SceneOfPanel(*panel);
+      EXPECT_EQ(reopened.view.alfa, scene.view.alfa);
+      EXPECT_EQ(reopened.view.beta, scene.view.beta);
+      EXPECT_EQ(reopened.view.x1, scene.view.x1);
+      EXPECT_EQ(reopened.view.x2, scene.view.x2);
+      EXPECT_EQ(reopened.view.y1, scene.view.y1);
+      EXPECT_EQ(reopened.weights, scene.weights);
+      for (std::size_t k = 0; k < scene.data.size(); ++k)
+        EXPECT_EQ(reopened.data[k].points, scene.data[k].points);  // equal values: -0 reads as 0
+    }
+  }
+  // Both outcomes, for every program (anynet's resized nets add to both).
+  EXPECT_GE(saved, 3 * int(AllPrograms().size()));
+  EXPECT_GE(refused, 2 * int(AllPrograms().size()));
 }
 
 TEST_F(ExploreTest, ASceneSavedWithTheJoinBrokenSaysTheBreakIsNotKept) {

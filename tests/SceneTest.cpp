@@ -11,6 +11,8 @@
 #include <string>
 
 #include "ProgramPrinter.h"
+#include "Scenes/EscapedText.h"
+#include "Scenes/JsonPrecheck.h"
 #include "Scenes/Scene.h"
 
 namespace {
@@ -122,7 +124,21 @@ const BadScene kBadScenes[] = {
     // JSON has no infinities: a number beyond the largest double is no number.
     {"EdgeBeyondTheLargestNumber", "fournet",
      Fournet(R"("view": {"alfa": 20, "beta": 30, "x1": -1e999, "x2": 3, "y1": -2})"),
-     "not JSON: illegal number at byte 68"},
+     "view.x1: -1e999 is beyond the largest number"},
+    {"CoordinateBeyondTheLargestNumber", "fournet",
+     Fournet(nullptr, R"("net": [[[0,0,0],[1,0,0],[2,0,0],[3,0,0]], [[0,0,0],[1,0,0],[2,0,0],[3,0,0]],
+                                [[0,0,0],[1,0,0],[2,0,0],[3,0,0]], [[0,0,0],[1,0,0],[2,0,0],[3,1.8e308,0]]])"),
+     "net[3][3][1]: 1.8e308 is beyond the largest number"},
+    // Qt's reader keeps the last of two equal keys; a scene names the key.
+    {"ProgramTwice", "fournet", Fournet().replace("\"program\"", "\"program\": \"anynet\", \"program\""),
+     "program: given twice"},
+    {"ViewKeyTwice", "fournet",
+     Fournet(R"("view": {"alfa": 20, "beta": 30, "x1": -3, "x2": 3, "y1": -2, "x1": 5})"),
+     "view.x1: given twice"},
+    {"ViewKeyTwiceOnceEscaped", "fournet",
+     Fournet(R"("view": {"alfa": 20, "beta": 30, "x1": -3, "x2": 3, "y1": -2, "x\u0031": 5})"),
+     "view.x1: given twice"},
+    {"NetTwice", "fournet", Fournet().chopped(1) + R"(, "net": []})", "net: given twice"},
     {"NoNet", "fournet", Fournet(R"("view": {"alfa": 20, "beta": 30, "x1": -3, "x2": 3, "y1": -2})", "\"nett\": []"),
      "net: missing"},
     {"TooFewRows", "fournet", Fournet(nullptr, R"("net": [[[0,0,0],[1,0,0],[2,0,0],[3,0,0]]])"),
@@ -164,6 +180,103 @@ const BadScene kBadScenes[] = {
 };
 
 void PrintTo(const BadScene& c, std::ostream* out) { *out << c.name; }
+
+// The whole message, the offending text escaped: a NUL no longer ends it.
+TEST(SceneMessageTest, TheOffendingTextIsShownWholeAndEscaped) {
+  const struct {
+    QByteArray json;
+    const char* message;
+  } cases[] = {
+      {Fournet().replace("\"program\": \"fournet\"", R"("program": "four\u0000net\n")"),
+       "program: a scene of four\\0net\\n, not of fournet"},
+      {Fournet().replace("\"program\"", R"("a\u0000b\\c\u202e": 1, "program")"),
+       "a\\0b\\\\c\\u202e: not a key of a fournet scene"},
+      {Fournet(R"("view": {"alfa": 20, "beta": 30, "x1": -3, "x2": 3, "y1": -2, "z\u0000": 1})"),
+       "view.z\\0: not a key of the view"},
+      {Fournet(R"("view": {"alfa": 20, "beta": 30, "x1": -3, "x2": 3, "y1": -2, "\t\u0000": 1, "\t\u0000": 2})"),
+       "view.\\t\\0: given twice"},
+  };
+  for (const auto& c : cases) {
+    QString error;
+    EXPECT_FALSE(ParseScene(c.json, *FindProgram("fournet"), &error));
+    EXPECT_EQ(error.toStdString(), c.message);
+  }
+}
+
+TEST(EscapedTextTest, ShowsEveryCharacterThatHidesOrCutsAMessage) {
+  const struct {
+    QString text;
+    const char* shown;
+  } cases[] = {
+      {"fournet", "fournet"},
+      {QString("a") + QChar(0) + "b", "a\\0b"},
+      {"a\\b", "a\\\\b"},
+      {"one\ntwo\r\t", "one\\ntwo\\r\\t"},
+      {QString(QChar(0x1b)) + "[31m", "\\u001b[31m"},
+      {QString(QChar(0x7f)), "\\u007f"},
+      {QString(QChar(0x202e)) + "gnp", "\\u202egnp"},
+      {QString(QChar(0xd800)) + "x", "\\ud800x"},
+      {QString::fromUtf8("\xc3\xa9t\xc3\xa9 \xf0\x9f\x98\x80"), "\xc3\xa9t\xc3\xa9 \xf0\x9f\x98\x80"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EscapedText(c.text).toStdString(), c.shown);
+}
+
+// Numbers too small for a double read as the nearest one, zero (Qt's reader
+// keeps no sign on a zero, as "-0" shows); the smallest double and those
+// that round to it stay as they are.
+TEST(SceneNumberTest, UnderflowingNumbersReadAsTheirNearestDouble) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"1e-400", 0.0},        {"-1e-400", 0.0},     {"0.00001e-320", 0.0},
+      {"2e-324", 0.0},        {"1e-310", 1e-310},    {"4.9406564584124654e-324", 4.9406564584124654e-324},
+      {"3e-324", 4.9406564584124654e-324},           {"-0", 0.0},
+      {"123456789e-400", 0.0},
+  };
+  for (const auto& c : cases) {
+    const QByteArray view = QByteArray(R"("view": {"alfa": 20, "beta": 30, "x1": )") + c.text +
+                            R"(, "x2": 3, "y1": -2})";
+    QString error;
+    const std::optional<Scene> scene = ParseScene(Fournet(view.constData()), *FindProgram("fournet"), &error);
+    ASSERT_TRUE(scene) << c.text << ": " << error.toStdString();
+    EXPECT_EQ(std::memcmp(&scene->view.x1, &c.value, sizeof(double)), 0) << c.text << " read as " << scene->view.x1;
+  }
+}
+
+// A zero written over an underflowing number keeps its length: the byte a
+// later syntax fault is reported at is the file's own.
+TEST(SceneNumberTest, AFaultAfterAnUnderflowIsAtItsOwnByte) {
+  const QByteArray tiny = Fournet(R"("view": {"alfa": 20, "beta": 30, "x1": 1e-400, "x2": 3, "y1": -2},,)");
+  const QByteArray small = QByteArray(tiny).replace("1e-400", "1e-300");
+  QString tiny_error, small_error;
+  EXPECT_FALSE(ParseScene(tiny, *FindProgram("fournet"), &tiny_error));
+  EXPECT_FALSE(ParseScene(small, *FindProgram("fournet"), &small_error));
+  EXPECT_TRUE(tiny_error.startsWith("not JSON: ")) << tiny_error.toStdString();
+  EXPECT_EQ(tiny_error, small_error);
+}
+
+// The walk that finds equal keys follows JSON's strings and nesting: braces,
+// quotes and backslashes inside strings, and one key in sibling objects,
+// are no fault.
+TEST(JsonPrecheckTest, FindsEqualKeysInOneObjectOnly) {
+  const struct {
+    QByteArray json;
+    const char* fault;
+  } cases[] = {
+      {R"({"a": {"x": 1}, "b": {"x": 2}, "c": [{"x": 1}, {"x": 2}]})", ""},
+      {R"({"a}\"{": "}{\",", "b": ["a", "a"], "a": "x", "a": 2})", "a: given twice"},
+      {R"({"a": "\\", "a\\": 1, "b": 2, "b": 3})", "b: given twice"},
+      {R"({"a\"b": 1, "a\"b": 2})", "a\"b: given twice"},
+      {R"({"a": [1, {"p": [0, {"q": 1, "q": 2}]}]})", "a[1].p[1].q: given twice"},
+      {R"({"a": [1e999]})", "a[0]: 1e999 is beyond the largest number"},
+      {R"({"a": 1, "a")", "a: given twice"},
+      {R"({"a": 1,, "a": 2})", ""},  // not JSON: left to Qt's reader
+      {R"([[[[1e-999, -1e-999]]]])", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrecheckJson(c.json).fault.toStdString(), c.fault) << c.json.toStdString();
+  EXPECT_EQ(PrecheckJson("[1e-999, -1e-999,1.5e-400]").text, "[0     , 0      ,0       ]");
+}
 
 class BadSceneTest : public testing::TestWithParam<BadScene> {};
 

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "Scenes/Scene.h"
@@ -22,6 +25,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+const QByteArray kOldScene = "the scene that was there\n";
 
 constexpr char kUsageLine[] = "usage: surfshot PROGRAM [options] OUTPUT... (see surfshot --help)\n";
 
@@ -159,6 +164,95 @@ TEST(SurfshotSceneTest, TheBuiltInSceneIsTheProgramsOwn) {
   EXPECT_EQ(scene->view.alfa, 20);
   EXPECT_EQ(scene->view.y1, -200);
   EXPECT_EQ(scene->data[0].points, FindProgram("fournet")->module.BuiltInData()[0].points);
+}
+
+// Two outputs through links to one file, the file there yet or not: the
+// second is refused before anything is written.
+TEST(SurfshotPathTest, OutputsThroughLinksToOneFileAreOneFile) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> links;  // name, target, in the folder
+    const char* second;  // the --svg path, beside --png @/a.png
+    int status;          // usage: the same file
+  } cases[] = {
+      {"DanglingLink", {{"alias.png", "a.png"}}, "@/alias.png", kSurfshotUsage},
+      {"DanglingAbsoluteLink", {{"alias.png", "@/a.png"}}, "@/alias.png", kSurfshotUsage},
+      {"ChainOfDanglingLinks", {{"one", "two"}, {"two", "a.png"}}, "@/one", kSurfshotUsage},
+      {"DanglingLinkFromASubfolder", {{"sub/alias.png", "../a.png"}}, "@/sub/alias.png", kSurfshotUsage},
+      {"DanglingLinkThroughALinkedFolder", {{"dir", "."}, {"alias.png", "dir/a.png"}}, "@/dir/alias.png",
+       kSurfshotUsage},
+      {"LinkToAnotherFile", {{"alias.png", "b.png"}}, "@/alias.png", kSurfshotDone},
+      {"LinkInACycle", {{"x", "y"}, {"y", "x"}}, "@/x", kSurfshotFault},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir("sub");
+    for (const auto& [name, target] : c.links)
+      fs::create_symlink(InFolder(target, folder).toStdString(), InFolder("@/", folder).toStdString() + name);
+    const SurfshotRun run =
+        RunSurfshotHere({"fournet", "--png", InFolder("@/a.png", folder), "--svg", InFolder(c.second, folder)});
+    EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+    if (c.status == kSurfshotUsage) {
+      EXPECT_EQ(run.err, "surfshot: --svg names the same file as --png: " + InFolder(c.second, folder) + "\n" + kUsageLine);
+      EXPECT_FALSE(QFile::exists(InFolder("@/a.png", folder)));
+    }
+  }
+}
+
+TEST(SurfshotPathTest, TwoNamesOfOneFileAreOneFile) {
+  QTemporaryDir folder;
+  const QByteArray a = InFolder("@/a.png", folder), b = InFolder("@/b.png", folder);
+  ASSERT_EQ(RunSurfshotHere({"fournet", "--png", a}).status, kSurfshotDone);
+  ASSERT_EQ(::link(a.constData(), b.constData()), 0);
+  const SurfshotRun run = RunSurfshotHere({"fournet", "--png", a, "--svg", b});
+  EXPECT_EQ(run.status, kSurfshotUsage);
+  EXPECT_EQ(run.err, "surfshot: --svg names the same file as --png: " + b + "\n" + kUsageLine);
+}
+
+// A FIFO nobody writes or reads: as the scene, the command is refused; as an
+// output, that file is, and the others are written. Neither waits.
+TEST(SurfshotPathTest, AFifoIsRefusedWithoutWaiting) {
+  QTemporaryDir folder;
+  const QByteArray fifo = InFolder("@/fifo", folder), png = InFolder("@/p.png", folder);
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0644), 0);
+  const SurfshotRun scene = RunSurfshotHere({"fournet", "--scene", fifo, "--png", png});
+  EXPECT_EQ(scene.status, kSurfshotUsage);
+  EXPECT_EQ(scene.err, "surfshot: --scene " + fifo + ": cannot be read: a FIFO, not a regular file\n" + kUsageLine);
+  EXPECT_FALSE(QFile::exists(png));
+  const SurfshotRun output = RunSurfshotHere({"fournet", "--svg", fifo, "--png", png});
+  EXPECT_EQ(output.status, kSurfshotFault);
+  EXPECT_EQ(output.err, "surfshot: cannot write " + fifo + ": a FIFO, not a regular file\n");
+  EXPECT_TRUE(QFile::exists(png));
+}
+
+// Edges beyond the largest number make no scene: the renderer says which,
+// exits 1, and the file that was there stays.
+TEST(SurfshotSceneTest, ASceneThatCouldNotBeReadBackIsNotSaved) {
+  const struct {
+    std::vector<QByteArray> options;
+    const char* field;
+  } cases[] = {
+      {{"--x1", "1e999"}, "view.x1: infinite"},
+      {{"--x2", "1e400", "--y1", "-1e400"}, "view.x2: infinite"},
+      {{"--y1", "-1e400"}, "view.y1: infinite"},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir folder;
+    const QByteArray scene = InFolder("@/s.json", folder);
+    {
+      QFile old_file(scene);
+      ASSERT_TRUE(old_file.open(QIODevice::WriteOnly));
+      old_file.write(kOldScene);
+    }
+    QList<QByteArray> arguments{"fournet"};
+    for (const QByteArray& option : c.options) arguments << option;
+    const SurfshotRun run = RunSurfshotHere(arguments << "--save-scene" << scene);
+    EXPECT_EQ(run.status, kSurfshotFault);
+    EXPECT_EQ(run.err, "surfshot: cannot write " + scene + ": " + c.field +
+                           ", and a scene holds finite numbers only\n");
+    EXPECT_EQ(Contents(scene.toStdString()), kOldScene);
+  }
 }
 
 TEST(SurfshotPathTest, HelpThatCannotBeWrittenIsAnError) {

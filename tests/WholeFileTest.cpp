@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -227,23 +229,102 @@ TEST(WholeFileTest, ASymbolicLinkStaysAndItsTargetIsWritten) {
   EXPECT_EQ(Contents(folder.Path("target.png")), "new");
 }
 
-TEST(WholeFileTest, ADeviceIsWrittenIntoNotReplaced) {
+// ---- Paths that name no regular file, and files with more than one name:
+// refused at once, and left as they were.
+
+TEST(WholeFileTest, WhatIsNoRegularFileIsRefusedAtOnce) {
   ScratchFolder folder;
-  const QByteArray null_device = folder.Path("null");
-  if (::mknod(null_device.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-    GTEST_SKIP() << "making a device node is not permitted here: " << std::strerror(errno);
-  EXPECT_EQ(ErrorOf(WriteWholeFile(null_device, NewBytes(1000))), "");
-  EXPECT_TRUE(S_ISCHR(ModeOf(null_device)));
-  EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{"null"});
+  const QByteArray fifo = folder.Path("fifo"), socket_path = folder.Path("socket");
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0644), 0);  // no reader: opening it to write would block
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, socket_path.constData(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  fs::create_symlink("fifo", PathOf(folder.Path("link")));
+  fs::create_symlink("loop", PathOf(folder.Path("loop")));
+  const struct {
+    QByteArray path;
+    const char* error;
+  } cases[] = {
+      {fifo, "a FIFO, not a regular file"},
+      {folder.Path("link"), "a FIFO, not a regular file"},
+      {socket_path, "a socket, not a regular file"},
+      {"/dev/null", "a device, not a regular file"},
+      {folder.Path(), "a folder, not a regular file"},
+      {folder.Path("missing/p.png"), "No such file or directory"},
+      {folder.Path("loop"), "Too many levels of symbolic links"},
+      {"", "not a file name"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorOf(WriteWholeFile(c.path, NewBytes(1000))), c.error) << c.path.toStdString();
+  ::close(socket);
+  EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"fifo", "link", "loop", "socket"}));
+  EXPECT_TRUE(fs::is_symlink(PathOf(folder.Path("loop"))));
+  EXPECT_TRUE(S_ISFIFO(ModeOf(fifo)));
 }
 
-TEST(WholeFileTest, AFolderOrAMissingFolderIsNoFile) {
+TEST(WholeFileTest, AFileOfTwoNamesIsRefusedAndBothKeepTheirBytes) {
   ScratchFolder folder;
-  EXPECT_EQ(ErrorOf(WriteWholeFile(folder.Path(), "x")), "Filename refers to a directory");
-  EXPECT_EQ(ErrorOf(WriteWholeFile(folder.Path("missing/p.png"), "x")), "No such file or directory");
-  EXPECT_EQ(ErrorOf(WriteWholeFile("", "x")), "not a file name");
-  EXPECT_TRUE(Entries(folder.Path()).empty());
+  Put(folder.Path("a.png"), kOldBytes);
+  ASSERT_EQ(::link(folder.Path("a.png").constData(), folder.Path("b.png").constData()), 0);
+  for (const char* name : {"a.png", "b.png"})
+    EXPECT_EQ(ErrorOf(WriteWholeFile(folder.Path(name), "new")),
+              "it has 2 names (hard links), which replacing it would part: save it under another name");
+  EXPECT_EQ(Contents(folder.Path("a.png")), kOldBytes);
+  EXPECT_EQ(Contents(folder.Path("b.png")), kOldBytes);
+  EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"a.png", "b.png"}));
 }
+
+// ---- A file replaced keeps its mode, owner and group.
+
+struct KeepCase {
+  const char* name;
+  const char* file_name;
+  mode_t mode;
+  bool needs_root;  // a file its owner may not write, or another's
+};
+
+const KeepCase kKeepCases[] = {
+    {"ReadableToAll", "p.png", 0644, false},
+    {"OwnerOnly", "p.png", 0600, false},
+    {"Executable", "p.png", 0755, false},
+    {"GroupWritable", "p.png", 0664, false},
+    {"ReadOnly", "p.png", 0444, true},
+    {"SetUserIdAndSticky", "p.png", 05755, true},
+    {"SetGroupId", "p.png", 02750, true},
+    {"ReadOnlyUnderANameThatIsNotUtf8", "a\xff.png", 0444, true},
+};
+
+void PrintTo(const KeepCase& c, std::ostream* out) { *out << c.name; }
+
+class WholeFileKeepTest : public testing::TestWithParam<KeepCase> {};
+
+TEST_P(WholeFileKeepTest, TheFileReplacedKeepsItsModeOwnerAndGroup) {
+  const KeepCase& c = GetParam();
+  const bool root = ::geteuid() == 0;
+  if (c.needs_root && !root) GTEST_SKIP() << "only root writes a file it may not write, or gives one away";
+  ScratchFolder folder;
+  const QByteArray path = folder.Path(c.file_name);
+  Put(path, kOldBytes);
+  // As root, a file of another owner and group: the new file must be given them.
+  const uid_t owner = root ? 4321 : ::geteuid();
+  const gid_t group = root ? 8765 : ::getegid();
+  ASSERT_EQ(::chown(path.constData(), owner, group), 0);
+  ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+  const QByteArray bytes = NewBytes(5000);
+  EXPECT_EQ(ErrorOf(WriteWholeFile(path, bytes)), "");
+  EXPECT_EQ(Contents(path), bytes);
+  struct stat status{};
+  ASSERT_EQ(::lstat(path.constData(), &status), 0);
+  EXPECT_EQ(status.st_mode, S_IFREG | c.mode) << std::oct << status.st_mode;
+  EXPECT_EQ(status.st_uid, owner);
+  EXPECT_EQ(status.st_gid, group);
+  EXPECT_EQ(status.st_nlink, 1u);
+  EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{c.file_name});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keeps, WholeFileKeepTest, testing::ValuesIn(kKeepCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- A real disk that fills up.
 

@@ -64,8 +64,12 @@ const char* const kHelp =
     "--all DIR writes every program's default picture as DIR/NAME.png and .svg.\n"
     "Every option but --weight is given at most once, and no two outputs name\n"
     "one file. Each file is written whole or not at all: one that cannot be\n"
-    "written whole stays as it was. A device or a pipe (/dev/stdout) is\n"
-    "written into.\n"
+    "written whole stays as it was. A file replaced keeps its mode and, where\n"
+    "allowed, its owner and group. Refused at once: a file to read or write\n"
+    "that is not a regular file (a FIFO or pipe, a terminal or other device:\n"
+    "/dev/stdout unless redirected to a file, /dev/null; a socket, a folder),\n"
+    "a file with more than one name (hard links), and a scene to save with a\n"
+    "value that is not finite.\n"
     "\n"
     "exit status: 0 done; 1 a floating-point fault (the partial picture is still\n"
     "written) or a file that could not be written; 2 a bad command line or a\n"
@@ -98,19 +102,25 @@ void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& mess
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
-// Writes the file whole; on failure says so and gives the fault status.
-int Write(const QByteArray& path, const QByteArray& bytes, std::FILE* err) {
-  const std::optional<QString> error =
-      bytes.isEmpty() ? std::optional<QString>("the picture could not be encoded") : WriteWholeFile(path, bytes);
+// A file's write: on failure says so and gives the fault status.
+int Reported(const QByteArray& path, const std::optional<QString>& error, std::FILE* err) {
   if (!error) return kSurfshotDone;
   std::fprintf(err, "surfshot: cannot write %s: %s\n", path.constData(), error->toLocal8Bit().constData());
   return kSurfshotFault;
 }
 
+// Writes the file whole; on failure says so and gives the fault status.
+int Write(const QByteArray& path, const QByteArray& bytes, std::FILE* err) {
+  return Reported(path, bytes.isEmpty() ? std::optional<QString>("the picture could not be encoded")
+                                        : WriteWholeFile(path, bytes),
+                  err);
+}
+
 // Draws, writes and prints what the command asks for; the exit status.
 int Render(const SurfshotCommand& command, std::FILE* out, std::FILE* err) {
   int status = kSurfshotDone;
-  if (!command.save_scene.isEmpty()) status = Write(command.save_scene, SceneJson(command.scene), err);
+  if (!command.save_scene.isEmpty())
+    status = Reported(command.save_scene, WriteSceneFile(command.save_scene, command.scene), err);
   if (!command.Draws()) return status;
   const ProgramRecord& program = *command.program;
   const SnapshotInput& input = command.input;

@@ -1,0 +1,213 @@
+// Each program under a long run of random use, offscreen, from a fixed seed:
+// drags, wheel bursts to the zoom's bounds, keys, the menu's actions (scenes
+// and pictures to good files, a FIFO and missing folders), and data cells
+// given extreme texts. The event loop keeps turning, the resident memory
+// settles, and afterwards Home and Start draw the start picture again.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/SpinEdit.h"
+#include "Explore/DataEditor.h"
+#include "Explore/Explorer.h"
+#include "Probe/ProbeWindow.h"
+#include "Probe/SeamWindow.h"
+#include "ProgramPrinter.h"
+#include "RasterHelpers.h"
+
+namespace {
+
+constexpr int kEvents = 10000;
+constexpr int kMemorySamples = 20;  // one after each twentieth of the run
+// What the resident memory may still grow over the second half of the run:
+// room for allocator and cache churn, far below what a leak of a kilobyte
+// an event would add (5 MB).
+constexpr long kSettledBytes = 2 << 20;
+
+long ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+const char* const kCellTexts[] = {"1e308", "-1e308", "1e999", "-1e999", "1e-400", "nan", "inf", "",
+                                  "abc", "0x10", " 42 ", "-0", "4.9e-324", "1.7976931348623157e308"};
+
+// A program's panel with its explorer, its questions answered from the
+// files prepared here.
+class Soak {
+ public:
+  explicit Soak(const ProgramRecord& program) {
+    panel_ = std::make_unique<TControl_Panel>(program);
+    panel_->SetErrorReporter([this](const QString&) { ++errors_; });
+    explorer_ = new Explorer(*panel_, program);
+    const QString fifo = folder_.filePath("fifo.json");
+    ::mkfifo(QFile::encodeName(fifo).constData(), 0644);
+    files_ = {folder_.filePath("s.json"), folder_.filePath("p.png"), folder_.filePath("p.svg"), fifo,
+              folder_.filePath("missing/s.json"), folder_.path()};
+    explorer_->SetDialogs({[this](const QString&, const QString&) { return AFile(); },
+                           [this](const QString&, const QString&) { return AFile(); },
+                           [this](const QString&, const QString&) { ++warnings_; }});
+    panel_->show();
+    panel_->Start_Button->click();
+  }
+
+  TControl_Panel& Panel() { return *panel_; }
+  Explorer& Explore() { return *explorer_; }
+
+  void RandomEvent(std::mt19937& random) {
+    switch (random() % 6) {
+      case 0: Drag(random); break;
+      case 1: WheelBurst(random); break;
+      case 2: Key(random); break;
+      case 3: Action(random); break;
+      case 4: Cell(random); break;
+      default: Key(random); break;
+    }
+  }
+
+  // Back to the start's data, weights, overlays and palette, the probe's
+  // and the seam inspector's windows closed, as a user would.
+  void UndoTheData() {
+    explorer_->Probe().close();
+    if (explorer_->seam_action) explorer_->Seam().close();
+    for (QAction* overlay : explorer_->overlay_actions) overlay->setChecked(false);
+    explorer_->safe_palette_action->setChecked(false);
+    for (auto& row : panel_->SpinEditM)
+      for (TSpinEdit* spin : row)
+        if (spin) spin->SetValue(100);
+    explorer_->Editor().findChild<QPushButton*>()->click();  // Reset to the built-in data
+  }
+
+  int Warnings() const { return warnings_; }
+  int Errors() const { return errors_; }
+
+ private:
+  QWidget* View() { return &panel_->Draw3D(); }
+  QPoint APoint(std::mt19937& random) { return {int(random() % 600) - 50, int(random() % 600) - 50}; }
+  QString AFile() { return files_[std::size_t(next_file_++) % files_.size()]; }
+
+  void Drag(std::mt19937& random) {
+    QTest::mousePress(View(), Qt::LeftButton, {}, APoint(random));
+    for (int moves = 1 + int(random() % 3); moves > 0; --moves) QTest::mouseMove(View(), APoint(random));
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, APoint(random));
+  }
+
+  // Up to 20 notches one way: a window 87 times smaller or larger. The run's
+  // bursts wander in and out to windows far beyond any a user draws, where
+  // the view's numbers overflow and every redraw is a floating-point fault.
+  void WheelBurst(std::mt19937& random) {
+    const QPoint at = APoint(random);
+    const int delta = random() % 2 ? 120 : -120;
+    for (int notches = 1 + int(random() % 20); notches > 0; --notches) {
+      QWheelEvent wheel(at, View()->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(View(), &wheel);
+    }
+  }
+
+  void Key(std::mt19937& random) {
+    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down,   Qt::Key_Plus,
+                            Qt::Key_Minus, Qt::Key_Equal, Qt::Key_Home, Qt::Key_Escape, Qt::Key_A};
+    QTest::keyClick(View(), keys[random() % std::size(keys)]);
+  }
+
+  void Action(std::mt19937& random) {
+    std::vector<QAction*> actions = {explorer_->edit_data_action,   explorer_->open_scene_action,
+                                     explorer_->save_scene_action,  explorer_->export_picture_action,
+                                     explorer_->reset_view_action,  explorer_->probe_action,
+                                     explorer_->safe_palette_action};
+    if (explorer_->seam_action) actions.push_back(explorer_->seam_action);
+    actions.insert(actions.end(), explorer_->overlay_actions.begin(), explorer_->overlay_actions.end());
+    actions[random() % actions.size()]->trigger();
+  }
+
+  void Cell(std::mt19937& random) {
+    DataEditor& editor = explorer_->Editor();
+    std::vector<QTableWidget*> tables;
+    for (const PointGrid& grid : panel_->Data()) tables.push_back(editor.Table(QString::fromStdString(grid.name)));
+    if (QTableWidget* weights = editor.Table("weights")) tables.push_back(weights);
+    if (editor.rows_edit && random() % 8 == 0) {
+      (random() % 2 ? editor.rows_edit : editor.columns_edit)->setValue(2 + int(random() % 25));
+      return;
+    }
+    QTableWidget* table = tables[random() % tables.size()];
+    QTableWidgetItem* item = table->item(int(random() % std::uint32_t(table->rowCount())),
+                                         int(random() % std::uint32_t(table->columnCount())));
+    const QString text = random() % 16 ? QString(kCellTexts[random() % std::size(kCellTexts)])
+                                       : QString(int(1 + random() % 2000), QChar('9'));
+    item->setText(text);
+  }
+
+  QTemporaryDir folder_;
+  std::vector<QString> files_;
+  int next_file_ = 0;
+  std::unique_ptr<TControl_Panel> panel_;
+  Explorer* explorer_ = nullptr;
+  int errors_ = 0, warnings_ = 0;
+};
+
+QImage StartPicture(TControl_Panel& panel) { return RasterImage(panel.Shown().image).copy(); }
+
+class SoakTest : public testing::TestWithParam<ProgramRecord> {};
+
+TEST_P(SoakTest, TenThousandRandomEventsLeaveTheProgramWhole) {
+  const ProgramRecord& program = GetParam();
+  QImage start;
+  {
+    Soak fresh(program);
+    start = StartPicture(fresh.Panel());
+  }
+  Soak soak(program);
+  // The event loop turns when this timer's count moves.
+  int turns = 0;
+  QTimer heartbeat;
+  QObject::connect(&heartbeat, &QTimer::timeout, [&turns] { ++turns; });
+  heartbeat.start(0);
+  std::mt19937 random(20261216);
+  std::vector<long> resident;
+  for (int k = 1; k <= kEvents; ++k) {
+    soak.RandomEvent(random);
+    if (k % (kEvents / kMemorySamples) == 0) {
+      const int turns_before = turns;
+      QCoreApplication::processEvents();
+      ASSERT_GT(turns, turns_before) << "the event loop stopped turning after event " << k;
+      resident.push_back(ResidentBytes());
+    }
+  }
+  const long middle = resident[resident.size() / 2 - 1];
+  const long last_half_peak = *std::max_element(resident.begin() + long(resident.size() / 2), resident.end());
+  EXPECT_LE(last_half_peak - middle, kSettledBytes)
+      << "resident memory grew from " << middle << " to " << last_half_peak << " bytes over the last half";
+  EXPECT_GT(soak.Warnings(), 0);  // the FIFO and the missing folder were refused, not waited for
+  EXPECT_GT(soak.Errors(), 0);    // the zoom reached windows where the view's numbers fault
+
+  soak.UndoTheData();
+  soak.Explore().reset_view_action->trigger();  // Home
+  soak.Panel().Start_Button->click();
+  EXPECT_EQ(StartPicture(soak.Panel()), start);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, SoakTest, testing::ValuesIn(AllPrograms()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
