@@ -9,6 +9,7 @@
 
 #include "CallLog.h"
 #include "ControlPanel/ControlPanel.h"
+#include "Graph3d/CorePenCanvas.h"
 #include "Graph3d/FloatFault.h"
 #include "Graph3d/LabelPainting.h"
 
@@ -18,6 +19,8 @@ Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input) 
   panel.SetErrorReporter([&snapshot](const QString& text) { snapshot.fault = text; });
   CallRecorder recorder;
   panel.View().SetCallObserver(&recorder);
+  CorePenCanvas core_pen(panel.View().Image());
+  if (input.core_pen) panel.View().SetPenCanvas(&core_pen);
   if (!input.pen_lines) panel.View().SetPenCanvas(nullptr);
   if (input.data && !panel.SetData(*input.data))
     throw std::invalid_argument("data of another shape than " + std::string(program.name) + "'s");
