@@ -81,7 +81,9 @@
       const input = element('input', { type: 'text', id: `field-${field}`, 'aria-label': label,
         disabled, spellcheck: 'false', autocomplete: 'off' });
       inputs.set(field, input);
-      if (!disabled) input.addEventListener('blur', () => Leave(field));
+      if (disabled) return input;
+      input.addEventListener('input', () => { core.type(field, input.value); Show(); });
+      input.addEventListener('blur', () => Leave(field));
       return input;
     }
 
@@ -89,7 +91,6 @@
       const input = Edit(field, label, false);
       input.setAttribute('inputmode', 'numeric');
       input.setAttribute('role', 'spinbutton');
-      input.addEventListener('input', () => { core.type(field, input.value); Show(); });
       input.addEventListener('keydown', (event) => {
         const steps = { ArrowUp: 1, ArrowDown: -1, PageUp: kPageSteps, PageDown: -kPageSteps }[event.key];
         if (!steps) return;
