@@ -1,4 +1,4 @@
-// node web/make-site.mjs SURFACES_JS OUT_DIR: writes the static page to
+// node browser/make-site.mjs SURFACES_JS OUT_DIR: writes the static page to
 // OUT_DIR: index.html, page.js, surfaces.js (the core, WebAssembly inside)
 // and programs.js, the programs' kinds and summaries as the README and the
 // help pages name them.
@@ -8,7 +8,7 @@ import { fileURLToPath } from 'node:url';
 
 const [surfacesJs, outDir] = process.argv.slice(2);
 if (!surfacesJs || !outDir) {
-  console.error('usage: node web/make-site.mjs SURFACES_JS OUT_DIR');
+  console.error('usage: node browser/make-site.mjs SURFACES_JS OUT_DIR');
   process.exit(2);
 }
 const webDir = dirname(fileURLToPath(import.meta.url));
@@ -34,7 +34,7 @@ if (programs.length === 0) {
 
 mkdirSync(outDir, { recursive: true });
 writeFileSync(join(outDir, 'programs.js'),
-  `// Written by web/make-site.mjs from README.md and docs/help.\nwindow.surfacePrograms = ${JSON.stringify(programs, null, 1)};\n`);
+  `// Written by browser/make-site.mjs from README.md and docs/help.\nwindow.surfacePrograms = ${JSON.stringify(programs, null, 1)};\n`);
 copyFileSync(join(webDir, 'index.html'), join(outDir, 'index.html'));
 copyFileSync(join(webDir, 'page.js'), join(outDir, 'page.js'));
 copyFileSync(surfacesJs, join(outDir, 'surfaces.js'));

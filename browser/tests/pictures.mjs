@@ -11,7 +11,7 @@ export const kGoldenDir = join(kRoot, 'tests/golden');
 export const kPenPixelBudget = 150;
 export const kDivisionByZeroText = 'Floating point division by zero';
 
-// The core's field numbers (web/WebPanel.h).
+// The core's field numbers (browser/WebPanel.h).
 export const Field = { x1: 0, x2: 1, y1: 2, y2: 3, alfa: 4, beta: 5 };
 export const WeightField = (row, column) => 6 + 4 * row + column;
 

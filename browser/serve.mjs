@@ -1,4 +1,4 @@
-// node web/serve.mjs DIR [PORT]: serves the static page in DIR on
+// node browser/serve.mjs DIR [PORT]: serves the static page in DIR on
 // 127.0.0.1 (PORT 0: any free port) and prints its address. Also imported by
 // the tests, which serve the page the same way.
 import { createServer } from 'node:http';
@@ -43,7 +43,7 @@ export function Address(server) {
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const [dir, port] = process.argv.slice(2);
   if (!dir) {
-    console.error('usage: node web/serve.mjs DIR [PORT]');
+    console.error('usage: node browser/serve.mjs DIR [PORT]');
     process.exit(2);
   }
   Serve(dir, Number(port || 0)).then(

@@ -1,12 +1,12 @@
 // The page: one program's control panel as HTML and its picture, drawn by
 // the core (surfaces.js). What each control reads and redraws is decided in
-// the core (web/WebPanel.cpp), exactly as the desktop panel decides it; this
+// the core (browser/WebPanel.cpp), exactly as the desktop panel decides it; this
 // script only passes the texts and events on and shows the results.
 // A classic script, not a module: a page opened as a file may load no module.
 'use strict';
 
 (function () {
-  // The core's field numbers (web/WebPanel.h).
+  // The core's field numbers (browser/WebPanel.h).
   const kFieldX1 = 0, kFieldX2 = 1, kFieldY1 = 2, kFieldY2 = 3;
   const kFieldAlfa = 4, kFieldBeta = 5, kFieldFirstWeight = 6;
   const kPageSteps = 10;     // Page Up and Page Down step ten increments

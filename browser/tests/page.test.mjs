@@ -19,7 +19,7 @@ import { Address, Serve } from '../serve.mjs';
 
 const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const kSurfshot = join(kRoot, 'build/tools/surfshot');
-const kPuppeteer = join(kRoot, 'web/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js');
+const kPuppeteer = join(kRoot, 'browser/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js');
 const missing = [kChromium, kSurfshot, kPuppeteer].filter((path) => !existsSync(path));
 const skip = missing.length ? `not installed: ${missing.join(', ')}` : false;
 
