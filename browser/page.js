@@ -148,11 +148,13 @@
       element('h2', {}, kind ? `${program.name}: ${kind.kind}` : program.name),
       element('p', { class: 'summary' }, kind ? kind.summary : ''),
       element('div', { class: 'program' },
-        element('section', { class: 'window', 'aria-label': program.panel_caption },
-          element('div', { class: 'caption' }, program.panel_caption), panel),
+        // The fault's text stands under the panel, beside the picture.
+        element('div', { class: 'column' },
+          element('section', { class: 'window', 'aria-label': program.panel_caption },
+            element('div', { class: 'caption' }, program.panel_caption), panel),
+          fault),
         element('section', { class: 'window', 'aria-label': program.view_caption },
-          element('div', { class: 'caption' }, program.view_caption), canvas),
-        fault));
+          element('div', { class: 'caption' }, program.view_caption), canvas)));
     Show();
     Paint();  // the cleared view before the first Start
     start.focus();
