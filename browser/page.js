@@ -143,6 +143,12 @@
       panel.append(grid);
     }
 
+    // The desktop panel's tab order: Start, the window edits, the angles,
+    // the weights.
+    const tabOrder = [start, ...[kFieldX1, kFieldX2, kFieldY1, kFieldAlfa, kFieldBeta].map((f) => inputs.get(f))];
+    for (let field = kFieldFirstWeight; inputs.has(field); ++field) tabOrder.push(inputs.get(field));
+    tabOrder.forEach((node, k) => { node.tabIndex = k + 1; });
+
     const main = document.getElementById('main');
     main.replaceChildren(
       element('h2', {}, kind ? `${program.name}: ${kind.kind}` : program.name),

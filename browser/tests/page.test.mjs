@@ -104,6 +104,16 @@ for (const [way, base] of kWays) {
     assert.equal(await page.$eval('#field-3', (input) => input.value), '507.00');
     await page.click('#start');
     await ExpectPicture(page, 'fournet', { alfa: '25', x1: '-400' });
+    // A typed angle counts as typed and is pulled into range on leaving;
+    // Tab goes on in the desktop's order.
+    await TypeInto(page, '#field-4', '120');
+    await ExpectPicture(page, 'fournet', { alfa: '120', x1: '-400' });
+    await page.keyboard.press('Tab');
+    assert.equal(await page.$eval('#field-4', (input) => input.value), '89');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'field-5');
+    await ExpectPicture(page, 'fournet', { alfa: '89', x1: '-400' });
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await page.$eval('#field-5', (input) => input.value), '25');
     assert.deepEqual(errors, []);
     await page.close();
   });
