@@ -8,14 +8,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "WebApi.h"
 #include "WebPanel.h"
 #include "programs/ProgramTable.h"
-
-extern "C" {
-int web_open(const char* name);
-void web_start();
-void web_step(int field, int steps);
-}
 
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 0.5;

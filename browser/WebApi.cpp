@@ -1,6 +1,5 @@
-// The page's entry points, called from JavaScript (cwrap): one program's
-// panel and picture at a time. Texts are UTF-8; the returned ones stay
-// valid until the next call.
+#include "WebApi.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,7 +50,6 @@ const char* Returned(std::string text) {
 
 extern "C" {
 
-// The programs and their panels' design values, as a JSON array.
 EMSCRIPTEN_KEEPALIVE const char* web_programs() {
   std::string json = "[";
   for (const ProgramRecord& p : AllPrograms()) {
@@ -64,7 +62,6 @@ EMSCRIPTEN_KEEPALIVE const char* web_programs() {
   return Returned(json + "]");
 }
 
-// Opens the named program's panel, as the program starts; 0 if there is none.
 EMSCRIPTEN_KEEPALIVE int web_open(const char* name) {
   const ProgramRecord* record = FindProgram(name);
   if (!record) return 0;
@@ -93,7 +90,6 @@ EMSCRIPTEN_KEEPALIVE void web_leave(int field) {
   if (open_program) open_program->panel.Leave(field);
 }
 
-// Whether the last action drew, and the text of the fault it met ("" if none).
 EMSCRIPTEN_KEEPALIVE int web_drew() { return open_program && open_program->panel.Drew(); }
 
 EMSCRIPTEN_KEEPALIVE const char* web_fault() {
@@ -105,7 +101,6 @@ EMSCRIPTEN_KEEPALIVE void web_set_pen_lines(int on) {
   if (open_program) open_program->picture.SetPenLines(on != 0);
 }
 
-// The picture as RGBA bytes, rows top to bottom, width x height.
 EMSCRIPTEN_KEEPALIVE int web_width() { return open_program ? open_program->picture.Image().Width() : 0; }
 EMSCRIPTEN_KEEPALIVE int web_height() { return open_program ? open_program->picture.Image().Height() : 0; }
 

@@ -49,13 +49,11 @@ void WebPanel::BeginAction() {
   drew_ = false;
 }
 
-bool WebPanel::Type(int field, const std::string& text) {
+void WebPanel::Type(int field, const std::string& text) {
   BeginAction();
-  if (field < 0 || field >= kFieldCount || field == kFieldY2 || texts_[field] == text) return false;
+  if (field < 0 || field >= kFieldCount || field == kFieldY2 || texts_[field] == text) return;
   texts_[field] = text;
-  if (!IsSpin(field)) return false;
-  ChangeView();
-  return true;
+  if (IsSpin(field)) ChangeView();
 }
 
 void WebPanel::Start() {

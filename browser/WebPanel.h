@@ -43,9 +43,10 @@ class WebPanel {
   WebPanel(const PanelSettings& settings, const SurfaceModule& module, DrawFn draw, void* context);
 
   const std::string& Text(int field) const { return texts_[field]; }
-  // The text as typed, which a spin edit passes on at once: true when it
-  // changed a spin edit's text, which then redraws (ChangeView).
-  bool Type(int field, const std::string& text);
+  // The text as typed: a window edit keeps it for the next read; a spin
+  // edit passes a changed text on at once and redraws (ChangeView). y2 is
+  // derived, never typed.
+  void Type(int field, const std::string& text);
   // Start: reads every field and draws.
   void Start();
   // An arrow of a spin edit: steps by its increment within its range and
@@ -59,8 +60,6 @@ class WebPanel {
   const std::optional<std::string>& Fault() const { return fault_; }
   // Whether the last action drew a picture.
   bool Drew() const { return drew_; }
-  const PanelState& State() const { return state_; }
-  bool HasWeights() const { return settings_.weight_grid; }
 
  private:
   struct SpinRange {
