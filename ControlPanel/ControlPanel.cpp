@@ -11,18 +11,16 @@
 
 #include <algorithm>
 
+#include "FocusLeave.h"
 #include "Graph3d/FloatFault.h"
 #include "Graph3d/ViewImageSize.h"
 #include "Graph3d/WindowTop.h"
-#include "FocusLeave.h"
-#include "NumberText.h"
-#include "surfaces/Overlays.h"
+#include "Picture/NumberText.h"
+#include "ProgramTable/PanelLimits.h"
 
 namespace {
 
 constexpr int kViewLeft = 10, kViewTop = 150;
-constexpr int kStartPenWidth = 2;
-constexpr int kAngleMin = 1, kAngleMax = 89, kAngleIncrement = 5;
 // A 96-dpi window frame: 4-pixel borders and a 19-pixel caption bar.
 constexpr int kFrameWidth = 8, kFrameHeight = 27;
 constexpr int kPanelFontPixels = 10, kLabelFontPixels = 15;
@@ -61,6 +59,13 @@ int FittingPixelSize(const QList<QLabel*>& labels, int pixel_size) {
 // The number an edit's text reads as.
 double NumberIn(const QLineEdit* edit) { return TextToFloat(edit->text().toStdString()); }
 
+std::string TextOf(const TSpinEdit* spin) { return spin->text().toStdString(); }
+
+void TypeQuietly(TSpinEdit* spin, const std::string& text) {
+  const QSignalBlocker block(spin);
+  spin->SetText(QString::fromStdString(text));
+}
+
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -77,20 +82,18 @@ constexpr LabelDesign kLabels[] = {
 
 }  // namespace
 
-TControl_Panel::TControl_Panel(const PanelSettings& settings, const SurfaceModule& module,
-                               QWidget* parent)
-    : QWidget(parent), module_(module), settings_(settings), data_(module.BuiltInData()) {
+TControl_Panel::TControl_Panel(const ProgramRecord& program, QWidget* parent)
+    : QWidget(parent),
+      program_(program),
+      settings_(program.settings),
+      data_(program.module.BuiltInData()),
+      read_state_{ZeroData(program.module.BuiltInData()), {}, false} {
   report_error_ = [this](const QString& text) {
     QMessageBox::critical(this, QApplication::applicationName(), text);
   };
   exit_action_ = [] { QCoreApplication::exit(0); };
-  CreateControls(settings);
+  CreateControls(settings_);
   SetDraw3D();
-}
-
-TControl_Panel::~TControl_Panel() {
-  // The module's data outlives the panel: the next one starts joined.
-  if (join_broken_) module_.BreakJoin(false);
 }
 
 void TControl_Panel::CreateControls(const PanelSettings& settings) {
@@ -143,7 +146,6 @@ void TControl_Panel::CreateControls(const PanelSettings& settings) {
 
 void TControl_Panel::CreateWeightGrid() {
   constexpr int kLeft = 40, kTop = 136, kColumnStep = 48, kRowStep = 24;
-  constexpr int kWeightMin = 0, kWeightMax = 500, kWeightIncrement = 10, kWeightStart = 100;
   constexpr int kMarkPixels = 13;
   auto* mark = new QLabel("m", this);
   QFont bold = DesignFont(kMarkPixels);
@@ -174,20 +176,20 @@ void TControl_Panel::SetDraw3D() {
   draw3d_ = std::make_unique<TDraw3DForm>();
   draw3d_->setWindowTitle(FromView(settings_.view_caption));
   draw3d_->resize(kViewImageWidth, kViewImageHeight);
-  TDraw3D& view = View();
-  view.SetImageSize(kViewImageWidth, kViewImageHeight);
-  view.ClearImage(kWhite.red, kWhite.green, kWhite.blue);
+  shown_.image.SetSize(kViewImageWidth, kViewImageHeight);
+  shown_.image.Clear(kWhite);
+  draw3d_->Show(shown_.image, shown_.labels);
   draw3d_->move(kViewLeft, kViewTop);
   draw3d_->show();
-  view.SetPenWidth(kStartPenWidth);
 }
 
+// Every handler's faults end here: a picture's as the pipeline reports it,
+// any other as it is thrown. The picture is shown as far as it was drawn.
 template <class Step>
 void TControl_Panel::Guarded(Step&& step) {
   try {
     step();
   } catch (const FloatFault& fault) {
-    View().Repaint();
     Report(QString::fromUtf8(fault.what()));
   }
 }
@@ -222,88 +224,80 @@ void TControl_Panel::ReleaseSpinArrows() {
 
 void TControl_Panel::SetY2() {
   Guarded([this] {
-    TDraw3D& view = View();
     ReadWindowEdges();
-    view.WinY2 = WindowTop(view.WinX1, view.WinX2, view.WinY1, draw3d_->width(),
-                           draw3d_->height());
-    EditY2->setText(QString::fromStdString(FloatToFixed2(view.WinY2)));
+    read_view_.y2 = WindowTop(read_view_.x1, read_view_.x2, read_view_.y1, draw3d_->width(),
+                              draw3d_->height());
+    EditY2->setText(QString::fromStdString(FloatToFixed2(read_view_.y2)));
   });
 }
 
 void TControl_Panel::ReadWindowEdges() {
-  TDraw3D& view = View();
-  view.WinX1 = NumberIn(EditX1);
-  view.WinX2 = NumberIn(EditX2);
-  view.WinY1 = NumberIn(EditY1);
+  read_view_.x1 = NumberIn(EditX1);
+  read_view_.x2 = NumberIn(EditX2);
+  read_view_.y1 = NumberIn(EditY1);
+}
+
+PanelInput TControl_Panel::Input() const {
+  PanelInput input{TextOf(SpinEditAlfa),
+                   TextOf(SpinEditBeta),
+                   EditX1->text().toStdString(),
+                   EditX2->text().toStdString(),
+                   EditY1->text().toStdString(),
+                   EditY2->text().toStdString(),
+                   {}};
+  if (SpinEditM[0][0])
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) input.weights[i][j] = TextOf(SpinEditM[i][j]);
+  return input;
+}
+
+void TControl_Panel::PutInput(const PanelInput& input) {
+  TypeQuietly(SpinEditAlfa, input.alfa);
+  TypeQuietly(SpinEditBeta, input.beta);
+  EditX1->setText(QString::fromStdString(input.x1));
+  EditX2->setText(QString::fromStdString(input.x2));
+  EditY1->setText(QString::fromStdString(input.y1));
+  if (SpinEditM[0][0])
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) TypeQuietly(SpinEditM[i][j], input.weights[i][j]);
+  SetY2();
 }
 
 void TControl_Panel::ReadParameters() {
-  TDraw3D& view = View();
-  ReadWindowEdges();
-  view.WinY2 = NumberIn(EditY2);
-  Alfa = SpinEditAlfa->Value();
-  Beta = SpinEditBeta->Value();
-  if (module_.ReadWeights && SpinEditM[0][0]) {
-    WeightSpinValues values;
-    for (int i = 0; i < 4; ++i)
-      for (int j = 0; j < 4; ++j) values[i][j] = SpinEditM[i][j]->Value();
-    module_.ReadWeights(values);
-  }
-  module_.ReadParameters(data_);
+  const PanelInput input = Input();
+  const ViewState view = ReadView(input);
+  read_view_.x1 = view.x1;
+  read_view_.x2 = view.x2;
+  read_view_.y1 = view.y1;
+  read_view_.y2 = view.y2;
+  Alfa = view.alfa;
+  Beta = view.beta;
+  const SurfaceState state = ReadState(program_, input, data_);
+  if (Module().weighted) read_state_.weights = state.weights;
+  read_state_.data = state.data;
 }
 
+std::pair<SurfaceState, ViewState> TControl_Panel::Drawn() const {
+  std::pair<SurfaceState, ViewState> drawn{read_state_, read_view_};
+  drawn.second.alfa = Alfa;
+  drawn.second.beta = Beta;
+  if (amend_) amend_(drawn.first, drawn.second);
+  return drawn;
+}
+
+SurfaceState TControl_Panel::State() const { return Drawn().first; }
+
+ViewState TControl_Panel::View() const { return Drawn().second; }
+
 void TControl_Panel::Redraw() {
-  View().ClearImage(kWhite.red, kWhite.green, kWhite.blue);
-  if (overlays_.empty()) {
-    module_.DrawSurface(View(), Alfa, Beta);
-    return;
-  }
-  const OverlayContext context{module_, Alfa, Beta, probe_};
-  DrawOverlays(View(), context, overlays_, true);
-  module_.DrawSurface(View(), Alfa, Beta);
-  DrawOverlays(View(), context, overlays_, false);
-  View().Repaint();
+  const auto [state, view] = Drawn();
+  shown_ = DrawPicture(program_, state, view, &pen_);
+  draw3d_->Show(shown_.image, shown_.labels);
+  if (shown_.fault) Report(QString::fromStdString(*shown_.fault));
 }
 
 void TControl_Panel::RedrawStarted() {
   if (started_) ChangeView();
-}
-
-bool TControl_Panel::SetOverlay(std::string_view name, bool on) {
-  if (!FindOverlay(module_, name)) return false;
-  const auto found = std::find(overlays_.begin(), overlays_.end(), name);
-  if (on == (found != overlays_.end())) return true;
-  if (on) overlays_.emplace_back(name);
-  else overlays_.erase(found);
-  RedrawStarted();
-  return true;
-}
-
-bool TControl_Panel::OverlayOn(std::string_view name) const {
-  return std::find(overlays_.begin(), overlays_.end(), name) != overlays_.end();
-}
-
-void TControl_Panel::SetProbe(std::optional<ProbeSpot> spot) {
-  const auto same = [](const std::optional<ProbeSpot>& a, const std::optional<ProbeSpot>& b) {
-    return a.has_value() == b.has_value() &&
-           (!a || (a->patch == b->patch && a->u == b->u && a->v == b->v));
-  };
-  if (same(spot, probe_)) return;
-  probe_ = spot;
-  if (OverlayOn("probe")) RedrawStarted();
-}
-
-void TControl_Panel::SetPalette(Palette palette) {
-  View().SetColorMap(PaletteColors(palette));
-  RedrawStarted();
-}
-
-bool TControl_Panel::SetJoinBroken(bool broken) {
-  if (!module_.BreakJoin) return false;
-  module_.BreakJoin(broken);
-  join_broken_ = broken;
-  RedrawStarted();
-  return true;
 }
 
 void TControl_Panel::Construction() {
@@ -316,7 +310,7 @@ void TControl_Panel::Construction() {
 
 void TControl_Panel::ChangeView() {
   Guarded([this] {
-    if (module_.rereads_on_view_change) {
+    if (Module().rereads_on_view_change) {
       ReadParameters();
     } else {
       Alfa = SpinEditAlfa->Value();
@@ -367,7 +361,7 @@ void TControl_Panel::Exit() {
 }
 
 bool TControl_Panel::SetData(SurfaceData data) {
-  if (!FitsShape(data, module_.BuiltInData(), module_.any_degree)) return false;
+  if (!FitsShape(data, Module().BuiltInData(), Module().any_degree)) return false;
   data_ = std::move(data);
   return true;
 }

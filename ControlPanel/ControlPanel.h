@@ -7,27 +7,27 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Graph3d/Draw3DForm.h"
-#include "PanelSettings.h"
+#include "Graph3d/QtPenCanvas.h"
+#include "Picture/PanelInput.h"
+#include "Picture/Picture.h"
+#include "ProgramTable/ProgramTable.h"
 #include "SpinEdit.h"
-#include "surfaces/Palette.h"
-#include "surfaces/SurfaceModule.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // The program's main window: world-window edits, the two viewing-angle spin
-// edits, Start and Exit, for one program's settings and surface module. It
-// creates the view window while it is being created.
+// edits, Start and Exit, for one program of the table. It creates the view
+// window while it is being created, and shows there the picture of what its
+// controls read, drawn by the picture pipeline.
 class TControl_Panel : public QWidget {
  public:
-  TControl_Panel(const PanelSettings& settings, const SurfaceModule& module,
-                 QWidget* parent = nullptr);
-  ~TControl_Panel() override;
+  explicit TControl_Panel(const ProgramRecord& program, QWidget* parent = nullptr);
 
   // Event handlers. A floating-point fault stops the handler, the image is
   // shown as far as it was drawn and the error is reported.
@@ -41,7 +41,6 @@ class TControl_Panel : public QWidget {
   double Beta = 0;  // vertical angle, degrees
 
   TDraw3DForm& Draw3D() { return *draw3d_; }
-  TDraw3D& View() { return draw3d_->Engine(); }
 
   QPushButton* Start_Button;
   QPushButton* Exit_Button;
@@ -70,29 +69,35 @@ class TControl_Panel : public QWidget {
   // thus show one error box.
   void DeferErrorReports(bool defer);
 
-  // The data the next Start (or a re-reading angle change) hands the surface
-  // module: the module's built-in data until SetData. Data of another shape
-  // than the built-in data's is refused (false) and changes nothing.
+  // The data the next Start (or a re-reading angle change) hands the picture:
+  // the program's built-in data until SetData. Data of another shape than the
+  // built-in data's is refused (false) and changes nothing.
   const SurfaceData& Data() const { return data_; }
   bool SetData(SurfaceData data);
 
-  const SurfaceModule& Module() const { return module_; }
+  const ProgramRecord& Program() const { return program_; }
+  const SurfaceModule& Module() const { return program_.module; }
 
-  // The construction, shown on request; each change redraws a picture that
-  // has been started. With no overlay on, Redraw is the program's picture alone.
-  // Turns the named overlay on or off; false (nothing changes) for a name the
-  // program does not have.
-  bool SetOverlay(std::string_view name, bool on);
-  bool OverlayOn(std::string_view name) const;
-  // Where the probe overlay marks the point; nothing: no mark.
-  void SetProbe(std::optional<ProbeSpot> spot);
-  const std::optional<ProbeSpot>& Probe() const { return probe_; }
-  // The view's colours.
-  void SetPalette(Palette palette);
-  // Breaks or restores a joined program's join (the panel restores it when it
-  // closes); false for a program of one patch.
-  bool SetJoinBroken(bool broken);
-  bool JoinBroken() const { return join_broken_; }
+  // The controls' texts, and the same typed in without drawing (the edits'
+  // and spin edits' Changed signals held back; the top edge derived as
+  // leaving an edit derives it).
+  PanelInput Input() const;
+  void PutInput(const PanelInput& input);
+
+  // What the view adds to the panel's picture (the construction, a broken
+  // join), kept by the window layer above the panel: each picture's state
+  // and view pass through it before they are drawn.
+  using Amendment = std::function<void(SurfaceState& state, ViewState& view)>;
+  void SetAmendment(Amendment amend) { amend_ = std::move(amend); }
+  // Redraws the picture once Start has run, as an angle change does (after
+  // the amendment changed).
+  void RedrawStarted();
+  // The state and view the panel's picture is drawn from now: what the last
+  // Start (or re-reading change) read, with the amendment; and the picture
+  // on show.
+  SurfaceState State() const;
+  ViewState View() const;
+  const Picture& Shown() const { return shown_; }
 
   // Replaces the standard error box (the headless renderer and tests).
   void SetErrorReporter(std::function<void(const QString&)> reporter);
@@ -106,26 +111,31 @@ class TControl_Panel : public QWidget {
  private:
   void CreateControls(const PanelSettings& settings);
   void CreateWeightGrid();
-  void ReadWindowEdges();  // EditX1, EditX2, EditY1 into the view's window
+  void ReadWindowEdges();  // EditX1, EditX2, EditY1 into the read window
   void ReadParameters();
+  // The state and view read, amended.
+  std::pair<SurfaceState, ViewState> Drawn() const;
   void Redraw();
   void Report(const QString& text);      // now, or kept while deferred
   void ShowReport(const QString& text);  // the box, with no spin arrow held
   void ReleaseSpinArrows();
-  void RedrawStarted();  // after a change of the construction shown
   template <class Step>
   void Guarded(Step&& step);
 
-  const SurfaceModule& module_;
+  const ProgramRecord& program_;
   const PanelSettings& settings_;
   SurfaceData data_;
+  // What the last Start (or re-reading change) read: zero data, weights and
+  // window before the first one.
+  SurfaceState read_state_;
+  ViewState read_view_;
+  Amendment amend_;
+  QtPenCanvas pen_;
+  Picture shown_;  // the view window shows its image and labels
   bool defer_reports_ = false;
   std::optional<QString> deferred_report_;
   std::unique_ptr<TDraw3DForm> draw3d_;
   std::function<void(const QString&)> report_error_;
   std::function<void()> exit_action_;
   bool started_ = false;  // Start has run once: there is a picture to redraw
-  std::vector<std::string> overlays_;  // the overlays on, by name
-  std::optional<ProbeSpot> probe_;
-  bool join_broken_ = false;
 };

@@ -52,9 +52,8 @@ class ExitAfterFirstPaint : public QObject {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, std::string_view program, const PanelSettings& settings,
-               const SurfaceModule& module, const PanelExtension& extend) {
-  const std::string name(program);
+int RunProgram(int argc, char** argv, const ProgramRecord& program, const PanelExtension& extend) {
+  const std::string name(program.name);
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "%s: no display to open its windows on (DISPLAY is not set).\n"
@@ -65,7 +64,7 @@ int RunProgram(int argc, char** argv, std::string_view program, const PanelSetti
   PlatformStart platform_start(name);
   QApplication app(argc, argv);
   platform_start.Started();
-  TControl_Panel panel(settings, module);
+  TControl_Panel panel(program);
   if (extend) extend(panel);
   std::unique_ptr<ExitAfterFirstPaint> benchmark;
   if (qEnvironmentVariableIsSet("SURFACES_EXIT_AFTER_FIRST_PAINT"))

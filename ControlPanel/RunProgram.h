@@ -1,18 +1,16 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
-#include "PanelSettings.h"
-#include "surfaces/SurfaceModule.h"
+#include "ProgramTable/ProgramTable.h"
 
 class TControl_Panel;
 
 // What a program adds to its panel before it is shown.
 using PanelExtension = std::function<void(TControl_Panel& panel)>;
 
-// Starts the named program's control panel (which creates the view window)
-// and runs the event loop. Without a display, or with one that cannot be
-// opened, it says so and returns 1.
-int RunProgram(int argc, char** argv, std::string_view program, const PanelSettings& settings,
-               const SurfaceModule& module, const PanelExtension& extend = {});
+// Starts the program's control panel (which creates the view window) and
+// runs the event loop. Without a display, or with one that cannot be opened,
+// it says so and returns 1.
+int RunProgram(int argc, char** argv, const ProgramRecord& program,
+               const PanelExtension& extend = {});

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "FocusLeave.h"
-#include "NumberText.h"
+#include "Picture/NumberText.h"
 
 TSpinEdit::TSpinEdit(int min_value, int max_value, int increment, int value, QWidget* parent)
     : QAbstractSpinBox(parent),

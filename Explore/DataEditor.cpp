@@ -13,13 +13,13 @@
 #include <cmath>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ProgramTable/PanelLimits.h"
 
 namespace {
 
 constexpr int kCoordinates = 3;
 const char* const kAxes[kCoordinates] = {"x", "y", "z"};
 double TPoint3D::*const kMembers[kCoordinates] = {&TPoint3D::x, &TPoint3D::y, &TPoint3D::z};
-constexpr int kWeightMin = 0, kWeightMax = 500;
 
 QString Name(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -85,7 +85,7 @@ void DataEditor::Build() {
     rows_edit = new QSpinBox(this);
     columns_edit = new QSpinBox(this);
     for (QSpinBox* size : {rows_edit, columns_edit}) {
-      size->setRange(2, kMaxDegree + 1);
+      size->setRange(kMinNetPoints, kMaxNetPoints);
       size->setKeyboardTracking(false);  // a typed 26 is not first a 2
       connect(size, &QSpinBox::valueChanged, this, &DataEditor::Resize);
     }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "programs/ProgramTable.h"
+#include "ProgramTable/ProgramTable.h"
 
 class QLabel;
 class QSpinBox;

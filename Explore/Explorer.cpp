@@ -12,15 +12,17 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "DataEditor.h"
+#include "Graph3d/QtPenCanvas.h"
+#include "Picture/Inspect.h"
 #include "Probe/ProbeWindow.h"
 #include "Probe/SeamWindow.h"
-#include "surfaces/MeshPick.h"
+#include "Probe/ViewAdditions.h"
 #include "surfaces/Overlays.h"
 #include "SceneOfPanel.h"
 #include "ViewInput.h"
-#include "tools/PictureExport.h"
-#include "tools/Snapshot.h"
-#include "tools/WholeFile.h"
+#include "Export/PictureExport.h"
+#include "Export/Snapshot.h"
+#include "Export/WholeFile.h"
 
 namespace {
 
@@ -35,25 +37,14 @@ QString WriteWhole(const QString& path, const QByteArray& bytes) {
   return failure ? path + ": cannot be written: " + *failure : QString();
 }
 
-// What the panel would draw at Start now, as the renderer types it in.
-SnapshotInput InputOf(const Scene& scene) {
-  SnapshotInput input;
-  input.alfa = QString::number(scene.view.alfa);
-  input.beta = QString::number(scene.view.beta);
-  input.x1 = QString::number(scene.view.x1, 'g', 17);
-  input.x2 = QString::number(scene.view.x2, 'g', 17);
-  input.y1 = QString::number(scene.view.y1, 'g', 17);
-  if (scene.weights)
-    for (int i = 0; i < 4; ++i)
-      for (int j = 0; j < 4; ++j) input.weights.push_back({i, j, QString::number((*scene.weights)[i][j])});
-  input.data = scene.data;
-  return input;
-}
-
 }  // namespace
 
 Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
-    : QObject(&panel), panel_(panel), program_(program), input_(new ViewInput(panel)) {
+    : QObject(&panel),
+      panel_(panel),
+      program_(program),
+      additions_(std::make_unique<ViewAdditions>(panel)),
+      input_(new ViewInput(panel)) {
   dialogs_.open_file = [this](const QString& title, const QString& filter) {
     return QFileDialog::getOpenFileName(&panel_.Draw3D(), title, QString(), filter);
   };
@@ -101,7 +92,7 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
 
 void Explorer::AddConstructionActions() {
   probe_action = AddAction("Probe…", QKeySequence("Ctrl+P"), [this] { Probe().ShowAt(0, 0.5, 0.5); });
-  if (program_.module.BreakJoin)
+  if (program_.module.breakable_join)
     seam_action = AddAction("Seam inspector…", QKeySequence("Ctrl+J"), [this] {
       Seam().show();
       Seam().raise();
@@ -109,35 +100,38 @@ void Explorer::AddConstructionActions() {
   AddSeparator();
   for (const ConstructionOverlay* overlay : OverlaysOf(program_.module)) {
     const std::string name = overlay->name;
-    if (name == "probe") continue;  // the probe window's own mark
+    if (name == kProbeOverlay) continue;  // the probe window's own mark
     QAction* action = AddAction(QString::fromStdString("Overlay: " + name), {}, {});
     action->setCheckable(true);
-    connect(action, &QAction::toggled, this, [this, name](bool on) { panel_.SetOverlay(name, on); });
+    connect(action, &QAction::toggled, this, [this, name](bool on) { additions_->SetOverlay(name, on); });
     overlay_actions.push_back(action);
   }
   safe_palette_action = AddAction("Colour-blind-safe palette", {}, {});
   safe_palette_action->setCheckable(true);
   connect(safe_palette_action, &QAction::toggled, this,
-          [this](bool on) { panel_.SetPalette(on ? Palette::kSafe : Palette::kDefault); });
+          [this](bool on) { additions_->SetPalette(on ? Palette::kSafe : Palette::kDefault); });
 }
 
 ProbeWindow& Explorer::Probe() {
-  if (!probe_) probe_ = std::make_unique<ProbeWindow>(panel_);
+  if (!probe_) probe_ = std::make_unique<ProbeWindow>(panel_, *additions_);
   return *probe_;
 }
 
 SeamWindow& Explorer::Seam() {
-  if (!seam_) seam_ = std::make_unique<SeamWindow>(panel_);
+  if (!seam_) seam_ = std::make_unique<SeamWindow>(panel_, *additions_);
   return *seam_;
 }
 
 bool Explorer::ProbeAt(QPoint pixel) {
   constexpr int kPickRadius = 8;  // pixels
   if (!panel_.Started()) return false;
-  const std::optional<ProbeSpot> spot =
-      NearestMeshPoint(panel_.View(), program_.module, {pixel.x(), pixel.y()}, kPickRadius);
+  const Outcome<std::optional<ProbeSpot>> pick = PickAt(
+      program_, panel_.State(), panel_.Shown().view, {pixel.x(), pixel.y()}, kPickRadius);
+  const std::optional<ProbeSpot> spot = pick.value.value_or(std::nullopt);
   if (!spot) {
-    QToolTip::showText(panel_.Draw3D().mapToGlobal(pixel), kNoSurfaceHere, &panel_.Draw3D());
+    QString text = kNoSurfaceHere;
+    if (pick.fault) text += QString(" (%1)").arg(QString::fromStdString(*pick.fault));
+    QToolTip::showText(panel_.Draw3D().mapToGlobal(pixel), text, &panel_.Draw3D());
     return false;
   }
   Probe().ShowAt(spot->patch, spot->u, spot->v);
@@ -190,9 +184,9 @@ bool Explorer::OpenScene(const QString& path) {
 }
 
 bool Explorer::SaveScene(const QString& path) {
-  const QString error = WriteWhole(path, SceneJson(SceneOfPanel(panel_, program_)));
+  const QString error = WriteWhole(path, SceneJson(SceneOfPanel(panel_)));
   if (!error.isEmpty()) Warn("Save scene", error);
-  else if (panel_.JoinBroken())  // saved all the same: the data is what a scene keeps
+  else if (additions_->JoinBroken())  // saved all the same: the data is what a scene keeps
     Warn("Save scene", path + ": saved with the join whole: a scene keeps the data, and the "
                               "broken join is the seam inspector's alone");
   return error.isEmpty();
@@ -204,7 +198,12 @@ bool Explorer::ExportPicture(const QString& path) {
     Warn("Export picture", path + ": name a .png, .svg or .obj file");
     return false;
   }
-  const Snapshot snapshot = TakeSnapshot(program_, InputOf(SceneOfPanel(panel_, program_)));
+  if (!panel_.Started()) {
+    Warn("Export picture", "Press Start first: there is no picture to export yet.");
+    return false;
+  }
+  QtPenCanvas pen;
+  const Snapshot snapshot = SnapshotOf(DrawPicture(program_, panel_.State(), panel_.View(), &pen));
   const QByteArray bytes = suffix == "png"   ? PngOf(snapshot.image)
                            : suffix == "svg" ? QByteArray::fromStdString(SvgOf(snapshot))
                                              : QByteArray::fromStdString(ObjOf(snapshot));

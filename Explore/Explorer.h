@@ -9,13 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include "programs/ProgramTable.h"
+#include "ProgramTable/ProgramTable.h"
 
 class QAction;
 class DataEditor;
 class ProbeWindow;
 class SeamWindow;
 class TControl_Panel;
+class ViewAdditions;
 class ViewInput;
 
 // The questions the explorer asks the user; tests answer them.
@@ -38,6 +39,7 @@ class Explorer : public QObject {
 
   void SetDialogs(ExplorerDialogs dialogs) { dialogs_ = std::move(dialogs); }
   ViewInput& Input() { return *input_; }
+  ViewAdditions& Additions() { return *additions_; }
 
   // The menu's actions, by what they do.
   QAction* edit_data_action;
@@ -57,6 +59,8 @@ class Explorer : public QObject {
   // refused file changes nothing and is reported). True when it was read.
   bool OpenScene(const QString& path);
   bool SaveScene(const QString& path);
+  // Writes the picture the view shows, overlays and colours as shown, in the
+  // path's format (.png, .svg, .obj).
   bool ExportPicture(const QString& path);
   DataEditor& Editor();
   ProbeWindow& Probe();
@@ -75,6 +79,7 @@ class Explorer : public QObject {
   TControl_Panel& panel_;
   const ProgramRecord& program_;
   ExplorerDialogs dialogs_;
+  std::unique_ptr<ViewAdditions> additions_;
   ViewInput* input_;
   std::unique_ptr<DataEditor> editor_;
   std::unique_ptr<ProbeWindow> probe_;

@@ -10,10 +10,10 @@
 #include <cmath>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ProgramTable/PanelLimits.h"
 
 namespace {
 // The angle spin edits' range.
-constexpr int kAngleMin = 1, kAngleMax = 89;
 constexpr int kWheelNotch = 120;
 
 int ClampedAngle(long value) { return int(std::clamp<long>(value, kAngleMin, kAngleMax)); }
@@ -124,10 +124,10 @@ void ViewInput::TurnBy(int alfa, int beta) {
 // The world point under the pixel stays where it is; the window's edges move
 // toward it (factor below 1) or away from it.
 void ViewInput::Zoom(QPointF pixel, double factor) {
-  const TDraw3D& view = panel_.View();
-  if (view.ScaleX == 0 || view.ScaleY == 0) return;  // no window drawn yet
-  const double x = (pixel.x() - view.OffsetX) / view.ScaleX;
-  const double y = (view.OffsetY - pixel.y()) / view.ScaleY;
-  panel_.ShowWindow(x + (view.WinX1 - x) * factor, x + (view.WinX2 - x) * factor,
-                    y + (view.WinY1 - y) * factor);
+  const PictureView& view = panel_.Shown().view;
+  if (view.scale_x == 0 || view.scale_y == 0) return;  // no window drawn yet
+  const double x = (pixel.x() - view.offset_x) / view.scale_x;
+  const double y = (view.offset_y - pixel.y()) / view.scale_y;
+  panel_.ShowWindow(x + (view.win_x1 - x) * factor, x + (view.win_x2 - x) * factor,
+                    y + (view.win_y1 - y) * factor);
 }

@@ -71,8 +71,9 @@ bool ClipToBox(double& x1, double& y1, double& x2, double& y2, double lo, double
 
 }  // namespace
 
-void CorePenCanvas::Line(PixelPos from, PixelPos to, std::uint32_t color, int width) {
-  const int w = image_.Width(), h = image_.Height();
+void CorePenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t color,
+                         int width) {
+  const int w = image.Width(), h = image.Height();
   if (w == 0 || h == 0 || width <= 0) return;
   const double r = width / 2.0;
   // Ends beyond the image by more than the pen's reach only lengthen the line.
@@ -98,7 +99,7 @@ void CorePenCanvas::Line(PixelPos from, PixelPos to, std::uint32_t color, int wi
     if (span.lo > span.hi) continue;
     const int left = std::max(0, int(std::ceil(span.lo - kPixelCentre)));
     const int right = std::min(w - 1, int(std::floor(span.hi - kPixelCentre)));
-    std::uint8_t* pixels = image_.Row(row);
+    std::uint8_t* pixels = image.Row(row);
     for (int x = left; x <= right; ++x) StorePixel(pixels, x, rgb);
   }
 }

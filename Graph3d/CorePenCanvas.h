@@ -9,12 +9,8 @@
 // line of the given width with round caps, not smoothed, as the desktop's
 // pen draws it. A pixel is covered when its centre lies within half the
 // width of the segment between the two pixel positions (taken as the
-// pixels' top-left corners). Lines reach the raster at once.
+// pixels' top-left corners). Lines reach the image at once.
 class CorePenCanvas : public PenCanvas {
  public:
-  explicit CorePenCanvas(Raster& image) : image_(image) {}
-  void Line(PixelPos from, PixelPos to, std::uint32_t color, int width) override;
-
- private:
-  Raster& image_;
+  void Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t color, int width) override;
 };

@@ -45,7 +45,4 @@ TPoint3D TDraw3D::CentralProject(const TPoint3D& P) const {
 
 TPoint3D TDraw3D::SphereProject(const TPoint3D& P) const { return ::SphereProject(Eye, P); }
 
-void TDraw3D::Repaint() {
-  FlushPen();
-  if (repaint_) repaint_();
-}
+void TDraw3D::Repaint() { FlushPen(); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,8 @@
 #include "RasterLine.h"
 
 // The view engine: the 24-bit image, the world window and its pixel mapping,
-// the projection, and the 3-D segment and polyline operations. Plain C++; the
-// window layer attaches a pen canvas and a repaint handler.
+// the projection, and the 3-D segment and polyline operations. Plain C++; one
+// engine draws one picture, with the pen it is given.
 //
 // Floating-point faults (a zero-width window, a zero angle, a pixel beyond 32
 // bits) throw FloatFault and leave the image as far as it was drawn.
@@ -76,7 +75,7 @@ class TDraw3D {
              std::uint8_t blue, int dx = 0, int dy = 0);
   const std::vector<PictureLabel>& Labels() const { return labels_; }
 
-  // Shows the image as it is now.
+  // The image as it is now is complete: every pen line has reached it.
   void Repaint();
 
   // The image with every line drawn so far.
@@ -92,7 +91,12 @@ class TDraw3D {
   int PenWidth() const { return pen_width_; }
 
   void SetPenCanvas(PenCanvas* canvas) { pen_canvas_ = canvas; }
-  void SetRepaintHandler(std::function<void()> handler) { repaint_ = std::move(handler); }
+  // The finished image and labels, taken out of the engine.
+  Raster TakeImage() {
+    FlushPen();
+    return std::move(image_);
+  }
+  std::vector<PictureLabel> TakeLabels() { return std::move(labels_); }
   void SetCallObserver(DrawCallObserver* observer) { observer_ = observer; }
   // Names the part of the picture the following calls draw, for the observer;
   // each call begins a new part, even under the same name.
@@ -106,7 +110,7 @@ class TDraw3D {
  private:
   // Pen lines the canvas holds back reach the raster before it is used.
   void FlushPen() const {
-    if (pen_canvas_) pen_canvas_->Flush();
+    if (pen_canvas_) pen_canvas_->Flush(image_);
   }
   TPoint3D ModeImage(const TPoint3D& P) const;
   void SampleOnSphere(const TPoint3D& P1, const TPoint3D& P2);
@@ -121,10 +125,10 @@ class TDraw3D {
   void ForEachSegment(const TPointArray& Points, std::uint16_t n, PixelLineFn&& line,
                       SegmentFn&& segment);
 
-  Raster image_;
+  // Lines the pen holds back belong to the image: a const look at it lands them.
+  mutable Raster image_;
   int pen_width_ = 1;
   PenCanvas* pen_canvas_ = nullptr;
-  std::function<void()> repaint_;
   DrawCallObserver* observer_ = nullptr;
   const char* group_ = "";
   const ColorMap* color_map_ = nullptr;

@@ -19,14 +19,17 @@ TDraw3DForm::TDraw3DForm() {
   setPalette(white);
   move(kDesignLeft, kDesignTop);
   resize(kDesignClientWidth, kDesignClientHeight);
-  engine_.SetPenCanvas(&pen_canvas_);
-  engine_.SetRepaintHandler([this] { update(); });
+}
+
+void TDraw3DForm::Show(const Raster& image, const std::vector<PictureLabel>& labels) {
+  image_ = &image;
+  labels_ = &labels;
+  update();
 }
 
 void TDraw3DForm::paintEvent(QPaintEvent*) {
-  const Raster& image = engine_.Image();
-  if (image.Width() == 0 || image.Height() == 0) return;
+  if (!image_ || image_->Width() == 0 || image_->Height() == 0) return;
   QPainter painter(this);
-  PaintRaster(painter, image, screen_strip_);
-  PaintLabels(painter, engine_.Labels());
+  PaintRaster(painter, *image_, screen_strip_);
+  PaintLabels(painter, *labels_);
 }

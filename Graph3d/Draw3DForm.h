@@ -1,24 +1,27 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
-#include "Draw3D.h"
-#include "QtPenCanvas.h"
+#include <vector>
 
-// The view window: shows the engine's image unscaled at its top left corner.
-// Closing it only hides it.
+#include "PictureLabel.h"
+#include "Raster.h"
+
+// The view window: shows an image unscaled at its top left corner, with its
+// labels. Closing it only hides it.
 class TDraw3DForm : public QWidget {
  public:
   TDraw3DForm();
 
-  TDraw3D& Engine() { return engine_; }
-  const TDraw3D& Engine() const { return engine_; }
+  // Shows the image and labels, which the caller keeps, from the next paint on.
+  void Show(const Raster& image, const std::vector<PictureLabel>& labels);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  TDraw3D engine_;
-  QtPenCanvas pen_canvas_{engine_.Image()};
+  const Raster* image_ = nullptr;
+  const std::vector<PictureLabel>* labels_ = nullptr;
   QImage screen_strip_;  // a band of the image as painted, kept between paints
 };

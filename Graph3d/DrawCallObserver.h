@@ -32,6 +32,7 @@ class CallRecorder : public DrawCallObserver {
  public:
   void OnDrawCall(const DrawCall& call) override { calls_.push_back(call); }
   const std::vector<DrawCall>& Calls() const { return calls_; }
+  std::vector<DrawCall> TakeCalls() { return std::move(calls_); }
 
  private:
   std::vector<DrawCall> calls_;

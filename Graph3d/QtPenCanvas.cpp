@@ -44,22 +44,23 @@ QImage RasterImage(const Raster& image) {
                 QImage::Format_BGR888);
 }
 
-void QtPenCanvas::Line(PixelPos from, PixelPos to, std::uint32_t color, int width) {
-  if (image_.Width() == 0 || image_.Height() == 0) return;
+void QtPenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t color,
+                       int width) {
+  if (image.Width() == 0 || image.Height() == 0) return;
+  Aim(image);
   const double margin = 2.0 * width + 2;  // round caps reach past the image edge
   const double lo = -margin;
   QLineF line(from.x, from.y, to.x, to.y);
   const bool inside = from.x >= lo && to.x >= lo && from.y >= lo && to.y >= lo &&
-                      from.x <= image_.Width() + margin && to.x <= image_.Width() + margin &&
-                      from.y <= image_.Height() + margin && to.y <= image_.Height() + margin;
-  if (!inside && !ClipToBox(line, lo, image_.Width() + margin, lo, image_.Height() + margin))
+                      from.x <= image.Width() + margin && to.x <= image.Width() + margin &&
+                      from.y <= image.Height() + margin && to.y <= image.Height() + margin;
+  if (!inside && !ClipToBox(line, lo, image.Width() + margin, lo, image.Height() + margin))
     return;
 
-  Aim();
   if (color != color_ || width != width_) {
     // A new pen starts a new part of the picture: landing the previous one
     // now keeps each row's pending span to one part.
-    Flush();
+    Flush(image);
     painter_.setPen(QPen(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF), width,
                          Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     color_ = color;
@@ -72,17 +73,21 @@ void QtPenCanvas::Line(PixelPos from, PixelPos to, std::uint32_t color, int widt
     painter_.drawLine(line);
 }
 
-void QtPenCanvas::Aim() {
-  if (painter_.isActive() && overlay_.width() == image_.Width() &&
-      overlay_.height() == image_.Height())
+void QtPenCanvas::Aim(Raster& image) {
+  // Lines still pending belong to a picture that is finished or gone: the
+  // engine lands them before it lets its image go, so there are none to keep.
+  if (image_ != &image) Land(nullptr);
+  image_ = &image;
+  if (painter_.isActive() && overlay_.width() == image.Width() &&
+      overlay_.height() == image.Height())
     return;
   if (painter_.isActive()) painter_.end();
-  overlay_ = QImage(image_.Width(), image_.Height(), QImage::Format_ARGB32_Premultiplied);
+  overlay_ = QImage(image.Width(), image.Height(), QImage::Format_ARGB32_Premultiplied);
   overlay_.fill(Qt::transparent);
   painter_.begin(&overlay_);
   width_ = -1;  // a new painter has the default pen
-  left_.assign(image_.Height(), image_.Width());
-  right_.assign(image_.Height(), -1);
+  left_.assign(image.Height(), image.Width());
+  right_.assign(image.Height(), -1);
   top_ = 0;
   bottom_ = -1;
 }
@@ -93,7 +98,7 @@ void QtPenCanvas::MarkCovered(const QLineF& line, int width) {
   const double reach = width + 2;
   const double x1 = line.x1(), y1 = line.y1(), dx = line.dx(), dy = line.dy();
   const int first = std::max(0, int(std::min(y1, y1 + dy) - reach) - 1);
-  const int last = std::min(image_.Height() - 1, int(std::max(y1, y1 + dy) + reach) + 1);
+  const int last = std::min(image_->Height() - 1, int(std::max(y1, y1 + dy) + reach) + 1);
   const double per_row = dy != 0 ? 1 / dy : 0;
   for (int y = first; y <= last; ++y) {
     // The part of the line within reach of this row, widened by the reach.
@@ -106,7 +111,7 @@ void QtPenCanvas::MarkCovered(const QLineF& line, int width) {
     }
     const double xa = x1 + t0 * dx, xb = x1 + t1 * dx;
     const int left = std::max(0, int(std::min(xa, xb) - reach) - 1);
-    const int right = std::min(image_.Width() - 1, int(std::max(xa, xb) + reach) + 1);
+    const int right = std::min(image_->Width() - 1, int(std::max(xa, xb) + reach) + 1);
     left_[y] = std::min(left_[y], left);
     right_[y] = std::max(right_[y], right);
   }
@@ -116,20 +121,24 @@ void QtPenCanvas::MarkCovered(const QLineF& line, int width) {
   }
 }
 
-void QtPenCanvas::Flush() {
+void QtPenCanvas::Flush(Raster& image) {
+  if (&image == image_ && overlay_.size() == QSize(image.Width(), image.Height())) Land(&image);
+}
+
+void QtPenCanvas::Land(Raster* image) {
   if (bottom_ < top_) return;
-  if (overlay_.size() != QSize(image_.Width(), image_.Height())) return;  // resized since
   constexpr std::uint32_t kOpaque = 0xFF000000u;
   for (int y = top_; y <= bottom_; ++y) {
     auto* covered = reinterpret_cast<std::uint32_t*>(overlay_.scanLine(y));
-    std::uint8_t* row = image_.Row(y);
     for (int x = left_[y]; x <= right_[y]; ++x) {
       const std::uint32_t argb = covered[x];
       if ((argb & kOpaque) != kOpaque) continue;  // no antialiasing: covered is opaque
-      StorePixel(row, x, Rgb{std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb)});
+      if (image)
+        StorePixel(image->Row(y), x,
+                   Rgb{std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb)});
       covered[x] = 0;
     }
-    left_[y] = image_.Width();
+    left_[y] = overlay_.width();
     right_[y] = -1;
   }
   top_ = 0;

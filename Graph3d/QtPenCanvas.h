@@ -16,16 +16,19 @@
 // covered pixels into the raster, in drawing order, and clears the overlay.
 class QtPenCanvas : public PenCanvas {
  public:
-  explicit QtPenCanvas(Raster& image) : image_(image) {}
-  void Line(PixelPos from, PixelPos to, std::uint32_t color, int width) override;
-  void Flush() override;
+  void Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t color, int width) override;
+  void Flush(Raster& image) override;
 
  private:
-  void Aim();
+  // Points the overlay at the image, landing what another image still holds.
+  void Aim(Raster& image);
+  // Copies the covered pixels of the pending spans into the image (none:
+  // drops them) and clears them from the overlay.
+  void Land(Raster* image);
   // Widens each row's pending span by what the line may cover in that row.
   void MarkCovered(const QLineF& line, int width);
 
-  Raster& image_;
+  Raster* image_ = nullptr;  // the image the pending lines belong to
   QImage overlay_;
   QPainter painter_;
   // Per row, the columns the lines since the last Flush may cover (left >

@@ -44,14 +44,14 @@ void TDraw3D::PenLines(const TPoint3D& P1, const TPoint3D& P2, Rgb color) {
     const TPoint3D Q2 = ModeImage(P2);
     const PixelPos a = PixelOf(Q1);
     const PixelPos b = PixelOf(Q2);
-    if (pen_canvas_) pen_canvas_->Line(a, b, pen_color, pen_width_);
+    if (pen_canvas_) pen_canvas_->Line(image_, a, b, pen_color, pen_width_);
     return;
   }
   SampleOnSphere(P1, P2);
   PixelPos from = PixelOf(PolyPoints[0]);
   for (int k = 1; k < kSegmentSamples; ++k) {
     const PixelPos to = PixelOf(PolyPoints[k]);
-    if (pen_canvas_) pen_canvas_->Line(from, to, pen_color, pen_width_);
+    if (pen_canvas_) pen_canvas_->Line(image_, from, to, pen_color, pen_width_);
     from = to;
   }
 }
@@ -121,7 +121,7 @@ void TDraw3D::PenPolyline(const TPointArray& Points, std::uint16_t n, std::uint8
   ForEachSegment(
       Points, n,
       [&](PixelPos from, PixelPos to) {
-        if (pen_canvas_) pen_canvas_->Line(from, to, pen_color, pen_width_);
+        if (pen_canvas_) pen_canvas_->Line(image_, from, to, pen_color, pen_width_);
       },
       [&](const TPoint3D& a, const TPoint3D& b) { PenLines(a, b, color); });
 }

@@ -18,10 +18,10 @@ constexpr int kMargin = 28;
 BasisPlot::BasisPlot(const BlendFamily& blends, QWidget* parent)
     : QWidget(parent), blends_(blends) {
   setMinimumSize(520, 200);
-  SetParameters(0, 0);
 }
 
-void BasisPlot::SetParameters(double u, double v) {
+void BasisPlot::SetParameters(const SurfaceState& state, double u, double v) {
+  state_ = state;
   u_ = u;
   v_ = v;
   along_u_ = Sample(true);
@@ -30,11 +30,11 @@ void BasisPlot::SetParameters(double u, double v) {
 }
 
 std::vector<std::vector<double>> BasisPlot::Sample(bool along_u) const {
-  const std::size_t count = blends_.CountAlong(along_u);
+  const std::size_t count = blends_.CountAlong(state_, along_u);
   std::vector<std::vector<double>> curves(count, std::vector<double>(kSamples));
   std::vector<double> values(count);
   for (int s = 0; s < kSamples; ++s) {
-    blends_.Values(along_u, s / double(kSamples - 1), along_u ? v_ : u_, values.data());
+    blends_.Values(state_, along_u, s / double(kSamples - 1), along_u ? v_ : u_, values.data());
     for (std::size_t k = 0; k < count; ++k) curves[k][s] = values[k];
   }
   return curves;

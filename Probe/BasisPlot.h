@@ -13,9 +13,9 @@ class BasisPlot : public QWidget {
  public:
   explicit BasisPlot(const BlendFamily& blends, QWidget* parent = nullptr);
 
-  // The current (u, v); the curves are sampled anew (the rational basis
-  // depends on the other parameter).
-  void SetParameters(double u, double v);
+  // The state and the current (u, v); the curves are sampled anew (the
+  // rational basis depends on the weights and the other parameter).
+  void SetParameters(const SurfaceState& state, double u, double v);
 
   // The plotted samples, [function][sample] at t = sample / (kSamples - 1).
   static constexpr int kSamples = 101;
@@ -32,6 +32,7 @@ class BasisPlot : public QWidget {
   void PaintPanel(class QPainter& painter, const QRectF& area, bool along_u) const;
 
   const BlendFamily& blends_;
+  SurfaceState state_;
   double u_ = 0, v_ = 0;
   std::vector<std::vector<double>> along_u_, along_v_;
 };

@@ -12,8 +12,10 @@
 #include <cmath>
 
 #include "BasisPlot.h"
+#include "surfaces/Overlays.h"
 #include "ControlPanel/ControlPanel.h"
-#include "Graph3d/FloatFault.h"
+#include "Picture/Inspect.h"
+#include "ViewAdditions.h"
 
 namespace {
 
@@ -33,8 +35,8 @@ QSlider* ParameterSlider(QWidget* parent) {
 
 }  // namespace
 
-ProbeWindow::ProbeWindow(TControl_Panel& panel, QWidget* parent)
-    : QWidget(parent, Qt::Window), panel_(panel) {
+ProbeWindow::ProbeWindow(TControl_Panel& panel, ViewAdditions& additions, QWidget* parent)
+    : QWidget(parent, Qt::Window), panel_(panel), additions_(additions) {
   setWindowTitle("Probe");
   const SurfaceModule& module = panel.Module();
   USlider = ParameterSlider(this);
@@ -93,13 +95,13 @@ ProbeSpot ProbeWindow::Spot() const {
 
 void ProbeWindow::Update() {
   const ProbeSpot spot = Spot();
-  Plot->SetParameters(spot.u, spot.v);
-  try {
-    shown_ = panel_.Module().patches[spot.patch].Probe(spot.u, spot.v);
-  } catch (const FloatFault& fault) {
-    shown_.reset();
+  const SurfaceState state = panel_.State();
+  Plot->SetParameters(state, spot.u, spot.v);
+  const Outcome<ProbeResult> probe = ProbeAt(panel_.Program(), state, spot);
+  shown_ = probe.value;
+  if (probe.fault) {
     PointText->setText(QString("u = %1, v = %2: no point (%3)")
-                           .arg(Number(spot.u), Number(spot.v), fault.what()));
+                           .arg(Number(spot.u), Number(spot.v), QString::fromStdString(*probe.fault)));
     Terms->setRowCount(0);
   }
   if (shown_) {
@@ -121,16 +123,16 @@ void ProbeWindow::Update() {
               p.terms[k].vector);
     set_row(int(p.terms.size()), "sum = S", "", SumOfTerms(p.terms));
   }
-  if (isVisible()) panel_.SetProbe(spot);
+  if (isVisible()) additions_.SetProbe(spot);
 }
 
 void ProbeWindow::showEvent(QShowEvent* event) {
-  panel_.SetProbe(Spot());
-  panel_.SetOverlay("probe", true);
+  additions_.SetProbe(Spot());
+  additions_.SetOverlay(kProbeOverlay, true);
   QWidget::showEvent(event);
 }
 
 void ProbeWindow::hideEvent(QHideEvent* event) {
-  panel_.SetOverlay("probe", false);
+  additions_.SetOverlay(kProbeOverlay, false);
   QWidget::hideEvent(event);
 }

@@ -13,6 +13,7 @@ class QLabel;
 class QSlider;
 class QTableWidget;
 class TControl_Panel;
+class ViewAdditions;
 
 // The point probe of a panel's picture: (u, v) on two sliders over the whole
 // patch, a patch chooser for two patches, the point, its derivatives and
@@ -21,7 +22,7 @@ class TControl_Panel;
 // the table and the picture at once.
 class ProbeWindow : public QWidget {
  public:
-  explicit ProbeWindow(TControl_Panel& panel, QWidget* parent = nullptr);
+  ProbeWindow(TControl_Panel& panel, ViewAdditions& additions, QWidget* parent = nullptr);
 
   // Shows the window with the probe at (u, v), each in [0, 1], of the patch
   // (0 or 1), on the sliders' steps.
@@ -49,5 +50,6 @@ class ProbeWindow : public QWidget {
   ProbeSpot Spot() const;
 
   TControl_Panel& panel_;
+  ViewAdditions& additions_;
   std::optional<ProbeResult> shown_;
 };

@@ -7,10 +7,12 @@
 #include <QVBoxLayout>
 
 #include "ControlPanel/ControlPanel.h"
-#include "Graph3d/FloatFault.h"
+#include "Picture/Inspect.h"
+#include "ViewAdditions.h"
+#include "surfaces/Overlays.h"
 
-SeamWindow::SeamWindow(TControl_Panel& panel, QWidget* parent)
-    : QWidget(parent, Qt::Window), panel_(panel) {
+SeamWindow::SeamWindow(TControl_Panel& panel, ViewAdditions& additions, QWidget* parent)
+    : QWidget(parent, Qt::Window), panel_(panel), additions_(additions) {
   setWindowTitle("Seam");
   Table = new QTableWidget(kSeamSamples, 4, this);
   Table->setHorizontalHeaderLabels({"t", "gap (C0)", "jump of S_u (C1)", "jump of S_uu (C2)"});
@@ -19,7 +21,7 @@ SeamWindow::SeamWindow(TControl_Panel& panel, QWidget* parent)
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Verdict = new QLabel(this);
   BreakJoin = new QCheckBox("Break the join", this);
-  BreakJoin->setChecked(panel.JoinBroken());
+  BreakJoin->setChecked(additions.JoinBroken());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("Along the common boundary: the first patch at u = 1, the second at u = 0", this));
   layout->addWidget(Table, 1);
@@ -27,32 +29,35 @@ SeamWindow::SeamWindow(TControl_Panel& panel, QWidget* parent)
   layout->addWidget(BreakJoin);
   resize(520, 420);
   connect(BreakJoin, &QCheckBox::toggled, this, [this](bool broken) {
-    panel_.SetJoinBroken(broken);
+    additions_.SetJoinBroken(broken);
     Refresh();
   });
   Refresh();
 }
 
 void SeamWindow::Refresh() {
-  report_ = InspectSeam(panel_.Module());
+  const Outcome<SeamReport> seam = SeamOf(panel_.Program(), panel_.State());
+  report_ = seam.value.value_or(SeamReport{});
+  if (seam.fault) Table->clearContents();
   for (int row = 0; row < int(report_.samples.size()); ++row) {
     const SeamSample& s = report_.samples[std::size_t(row)];
     const double values[] = {s.t, s.gap, s.d1_jump, s.d2_jump};
     for (int column = 0; column < 4; ++column)
       Table->setItem(row, column, new QTableWidgetItem(QString::number(values[column], 'g', 6)));
   }
-  Verdict->setText(QString("Continuity across the seam: %1 (a jump counts as zero within "
-                           "1e-12 of the quantities it compares)")
-                       .arg(ContinuityName(report_.continuity)));
+  Verdict->setText(seam.fault ? QString("No seam: %1").arg(QString::fromStdString(*seam.fault))
+                              : QString("Continuity across the seam: %1 (a jump counts as zero "
+                                        "within 1e-12 of the quantities it compares)")
+                                    .arg(ContinuityName(report_.continuity)));
 }
 
 void SeamWindow::showEvent(QShowEvent* event) {
-  panel_.SetOverlay("seam", true);
+  additions_.SetOverlay(kSeamOverlay, true);
   Refresh();
   QWidget::showEvent(event);
 }
 
 void SeamWindow::hideEvent(QHideEvent* event) {
-  panel_.SetOverlay("seam", false);
+  additions_.SetOverlay(kSeamOverlay, false);
   QWidget::hideEvent(event);
 }

@@ -8,6 +8,7 @@ class QCheckBox;
 class QLabel;
 class QTableWidget;
 class TControl_Panel;
+class ViewAdditions;
 
 // The seam inspector of a joined program's panel: per sample of the common
 // boundary the gap and the jumps of the first and second derivatives across
@@ -15,7 +16,7 @@ class TControl_Panel;
 // picture carries the seam overlay.
 class SeamWindow : public QWidget {
  public:
-  explicit SeamWindow(TControl_Panel& panel, QWidget* parent = nullptr);
+  SeamWindow(TControl_Panel& panel, ViewAdditions& additions, QWidget* parent = nullptr);
 
   // Inspects the seam anew (after a Start with other data, say).
   void Refresh();
@@ -31,5 +32,6 @@ class SeamWindow : public QWidget {
 
  private:
   TControl_Panel& panel_;
+  ViewAdditions& additions_;
   SeamReport report_;
 };

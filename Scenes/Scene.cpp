@@ -7,14 +7,12 @@
 
 #include <cmath>
 
-#include "ControlPanel/NumberText.h"
+#include "Picture/NumberText.h"
+#include "ProgramTable/PanelLimits.h"
 #include "surfaces/ShortestText.h"
 
 namespace {
 
-constexpr int kAngleMin = 1, kAngleMax = 89;  // the angle spin edits' range
-constexpr int kWeightMin = 0, kWeightMax = 500;
-constexpr int kWeightStart = 100;
 const char* const kViewKeys[] = {"alfa", "beta", "x1", "x2", "y1"};
 
 QString Name(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "programs/ProgramTable.h"
+#include "ProgramTable/ProgramTable.h"
 
 // What a scene fixes of the view: the angle spin edits' values and the world
 // window's left, right and bottom edges (the top one follows from the image).

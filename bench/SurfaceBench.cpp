@@ -14,14 +14,16 @@
 #include <vector>
 
 #include "ControlPanel/ControlPanel.h"
-#include "ControlPanel/NumberText.h"
+#include "Picture/PanelInput.h"
+#include "Picture/Picture.h"
+#include "Probe/ViewAdditions.h"
 #include "Explore/DataEditor.h"
 #include "Explore/Explorer.h"
 #include "Probe/ProbeWindow.h"
 #include "Graph3d/QtPenCanvas.h"
 #include "Graph3d/ViewImageSize.h"
 #include "RatioReporter.h"
-#include "programs/ProgramTable.h"
+#include "ProgramTable/ProgramTable.h"
 
 namespace {
 
@@ -59,25 +61,25 @@ void Memset(State& state) {
 
 // ---- Surface evaluation: term by term against the draw path's mesh --------
 
-// Start's data and window of a program, straight into the modules.
-void ReadProgram(const ProgramRecord& program, TDraw3D& view) {
-  const PanelSettings& s = program.settings;
-  view.WinX1 = TextToFloat(s.edit_x1);
-  view.WinX2 = TextToFloat(s.edit_x2);
-  view.WinY1 = TextToFloat(s.edit_y1);
-  if (program.module.ReadWeights) {
-    WeightSpinValues weights;
-    for (auto& row : weights) row.fill(100);
-    program.module.ReadWeights(weights);
-  }
-  program.module.ReadParameters(program.module.BuiltInData());
+// Start's state and view of a program, as its panel opens.
+SurfaceState StartState(const ProgramRecord& program) {
+  return ReadState(program, StartInput(program), program.module.BuiltInData());
+}
+
+ViewState StartView(const ProgramRecord& program) { return ReadView(StartInput(program)); }
+
+// Start's window, set in the engine.
+void SetStartWindow(const ProgramRecord& program, TDraw3D& view) {
+  const ViewState start = StartView(program);
+  view.WinX1 = start.x1;
+  view.WinX2 = start.x2;
+  view.WinY1 = start.y1;
 }
 
 // Every point of both curve families of every patch, evaluated where the
 // draw step meets it: the old draw path, one patch point per curve point.
 void EvaluateTermByTerm(State& state, const ProgramRecord* program) {
-  TDraw3D view;
-  ReadProgram(*program, view);
+  const SurfaceState start = StartState(*program);
   const SurfaceModule& module = program->module;
   const ParameterGrid& grid = module.mesh_grid;
   for (auto _ : state)
@@ -85,20 +87,21 @@ void EvaluateTermByTerm(State& state, const ProgramRecord* program) {
       const auto point = module.patches[patch].SurfacePoint;
       TPoint3D R;
       for (double u = 0; grid.Contains(u); u += grid.step)
-        for (double v = 0; grid.Contains(v); v += grid.step) point(R, u, v), benchmark::DoNotOptimize(R);
+        for (double v = 0; grid.Contains(v); v += grid.step)
+          point(start, R, u, v), benchmark::DoNotOptimize(R);
       for (double v = 0; grid.Contains(v); v += grid.step)
-        for (double u = 0; grid.Contains(u); u += grid.step) point(R, u, v), benchmark::DoNotOptimize(R);
+        for (double u = 0; grid.Contains(u); u += grid.step)
+          point(start, R, u, v), benchmark::DoNotOptimize(R);
     }
 }
 
 // The draw path's evaluation of the same meshes.
 void EvaluateMesh(State& state, const ProgramRecord* program) {
-  TDraw3D view;
-  ReadProgram(*program, view);
+  const SurfaceState start = StartState(*program);
   const SurfaceModule& module = program->module;
   for (auto _ : state)
     for (int patch = 0; patch < module.patch_count; ++patch)
-      benchmark::DoNotOptimize(module.patches[patch].EvaluateMesh());
+      benchmark::DoNotOptimize(module.patches[patch].EvaluateMesh(start));
 }
 
 // ---- The raster part against a bare Bresenham ------------------------------
@@ -110,10 +113,10 @@ struct RasterFixture {
   RasterFixture() {
     view.SetImageSize(kWidth, kHeight);
     const ProgramRecord& fournet = *FindProgram("fournet");
-    ReadProgram(fournet, view);
+    SetStartWindow(fournet, view);
     CallRecorder recorder;
     view.SetCallObserver(&recorder);
-    fournet.module.DrawSurface(view, 20, 30);
+    fournet.module.DrawSurface(view, StartState(fournet), 20, 30);
     view.SetCallObserver(nullptr);
     for (const DrawCall& call : recorder.Calls()) {
       if (std::string(call.operation) != "DrawPolyline") continue;
@@ -166,18 +169,14 @@ void BareBresenham(State& state) {
 
 // ---- Whole pictures and the spin change, against a bare Qt program ---------
 
-void Picture(State& state, const ProgramRecord* program) {
-  TDraw3D view;
-  view.SetImageSize(kWidth, kHeight);
-  QtPenCanvas pen(view.Image());
-  view.SetPenCanvas(&pen);
-  ReadProgram(*program, view);
+// A whole picture through the pipeline, as Start draws it.
+void WholePicture(State& state, const ProgramRecord* program) {
+  const SurfaceState start = StartState(*program);
+  const ViewState view = StartView(*program);
+  QtPenCanvas pen;
   for (auto _ : state) {
-    program->module.ReadParameters(program->module.BuiltInData());  // as Start does: nothing kept from the last picture
-    view.SetPenWidth(2);
-    view.ClearImage(255, 255, 255);
-    program->module.DrawSurface(view, program->settings.alfa, program->settings.beta);
-    benchmark::DoNotOptimize(view.Image().Bytes());
+    const Picture picture = DrawPicture(*program, start, view, &pen);
+    benchmark::DoNotOptimize(picture.image.Bytes());
   }
 }
 
@@ -190,7 +189,7 @@ void ShowExposed(QWidget& window) {
 // A program's two windows, shown and painted, with its explorer, after Start.
 struct StartedWindows {
   explicit StartedWindows(const ProgramRecord& program)
-      : panel(program.settings, program.module), explorer(panel, program) {
+      : panel(program), explorer(panel, program) {
     ShowExposed(panel);
     ShowExposed(panel.Draw3D());
     panel.Construction();
@@ -241,7 +240,7 @@ void CellEdit(State& state, const ProgramRecord* program) {
 // picture redrawn with the probe overlay, and its frame painted now.
 void ProbeSlider(State& state, const ProgramRecord* program) {
   StartedWindows windows(*program);
-  ProbeWindow probe(windows.panel);
+  ProbeWindow probe(windows.panel, windows.explorer.Additions());
   probe.ShowAt(0, 0.5, 0.5);
   int step = 0;
   for (auto _ : state) {
@@ -310,7 +309,7 @@ int main(int argc, char** argv) {
   RegisterBenchmark("BareQt/clear+repaint", BareQtClearAndRepaint)->Unit(benchmark::kMicrosecond);
   for (const ProgramRecord& program : AllPrograms()) {
     const std::string name(program.name);
-    RegisterBenchmark(("Picture/" + name).c_str(), Picture, &program)
+    RegisterBenchmark(("Picture/" + name).c_str(), WholePicture, &program)
         ->Unit(benchmark::kMicrosecond);
     RegisterBenchmark(("SpinChange/" + name).c_str(), SpinChange, &program)
         ->Unit(benchmark::kMicrosecond);

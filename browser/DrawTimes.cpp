@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ProgramTable/ProgramTable.h"
 #include "WebApi.h"
 #include "WebPanel.h"
-#include "programs/ProgramTable.h"
 
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 0.5;

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "WebCore.h"
+#include "ProgramTable/ProgramTable.h"
 #include "WebPanel.h"
-#include "programs/ProgramTable.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
@@ -17,18 +16,7 @@
 
 namespace {
 
-struct OpenProgram {
-  explicit OpenProgram(const ProgramRecord& record)
-      : picture(record),
-        panel(record.settings, record.module, &DrawInto, &picture) {}
-  static std::optional<std::string> DrawInto(const PanelState& state, void* picture) {
-    return static_cast<WebPicture*>(picture)->Draw(state);
-  }
-  WebPicture picture;
-  WebPanel panel;
-};
-
-std::unique_ptr<OpenProgram> open_program;
+std::unique_ptr<WebPanel> open_program;
 std::string returned_text;
 std::vector<std::uint8_t> rgba;
 
@@ -65,48 +53,48 @@ EMSCRIPTEN_KEEPALIVE const char* web_programs() {
 EMSCRIPTEN_KEEPALIVE int web_open(const char* name) {
   const ProgramRecord* record = FindProgram(name);
   if (!record) return 0;
-  open_program = std::make_unique<OpenProgram>(*record);
+  open_program = std::make_unique<WebPanel>(*record);
   return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_text(int field) {
   if (!open_program || field < 0 || field >= kFieldCount) return "";
-  return open_program->panel.Text(field).c_str();
+  return open_program->Text(field).c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void web_type(int field, const char* text) {
-  if (open_program) open_program->panel.Type(field, text);
+  if (open_program) open_program->Type(field, text);
 }
 
 EMSCRIPTEN_KEEPALIVE void web_start() {
-  if (open_program) open_program->panel.Start();
+  if (open_program) open_program->Start();
 }
 
 EMSCRIPTEN_KEEPALIVE void web_step(int field, int steps) {
-  if (open_program) open_program->panel.Step(field, steps);
+  if (open_program) open_program->Step(field, steps);
 }
 
 EMSCRIPTEN_KEEPALIVE void web_leave(int field) {
-  if (open_program) open_program->panel.Leave(field);
+  if (open_program) open_program->Leave(field);
 }
 
-EMSCRIPTEN_KEEPALIVE int web_drew() { return open_program && open_program->panel.Drew(); }
+EMSCRIPTEN_KEEPALIVE int web_drew() { return open_program && open_program->Drew(); }
 
 EMSCRIPTEN_KEEPALIVE const char* web_fault() {
-  if (!open_program || !open_program->panel.Fault()) return "";
-  return Returned(*open_program->panel.Fault());
+  if (!open_program || !open_program->Fault()) return "";
+  return Returned(*open_program->Fault());
 }
 
 EMSCRIPTEN_KEEPALIVE void web_set_pen_lines(int on) {
-  if (open_program) open_program->picture.SetPenLines(on != 0);
+  if (open_program) open_program->SetPenLines(on != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE int web_width() { return open_program ? open_program->picture.Image().Width() : 0; }
-EMSCRIPTEN_KEEPALIVE int web_height() { return open_program ? open_program->picture.Image().Height() : 0; }
+EMSCRIPTEN_KEEPALIVE int web_width() { return open_program ? open_program->Image().Width() : 0; }
+EMSCRIPTEN_KEEPALIVE int web_height() { return open_program ? open_program->Image().Height() : 0; }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* web_pixels() {
   if (!open_program) return nullptr;
-  const Raster& image = open_program->picture.Image();
+  const Raster& image = open_program->Image();
   rgba.resize(std::size_t(image.Width()) * image.Height() * 4);
   std::uint8_t* out = rgba.data();
   for (int y = 0; y < image.Height(); ++y) {

@@ -2,29 +2,26 @@
 
 #include <algorithm>
 
-#include "ControlPanel/NumberText.h"
 #include "Graph3d/FloatFault.h"
 #include "Graph3d/ViewImageSize.h"
 #include "Graph3d/WindowTop.h"
+#include "Picture/NumberText.h"
+#include "ProgramTable/PanelLimits.h"
 
 namespace {
-
-// The desktop panel's ranges.
-constexpr int kAngleMin = 1, kAngleMax = 89, kAngleIncrement = 5;
-constexpr int kWeightMin = 0, kWeightMax = 500, kWeightIncrement = 10, kWeightStart = 100;
-
+constexpr Rgb kWhite{255, 255, 255};
 }  // namespace
 
-WebPanel::WebPanel(const PanelSettings& settings, const SurfaceModule& module, DrawFn draw,
-                   void* context)
-    : settings_(settings), module_(module), draw_(draw), context_(context) {
-  texts_[kFieldX1] = settings.edit_x1;
-  texts_[kFieldX2] = settings.edit_x2;
-  texts_[kFieldY1] = settings.edit_y1;
-  texts_[kFieldY2] = settings.edit_y2;
-  texts_[kFieldAlfa] = std::to_string(std::clamp(settings.alfa, kAngleMin, kAngleMax));
-  texts_[kFieldBeta] = std::to_string(std::clamp(settings.beta, kAngleMin, kAngleMax));
-  for (int k = kFieldFirstWeight; k < kFieldCount; ++k) texts_[k] = std::to_string(kWeightStart);
+WebPanel::WebPanel(const ProgramRecord& program)
+    : program_(program),
+      input_(StartInput(program)),
+      read_state_{ZeroData(program.module.BuiltInData()), {}, false} {
+  for (int field : {kFieldAlfa, kFieldBeta}) {
+    const SpinRange range = RangeOf(field);
+    TextAt(field) = std::to_string(std::clamp(SpinValueOf(field), range.min, range.max));
+  }
+  shown_.image.SetSize(kViewImageWidth, kViewImageHeight);
+  shown_.image.Clear(kWhite);
 }
 
 WebPanel::SpinRange WebPanel::RangeOf(int field) {
@@ -32,15 +29,13 @@ WebPanel::SpinRange WebPanel::RangeOf(int field) {
   return {kWeightMin, kWeightMax, kWeightIncrement};
 }
 
-int WebPanel::SpinValue(int field) const {
-  return TextToWholeNumber(texts_[field]).value_or(RangeOf(field).min);
-}
+int WebPanel::SpinValueOf(int field) const { return SpinValue(Text(field), RangeOf(field).min); }
 
 void WebPanel::SetSpinValue(int field, int value) {
   const SpinRange range = RangeOf(field);
   const std::string text = std::to_string(std::clamp(value, range.min, range.max));
-  if (texts_[field] == text) return;
-  texts_[field] = text;
+  if (TextAt(field) == text) return;
+  TextAt(field) = text;
   ChangeView();  // the spin edit's Changed
 }
 
@@ -51,8 +46,8 @@ void WebPanel::BeginAction() {
 
 void WebPanel::Type(int field, const std::string& text) {
   BeginAction();
-  if (field < 0 || field >= kFieldCount || field == kFieldY2 || texts_[field] == text) return;
-  texts_[field] = text;
+  if (field < 0 || field >= kFieldCount || field == kFieldY2 || TextAt(field) == text) return;
+  TextAt(field) = text;
   if (IsSpin(field)) ChangeView();
 }
 
@@ -65,40 +60,42 @@ void WebPanel::Start() {
 void WebPanel::Step(int field, int steps) {
   BeginAction();
   if (!IsSpin(field)) return;
-  const long long stepped = SpinValue(field) + static_cast<long long>(steps) * RangeOf(field).increment;
   const SpinRange range = RangeOf(field);
+  const long long stepped = SpinValueOf(field) + static_cast<long long>(steps) * range.increment;
   SetSpinValue(field, static_cast<int>(std::clamp<long long>(stepped, range.min, range.max)));
 }
 
 void WebPanel::Leave(int field) {
   BeginAction();
-  if (IsSpin(field)) SetSpinValue(field, SpinValue(field));
+  if (IsSpin(field)) SetSpinValue(field, SpinValueOf(field));
   else if (field == kFieldX1 || field == kFieldX2 || field == kFieldY1) SetY2();
 }
 
 void WebPanel::ReadWindowEdges() {
-  state_.win_x1 = TextToFloat(texts_[kFieldX1]);
-  state_.win_x2 = TextToFloat(texts_[kFieldX2]);
-  state_.win_y1 = TextToFloat(texts_[kFieldY1]);
+  read_view_.x1 = TextToFloat(input_.x1);
+  read_view_.x2 = TextToFloat(input_.x2);
+  read_view_.y1 = TextToFloat(input_.y1);
 }
 
 void WebPanel::ReadParameters() {
-  ReadWindowEdges();
-  state_.win_y2 = TextToFloat(texts_[kFieldY2]);
-  state_.alfa = SpinValue(kFieldAlfa);
-  state_.beta = SpinValue(kFieldBeta);
-  if (module_.ReadWeights && settings_.weight_grid)
-    for (int i = 0; i < 4; ++i)
-      for (int j = 0; j < 4; ++j) state_.weights[i][j] = SpinValue(kFieldFirstWeight + 4 * i + j);
-  state_.data_read = true;
+  const ViewState view = ReadView(input_);
+  read_view_.x1 = view.x1;
+  read_view_.x2 = view.x2;
+  read_view_.y1 = view.y1;
+  read_view_.y2 = view.y2;
+  read_view_.alfa = view.alfa;
+  read_view_.beta = view.beta;
+  const SurfaceState state = ReadState(program_, input_, program_.module.BuiltInData());
+  if (program_.module.weighted) read_state_.weights = state.weights;
+  read_state_.data = state.data;
 }
 
 void WebPanel::ChangeView() {
-  if (module_.rereads_on_view_change) {
+  if (program_.module.rereads_on_view_change) {
     ReadParameters();
   } else {
-    state_.alfa = SpinValue(kFieldAlfa);
-    state_.beta = SpinValue(kFieldBeta);
+    read_view_.alfa = SpinValueOf(kFieldAlfa);
+    read_view_.beta = SpinValueOf(kFieldBeta);
   }
   Redraw();
 }
@@ -106,9 +103,9 @@ void WebPanel::ChangeView() {
 void WebPanel::SetY2() {
   ReadWindowEdges();
   try {
-    state_.win_y2 = WindowTop(state_.win_x1, state_.win_x2, state_.win_y1, kViewImageWidth,
+    read_view_.y2 = WindowTop(read_view_.x1, read_view_.x2, read_view_.y1, kViewImageWidth,
                               kViewImageHeight);
-    texts_[kFieldY2] = FloatToFixed2(state_.win_y2);
+    input_.y2 = FloatToFixed2(read_view_.y2);
   } catch (const FloatFault& fault) {
     fault_ = fault.what();
   }
@@ -116,5 +113,6 @@ void WebPanel::SetY2() {
 
 void WebPanel::Redraw() {
   drew_ = true;
-  if (std::optional<std::string> fault = draw_(state_, context_); fault && !fault_) fault_ = fault;
+  shown_ = DrawPicture(program_, read_state_, read_view_, pen_lines_ ? &pen_ : nullptr);
+  if (shown_.fault && !fault_) fault_ = shown_.fault;
 }

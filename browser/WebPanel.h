@@ -1,22 +1,12 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
-#include "ControlPanel/PanelSettings.h"
-#include "surfaces/SurfaceModule.h"
-
-// What a picture is drawn from: the world window and angles as the panel last
-// read them, and the weights and data as the last Start (or, for a program
-// that re-reads on a view change, the last redraw) read them. Before the
-// first Start nothing has been read: the module's data is still zero.
-struct PanelState {
-  double win_x1 = 0, win_x2 = 0, win_y1 = 0, win_y2 = 0;
-  double alfa = 0, beta = 0;
-  bool data_read = false;
-  WeightSpinValues weights{};
-};
+#include "Graph3d/CorePenCanvas.h"
+#include "Picture/PanelInput.h"
+#include "Picture/Picture.h"
+#include "ProgramTable/ProgramTable.h"
 
 // The fields of the panel a page shows: the window edits, the angle spin
 // edits and the 4 x 4 weight spin edits, numbered in that order.
@@ -31,18 +21,14 @@ enum PanelField : int {
   kFieldCount = kFieldFirstWeight + 16,
 };
 
-// The desktop control panel's logic without its widgets: the texts of its
-// fields, and what Start, a spin change, an arrow and leaving an edit read
-// and redraw. The picture itself is drawn by the caller's Draw function from
-// the state (the one place that knows the surface module's entry points).
+// The desktop control panel's logic without its widgets, for the web page:
+// the texts of its fields, what Start, a spin change, an arrow and leaving
+// an edit read and redraw, and the picture, drawn by the core's pen.
 class WebPanel {
  public:
-  // Draws the picture from the state; the text of the fault that stopped it.
-  using DrawFn = std::optional<std::string> (*)(const PanelState& state, void* context);
+  explicit WebPanel(const ProgramRecord& program);
 
-  WebPanel(const PanelSettings& settings, const SurfaceModule& module, DrawFn draw, void* context);
-
-  const std::string& Text(int field) const { return texts_[field]; }
+  const std::string& Text(int field) const { return TextIn(input_, field); }
   // The text as typed: a window edit keeps it for the next read; a spin
   // edit passes a changed text on at once and redraws (ChangeView). y2 is
   // derived, never typed.
@@ -60,6 +46,9 @@ class WebPanel {
   const std::optional<std::string>& Fault() const { return fault_; }
   // Whether the last action drew a picture.
   bool Drew() const { return drew_; }
+  const Raster& Image() const { return shown_.image; }
+  // Off: the raster lines alone, as the reference pictures keep them.
+  void SetPenLines(bool on) { pen_lines_ = on; }
 
  private:
   struct SpinRange {
@@ -67,7 +56,22 @@ class WebPanel {
   };
   static bool IsSpin(int field) { return field >= kFieldAlfa && field < kFieldCount; }
   static SpinRange RangeOf(int field);
-  int SpinValue(int field) const;
+  // The field's text in the input (a const or a changeable one).
+  template <class Input>
+  static auto TextIn(Input& input, int field) -> decltype((input.x1)) {
+    const int k = field - kFieldFirstWeight;
+    switch (field) {
+      case kFieldX1: return input.x1;
+      case kFieldX2: return input.x2;
+      case kFieldY1: return input.y1;
+      case kFieldY2: return input.y2;
+      case kFieldAlfa: return input.alfa;
+      case kFieldBeta: return input.beta;
+      default: return input.weights[k / 4][k % 4];
+    }
+  }
+  std::string& TextAt(int field) { return TextIn(input_, field); }
+  int SpinValueOf(int field) const;
   void SetSpinValue(int field, int value);
   void BeginAction();
   void ReadParameters();
@@ -76,12 +80,15 @@ class WebPanel {
   void SetY2();
   void Redraw();
 
-  const PanelSettings& settings_;
-  const SurfaceModule& module_;
-  DrawFn draw_;
-  void* context_;
-  std::array<std::string, kFieldCount> texts_;
-  PanelState state_;
+  const ProgramRecord& program_;
+  PanelInput input_;
+  // What the picture is drawn from, as the panel last read it: zero data
+  // before the first Start.
+  SurfaceState read_state_;
+  ViewState read_view_;
+  Picture shown_;
+  CorePenCanvas pen_;
+  bool pen_lines_ = true;
   std::optional<std::string> fault_;
   bool drew_ = false;
 };

@@ -12,7 +12,7 @@
 #include "Explore/Explorer.h"
 #include "Help/HelpKey.h"
 #include "Explore/SceneOfPanel.h"
-#include "ProgramTable.h"
+#include "ProgramTable/ProgramTable.h"
 
 namespace {
 
@@ -70,8 +70,7 @@ int main(int argc, char** argv) {
     }
   }
   int qt_argc = 1;  // the options are this program's, not Qt's
-  return RunProgram(qt_argc, argv, program->name, program->settings, program->module,
-                    [&](TControl_Panel& panel) {
+  return RunProgram(qt_argc, argv, *program, [&](TControl_Panel& panel) {
                       if (scene) PutSceneIntoPanel(*scene, panel);
                       // The view's input, menu and help attach once the event loop runs:
                       // nobody presses a key before the windows are up, and the first

@@ -32,12 +32,11 @@ constexpr Net kNet = {
      {250, 250, -250}},
 };
 
-// Zero until the first Start, of the built-in size.
-PointGrid ControlPoints{"net", 6, 6, std::vector<TPoint3D>(36)};
+const PointGrid& NetGrid(const SurfaceState& state) { return state.data[0]; }
 
-NetView Stored() {
-  return {ControlPoints.points.data(), std::size_t(ControlPoints.rows),
-          std::size_t(ControlPoints.columns)};
+NetView NetOf(const SurfaceState& state) {
+  const PointGrid& net = NetGrid(state);
+  return {net.points.data(), std::size_t(net.rows), std::size_t(net.columns)};
 }
 
 }  // namespace
@@ -108,44 +107,52 @@ const SurfaceData& BuiltInData() {
   return kData;
 }
 
-void ReadParameters(const SurfaceData& data) { ControlPoints = data[0]; }
-
 namespace {
 
 template <class Value>
-BernsteinBasis<Value> RowBasis() { return BernsteinBasis<Value>(ControlPoints.rows - 1); }
+BernsteinBasis<Value> RowBasis(const SurfaceState& state) {
+  return BernsteinBasis<Value>(NetGrid(state).rows - 1);
+}
 template <class Value>
-BernsteinBasis<Value> ColumnBasis() { return BernsteinBasis<Value>(ControlPoints.columns - 1); }
+BernsteinBasis<Value> ColumnBasis(const SurfaceState& state) {
+  return BernsteinBasis<Value>(NetGrid(state).columns - 1);
+}
 
 // A net of the built-in size sums term by term with 64-bit basis values, as
 // the program always has, so that its pictures stay exactly as they were. A
 // net of another degree, of up to 676 terms a point, sums a row's columns
 // once a row, its basis values too in extended precision: faster, and no
 // less accurate than a general kernel's evaluation.
-bool SumsTermByTerm() { return ControlPoints.rows == 6 && ControlPoints.columns == 6; }
+bool SumsTermByTerm(const SurfaceState& state) {
+  return NetGrid(state).rows == 6 && NetGrid(state).columns == 6;
+}
 
-// Evaluates with the stored net's mesh evaluator.
+// Evaluates with the net's mesh evaluator.
 template <class Use>
-auto WithMesh(Use&& use) {
-  if (SumsTermByTerm())
-    return use(MakeTensorPatchMesh(Stored(), RowBasis<double>(), ColumnBasis<double>()));
-  return use(FactoredPatchMesh(Stored(), RowBasis<long double>(), ColumnBasis<long double>()));
+auto WithMesh(const SurfaceState& state, Use&& use) {
+  if (SumsTermByTerm(state))
+    return use(MakeTensorPatchMesh(NetOf(state), RowBasis<double>(state), ColumnBasis<double>(state)));
+  return use(FactoredPatchMesh(NetOf(state), RowBasis<long double>(state),
+                               ColumnBasis<long double>(state)));
 }
 
 }  // namespace
 
-void SurfacePoint(TPoint3D& R, double u, double v) {
-  if (SumsTermByTerm())
-    TensorPatchPoint(R, Stored(), RowBasis<double>(), ColumnBasis<double>(), u, v);
+void SurfacePoint(const SurfaceState& state, TPoint3D& R, double u, double v) {
+  if (SumsTermByTerm(state))
+    TensorPatchPoint(R, NetOf(state), RowBasis<double>(state), ColumnBasis<double>(state), u, v);
   else
-    FactoredPatchPoint(R, Stored(), RowBasis<long double>(), ColumnBasis<long double>(), u, v);
+    FactoredPatchPoint(R, NetOf(state), RowBasis<long double>(state),
+                       ColumnBasis<long double>(state), u, v);
 }
 
-std::vector<TPoint3D> EvaluateMesh(const ParameterGrid& grid) {
-  return WithMesh([&grid](auto&& mesh) { return ::EvaluateMesh(grid, mesh); });
+std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state, const ParameterGrid& grid) {
+  return WithMesh(state, [&grid](auto&& mesh) { return ::EvaluateMesh(grid, mesh); });
 }
 
-std::vector<TPoint3D> EvaluateMesh() { return EvaluateMesh(kMeshGrid); }
+std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state) {
+  return EvaluateMesh(state, kMeshGrid);
+}
 
 namespace {
 
@@ -161,12 +168,12 @@ constexpr const char* kBlendNames[kMaxDegree + 1] = {
     "B0",  "B1",  "B2",  "B3",  "B4",  "B5",  "B6",  "B7",  "B8",  "B9",  "B10", "B11", "B12",
     "B13", "B14", "B15", "B16", "B17", "B18", "B19", "B20", "B21", "B22", "B23", "B24", "B25"};
 
-std::size_t BlendCount(bool along_u) {
-  return std::size_t(along_u ? ControlPoints.rows : ControlPoints.columns);
+std::size_t BlendCount(const SurfaceState& state, bool along_u) {
+  return std::size_t(along_u ? NetGrid(state).rows : NetGrid(state).columns);
 }
 
-void BlendValues(bool along_u, double t, double, double* out) {
-  const std::size_t count = BlendCount(along_u);
+void BlendValues(const SurfaceState& state, bool along_u, double t, double, double* out) {
+  const std::size_t count = BlendCount(state, along_u);
   for (std::size_t k = 0; k < count; ++k) out[k] = Bernstein(std::int32_t(count - 1), std::int32_t(k), t);
 }
 
@@ -175,20 +182,24 @@ void BlendValues(bool along_u, double t, double, double* out) {
 const BlendFamily kBlends{"Bernstein polynomials of the net's degree", kBlendNames, BlendValues,
                           BlendCount};
 
-ProbeResult Probe(double u, double v) {
-  return TensorProbe(Stored(), DifferentiableBernstein{ControlPoints.rows - 1},
-                     DifferentiableBernstein{ControlPoints.columns - 1}, SurfacePoint, u, v,
-                     [](int i, int j) { return NetLabel("P", i, j); });
+ProbeResult Probe(const SurfaceState& state, double u, double v) {
+  return TensorProbe(
+      NetOf(state), DifferentiableBernstein{NetGrid(state).rows - 1},
+      DifferentiableBernstein{NetGrid(state).columns - 1},
+      [&state](TPoint3D& R, double pu, double pv) { SurfacePoint(state, R, pu, pv); }, u, v,
+      [](int i, int j) { return NetLabel("P", i, j); });
 }
 
-std::vector<LabelledPoint> NetPoints() {
+std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
   std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, Stored(), "");
+  AppendLabelledNet(points, NetOf(state), "");
   return points;
 }
 
-void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
-  WithMesh([&](auto&& mesh) { DrawNetAndMesh(view, Alfa, Beta, Stored(), kNetAndMeshColors, mesh); });
+void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
+  WithMesh(state, [&](auto&& mesh) {
+    DrawNetAndMesh(view, Alfa, Beta, NetOf(state), kNetAndMeshColors, mesh);
+  });
   view.Repaint();
 }
 

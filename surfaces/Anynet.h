@@ -24,24 +24,22 @@ double Bernstein(std::int32_t n, std::int32_t i, double t);
 // "net": 6 x 6 control points, rows blended by u; any size from 2 x 2 to
 // 26 x 26 is taken.
 const SurfaceData& BuiltInData();
-void ReadParameters(const SurfaceData& data);
-void DrawSurface(TDraw3D& view, double Alfa, double Beta);
-// The patch point at (u, v) of the stored net, term by term: the reference
+void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta);
+// The patch point at (u, v) of the state's net, term by term: the reference
 // for EvaluateMesh.
-void SurfacePoint(TPoint3D& R, double u, double v);
+void SurfacePoint(const SurfaceState& state, TPoint3D& R, double u, double v);
 // The 21 x 21 grid of patch points as the draw step evaluates it, and the
 // same on another grid.
-std::vector<TPoint3D> EvaluateMesh();
-std::vector<TPoint3D> EvaluateMesh(const ParameterGrid& grid);
-// The Bernstein polynomials of the stored net's degrees, for the basis plot.
+std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state);
+std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state, const ParameterGrid& grid);
+// The Bernstein polynomials of the net's degrees, for the basis plot.
 extern const BlendFamily kBlends;
 // The probe at (u, v): terms "P[i][j]" with their Bernstein products.
-ProbeResult Probe(double u, double v);
-// The stored net, labelled "ij".
-std::vector<LabelledPoint> NetPoints();
+ProbeResult Probe(const SurfaceState& state, double u, double v);
+// The net, labelled "ij".
+std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
-                                       .ReadParameters = ReadParameters,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},
                                        .any_degree = true,

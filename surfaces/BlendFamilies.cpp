@@ -11,11 +11,11 @@ constexpr const char* kCoonsCubicNames[] = {"N0/6", "N1/6", "N2/6", "N3/6"};
 constexpr const char* kLinearNames[] = {"1 - t", "t"};
 
 template <const DifferentiableBasis& kBasis, int kCount>
-void Values(bool, double t, double, double* out) {
+void Values(const SurfaceState&, bool, double t, double, double* out) {
   for (int k = 0; k < kCount; ++k) out[k] = kBasis.value(k, t);
 }
 
-void Linear(bool, double t, double, double* out) {
+void Linear(const SurfaceState&, bool, double t, double, double* out) {
   out[0] = 1 - t;
   out[1] = t;
 }

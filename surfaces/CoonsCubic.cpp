@@ -28,11 +28,11 @@ void CoonsSurfacePoint(TPoint3D& R, const CoonsNet& net, double u, double v) {
   TensorPatchPoint(R, net, CoonsBasisFn{}, RoundToReal48(u), RoundToReal48(v));
 }
 
-std::vector<TPoint3D> EvaluateCoonsMesh(const CoonsNet& net) {
-  return EvaluateMesh(kMeshGrid, MakeTensorPatchMesh(net, CoonsBasisFn{}));
+TensorPatchMesh<CoonsBasisFn, CoonsBasisFn> CoonsMesh(const CoonsNet& net) {
+  return MakeTensorPatchMesh(net, CoonsBasisFn{});
 }
 
 void DrawCoonsSurface(TDraw3D& view, double Alfa, double Beta, const CoonsNet& net, Rgb color) {
   OpenPicture(view, Alfa, Beta);
-  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, color, MakeTensorPatchMesh(net, CoonsBasisFn{}));
+  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, color, CoonsMesh(net));
 }

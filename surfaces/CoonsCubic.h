@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "BasisFn.h"
 #include "Graph3d/Draw3D.h"
+#include "TensorPatch.h"
 
 // A 4 x 4 net: [i][j], rows i blended by u, columns j by v.
 using CoonsNet = TPoint3D[4][4];
@@ -16,8 +18,9 @@ double CoonsBasis(int k, double t);
 // the uniform bicubic B-spline patch of the net divided by 36.
 void CoonsSurfacePoint(TPoint3D& R, const CoonsNet& net, double u, double v);
 
-// The 21 x 21 grid of the net's patch points as the draw step evaluates it.
-std::vector<TPoint3D> EvaluateCoonsMesh(const CoonsNet& net);
+// The mesh evaluator of the net's patch that the draw step uses (see
+// DrawIsoCurves); the net must outlive it.
+TensorPatchMesh<BasisFn<CoonsBasis>, BasisFn<CoonsBasis>> CoonsMesh(const CoonsNet& net);
 
 // The Coons draw step: the picture's opening, then the 21 x 21 mesh of the
 // net's patch in the colour. It does not repaint.

@@ -1,9 +1,7 @@
 #include "Cornerweave.h"
 
-#include "BasisDerivatives.h"
 #include "CoonsSpans.h"
 #include "NetPoints.h"
-#include "TensorProbe.h"
 
 namespace cornerweave {
 namespace {
@@ -17,8 +15,6 @@ constexpr CoonsNet kNet = {
 };
 constexpr Rgb kSurfaceColor{200, 0, 0};
 
-CoonsNet ControlPoints{};  // zero until the first Start
-
 }  // namespace
 
 const SurfaceData& BuiltInData() {
@@ -26,30 +22,20 @@ const SurfaceData& BuiltInData() {
   return kData;
 }
 
-void ReadParameters(const SurfaceData& data) { CopyGrid(data[0], ControlPoints); }
-
-void SurfacePoint(TPoint3D& R, double u, double v) { CoonsSurfacePoint(R, ControlPoints, u, v); }
-
-std::vector<TPoint3D> EvaluateMesh() { return EvaluateCoonsMesh(ControlPoints); }
-
-ProbeResult Probe(double u, double v) {
-  return TensorProbe(ControlPoints, kCoonsCubicBasis, SurfacePoint, u, v,
-                     [](int i, int j) { return NetLabel("P", i, j); });
-}
-
-std::vector<LabelledPoint> NetPoints() {
+std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
   std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, ControlPoints, "");
+  AppendLabelledNet(points, Program::Nets(state)[0].at, "");
   return points;
 }
 
-void DrawSpans(TDraw3D& view, const OverlayContext&) {
-  const CoonsNet* const nets[] = {&ControlPoints};
+void DrawSpans(TDraw3D& view, const OverlayContext& context) {
+  const Net4 net = Program::Nets(context.state)[0];
+  const CoonsNet* const nets[] = {&net.at};
   DrawSpanNets(view, nets, 1);
 }
 
-void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
-  DrawCoonsSurface(view, Alfa, Beta, ControlPoints, kSurfaceColor);
+void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
+  DrawCoonsSurface(view, Alfa, Beta, Program::Nets(state)[0].at, kSurfaceColor);
   view.Repaint();
 }
 

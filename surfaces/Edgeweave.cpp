@@ -18,10 +18,6 @@ constexpr TPoint3D kCorners[2][2] = {{{-0.5, -0.5, 0.5}, {-0.5, 0.5, -0.5}},
 constexpr Rgb kSurfaceColor{200, 0, 0};
 constexpr int kBoundaryPenWidth = 3;
 
-TPoint3D Corner00, Corner01, Corner10, Corner11;  // zero until the first Start
-TPoint3D BoundaryU0, BoundaryV1, BoundaryU1, BoundaryV0;
-TPointArray CurvePoints{};
-
 // The four boundary curves' points for one surface point.
 struct Boundary {
   const TPoint3D& u0;
@@ -53,7 +49,10 @@ void CurveV0At(TPoint3D& R, double t, const CurveV0Constants& constants) {
 
 // One coordinate of the patch, accumulated in extended precision in the
 // order of the blending formula and stored once.
-double Blend(double u, double v, const Boundary& b, double TPoint3D::*c) {
+double Blend(const Corners& corners, double u, double v, const Boundary& b,
+             double TPoint3D::*c) {
+  const TPoint3D &Corner00 = corners.at[0][0], &Corner01 = corners.at[0][1];
+  const TPoint3D &Corner10 = corners.at[1][0], &Corner11 = corners.at[1][1];
   const long double U = u, V = v;
   long double sum = (-(Corner00.*c) * (1 - U)) * (1 - V);
   sum += (1 - V) * (b.v0.*c);
@@ -66,9 +65,9 @@ double Blend(double u, double v, const Boundary& b, double TPoint3D::*c) {
   return static_cast<double>(sum);
 }
 
-TPoint3D Blend(double u, double v, const Boundary& b) {
-  return TPoint3D{Blend(u, v, b, &TPoint3D::x), Blend(u, v, b, &TPoint3D::y),
-                  Blend(u, v, b, &TPoint3D::z)};
+TPoint3D Blend(const Corners& corners, double u, double v, const Boundary& b) {
+  return TPoint3D{Blend(corners, u, v, b, &TPoint3D::x), Blend(corners, u, v, b, &TPoint3D::y),
+                  Blend(corners, u, v, b, &TPoint3D::z)};
 }
 
 // The patch for a whole mesh: each boundary curve once per grid value, and
@@ -77,6 +76,8 @@ TPoint3D Blend(double u, double v, const Boundary& b) {
 // to the bit.
 class BoundaryCurveMesh {
  public:
+  explicit BoundaryCurveMesh(const Corners& corners) : corners_(corners) {}
+
   void Columns(const std::vector<double>& v_values) {
     columns_.resize(v_values.size());
     for (std::size_t k = 0; k < v_values.size(); ++k) {
@@ -96,6 +97,8 @@ class BoundaryCurveMesh {
     // One coordinate at a time: the row keeps five extended-precision factors
     // at hand instead of fifteen, and neighbouring points' sums, independent
     // chains, overlap.
+    const TPoint3D &Corner00 = corners_.at[0][0], &Corner01 = corners_.at[0][1];
+    const TPoint3D &Corner10 = corners_.at[1][0], &Corner11 = corners_.at[1][1];
     for (double TPoint3D::*coordinate : {&TPoint3D::x, &TPoint3D::y, &TPoint3D::z}) {
       const long double c00 = -(Corner00.*coordinate) * one_minus_u;
       const long double c10 = U * (Corner10.*coordinate);
@@ -124,27 +127,9 @@ class BoundaryCurveMesh {
     long double one_minus_v;
     TPoint3D u0, u1;
   };
+  Corners corners_;
   std::vector<Column> columns_;
   CurveV0Constants v0_constants_;
-};
-
-// The mesh depends on nothing but the corners, which only ReadParameters
-// changes: a view change draws the points the last picture evaluated.
-std::vector<TPoint3D> StoredMesh;  // empty: evaluate at the next picture
-
-// Gives DrawIsoCurves the stored mesh's rows, in its order.
-class StoredMeshRows {
- public:
-  explicit StoredMeshRows(const std::vector<TPoint3D>& points) : points_(points) {}
-  void Columns(const std::vector<double>& v_values) { count_ = v_values.size(); }
-  void Row(double, TPoint3D* out) {
-    std::copy_n(points_.begin() + static_cast<std::ptrdiff_t>(next_row_++ * count_), count_, out);
-  }
-
- private:
-  const std::vector<TPoint3D>& points_;
-  std::size_t count_ = 0;
-  std::size_t next_row_ = 0;
 };
 
 struct BoundaryCurve {
@@ -193,9 +178,9 @@ CurveSlopes CurveV0Slopes(double t) {
   return {Stored(1, 0, -e), Stored(0, 0, 2 * e)};
 }
 
-const TPoint3D& StoredCorner(int a, int b) {
-  static const TPoint3D* const kCorners[2][2] = {{&Corner00, &Corner01}, {&Corner10, &Corner11}};
-  return *kCorners[a][b];
+Corners CornersOf(const SurfaceState& state) {
+  const PointGrid& grid = state.data[0];
+  return {{{grid.At(0, 0), grid.At(0, 1)}, {grid.At(1, 0), grid.At(1, 1)}}};
 }
 
 const SurfaceData& BuiltInData() {
@@ -203,37 +188,31 @@ const SurfaceData& BuiltInData() {
   return kData;
 }
 
-void ReadParameters(const SurfaceData& data) {
-  const PointGrid& corners = data[0];
-  Corner00 = corners.At(0, 0);
-  Corner01 = corners.At(0, 1);
-  Corner10 = corners.At(1, 0);
-  Corner11 = corners.At(1, 1);
-  StoredMesh.clear();
+void SurfacePoint(const SurfaceState& state, TPoint3D& R, double u, double v) {
+  TPoint3D u0, v1, u1, v0;
+  CurveU0(u0, v);
+  CurveV1(v1, u);
+  CurveU1(u1, v);
+  CurveV0(v0, u);
+  R = Blend(CornersOf(state), u, v, Boundary{u0, v1, u1, v0});
 }
 
-void SurfacePoint(TPoint3D& R, double u, double v) {
-  CurveU0(BoundaryU0, v);
-  CurveV1(BoundaryV1, u);
-  CurveU1(BoundaryU1, v);
-  CurveV0(BoundaryV0, u);
-  R = Blend(u, v, Boundary{BoundaryU0, BoundaryV1, BoundaryU1, BoundaryV0});
+std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state) {
+  return ::EvaluateMesh(kCurveGrid, BoundaryCurveMesh(CornersOf(state)));
 }
 
-std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kCurveGrid, BoundaryCurveMesh{}); }
-
-void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
+void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
   OpenPicture(view, Alfa, Beta);
-  if (StoredMesh.empty()) StoredMesh = EvaluateMesh();
-  DrawIsoCurves(view, kCurveGrid, CurvePoints, kSurfaceColor, StoredMeshRows(StoredMesh));
+  TPointArray curve_points{};
+  DrawIsoCurves(view, kCurveGrid, curve_points, kSurfaceColor, BoundaryCurveMesh(CornersOf(state)));
   view.SetPenWidth(kBoundaryPenWidth);
   view.SetCallGroup("boundary curves");
   view.DU = kBoundaryGrid.step;
   for (const BoundaryCurve& boundary : kBoundaryCurves) {
     const auto n = static_cast<std::uint16_t>(WalkGrid(
-        kBoundaryGrid, view.U, kPointArraySize, [&](std::size_t k) { boundary.curve(CurvePoints[k], view.U); }));
+        kBoundaryGrid, view.U, kPointArraySize, [&](std::size_t k) { boundary.curve(curve_points[k], view.U); }));
     const Rgb c = boundary.color;
-    view.PenPolyline(CurvePoints, n, c.red, c.green, c.blue);
+    view.PenPolyline(curve_points, n, c.red, c.green, c.blue);
   }
   view.Repaint();
 }

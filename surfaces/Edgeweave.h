@@ -33,36 +33,37 @@ inline constexpr ParameterGrid kCurveGrid{0.02, true};
 // "corners": 2 x 2, [a][b] the corner at (u, v) = (a, b). The curves are
 // formulas through the built-in corners.
 const SurfaceData& BuiltInData();
-void ReadParameters(const SurfaceData& data);
-void DrawSurface(TDraw3D& view, double Alfa, double Beta);
-// The patch point at (u, v) with the stored corners,
-// point by point: the reference for EvaluateMesh.
-void SurfacePoint(TPoint3D& R, double u, double v);
+void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta);
+// The patch point at (u, v) with the state's corners, point by point: the
+// reference for EvaluateMesh.
+void SurfacePoint(const SurfaceState& state, TPoint3D& R, double u, double v);
 // The 51 x 51 grid of patch points as the draw step evaluates it.
-std::vector<TPoint3D> EvaluateMesh();
-// The stored corner at (u, v) = (a, b).
-const TPoint3D& StoredCorner(int a, int b);
+std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state);
+// The state's corners, [a][b] at (u, v) = (a, b).
+struct Corners {
+  TPoint3D at[2][2];
+};
+Corners CornersOf(const SurfaceState& state);
 
 // The probe at (u, v): the Coons formula's terms, "CurveV0(u)" with 1 - v,
 // "CurveV1(u)" with v, "CurveU0(v)" with 1 - u, "CurveU1(v)" with u, and the
 // corners "corner(a,b)" with minus their bilinear blends.
-ProbeResult Probe(double u, double v);
+ProbeResult Probe(const SurfaceState& state, double u, double v);
 // The four corners, labelled "corner(a,b)".
-std::vector<LabelledPoint> NetPoints();
+std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 // The Boolean sum's layers at (u, v): the patch is ruled_u + ruled_v - bilinear.
 struct Layers {
   TPoint3D ruled_u;   // (1 - u) CurveU0(v) + u CurveU1(v)
   TPoint3D ruled_v;   // (1 - v) CurveV0(u) + v CurveV1(u)
   TPoint3D bilinear;  // the corners, bilinearly blended
 };
-Layers LayersAt(double u, double v);
+Layers LayersAt(const Corners& corners, double u, double v);
 // "layers": the three on an 11 x 11 grid, each in its colour.
 void DrawLayers(TDraw3D& view, const OverlayContext& context);
 inline constexpr ConstructionOverlay kOverlays[] = {{"layers", false, DrawLayers}};
 inline constexpr Rgb kLayerColors[3] = {{230, 159, 0}, {0, 158, 115}, {204, 121, 167}};
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
-                                       .ReadParameters = ReadParameters,
                                        .DrawSurface = DrawSurface,
                                        .mesh_grid = kCurveGrid,
                                        .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},

@@ -33,12 +33,12 @@ TPoint3D Bilinear(double u, double v, const TPoint3D (&P)[2][2]) {
 
 // S = (1-v) V0(u) + v V1(u) + (1-u) U0(v) + u U1(v) - bilinear corners, so
 // S_u = (1-v) V0' + v V1' - U0 + U1 - d/du bilinear, S_uu = (1-v) V0'' + v V1''.
-ProbeResult Probe(double u, double v) {
+ProbeResult Probe(const SurfaceState& state, double u, double v) {
   ProbeResult result;
-  SurfacePoint(result.point, u, v);
+  SurfacePoint(state, result.point, u, v);
   const Curves c = CurvesAt(u, v);
-  const TPoint3D corners[2][2] = {{StoredCorner(0, 0), StoredCorner(0, 1)},
-                                  {StoredCorner(1, 0), StoredCorner(1, 1)}};
+  const Corners all_corners = CornersOf(state);
+  const auto& corners = all_corners.at;
   const CurveSlopes v0 = CurveV0Slopes(u), v1 = CurveV1Slopes(u);
   const CurveSlopes u0 = CurveU0Slopes(v), u1 = CurveU1Slopes(v);
   // d/du and d/dv of the bilinear corners: differences of opposite corners.
@@ -63,29 +63,29 @@ ProbeResult Probe(double u, double v) {
   return result;
 }
 
-std::vector<LabelledPoint> NetPoints() {
+std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
+  const Corners corners = CornersOf(state);
   std::vector<LabelledPoint> points;
   for (int a = 0; a < 2; ++a)
     for (int b = 0; b < 2; ++b)
       points.push_back({"corner(" + std::to_string(a) + "," + std::to_string(b) + ")",
-                        StoredCorner(a, b)});
+                        corners.at[a][b]});
   return points;
 }
 
-Layers LayersAt(double u, double v) {
+Layers LayersAt(const Corners& corners, double u, double v) {
   const Curves c = CurvesAt(u, v);
-  const TPoint3D corners[2][2] = {{StoredCorner(0, 0), StoredCorner(0, 1)},
-                                  {StoredCorner(1, 0), StoredCorner(1, 1)}};
   return {Plus(Times(1 - u, c.u0), Times(u, c.u1)), Plus(Times(1 - v, c.v0), Times(v, c.v1)),
-          Bilinear(u, v, corners)};
+          Bilinear(u, v, corners.at)};
 }
 
-void DrawLayers(TDraw3D& view, const OverlayContext&) {
+void DrawLayers(TDraw3D& view, const OverlayContext& context) {
+  const Corners corners = CornersOf(context.state);
   view.SetCallGroup("layers");
   view.SetPenWidth(2);  // over the dense mesh
   TPoint3D Layers::*const kLayers[3] = {&Layers::ruled_u, &Layers::ruled_v, &Layers::bilinear};
   for (int k = 0; k < 3; ++k)
-    DrawGridWithPen(view, SampleGrid(kLayerGrid, [&](double u, double v) { return LayersAt(u, v).*kLayers[k]; }),
+    DrawGridWithPen(view, SampleGrid(kLayerGrid, [&](double u, double v) { return LayersAt(corners, u, v).*kLayers[k]; }),
                     kLayerGrid, kLayerGrid, kLayerColors[k]);
 }
 

@@ -1,10 +1,7 @@
 #include "Fournet.h"
 
-#include "BezierCubic.h"
 #include "NetAndMesh.h"
 #include "NetPoints.h"
-#include "TensorPatch.h"
-#include "TensorProbe.h"
 
 namespace fournet {
 namespace {
@@ -17,10 +14,6 @@ constexpr BezierNet kNet = {
     {{-150, 150, -100}, {-50, 150, 50}, {40, 150, 50}, {150, 150, -100}},
 };
 
-BezierNet ControlPoints{};  // zero until the first Start
-
-auto Mesh() { return MakeTensorPatchMesh(ControlPoints, BezierBasisFn{}); }
-
 }  // namespace
 
 const SurfaceData& BuiltInData() {
@@ -28,25 +21,15 @@ const SurfaceData& BuiltInData() {
   return kData;
 }
 
-std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, Mesh()); }
-
-void ReadParameters(const SurfaceData& data) { CopyGrid(data[0], ControlPoints); }
-
-void SurfacePoint(TPoint3D& R, double u, double v) { BezierSurfacePoint(R, ControlPoints, u, v); }
-
-ProbeResult Probe(double u, double v) {
-  return TensorProbe(ControlPoints, kCubicBezierBasis, SurfacePoint, u, v,
-                     [](int i, int j) { return NetLabel("P", i, j); });
-}
-
-std::vector<LabelledPoint> NetPoints() {
+std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
   std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, ControlPoints, "");
+  AppendLabelledNet(points, Program::Nets(state)[0].at, "");
   return points;
 }
 
-void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
-  DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors, Mesh());
+void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
+  const Net4 net = Program::Nets(state)[0];
+  DrawNetAndMesh(view, Alfa, Beta, net.at, kNetAndMeshColors, Program::Mesh(net));
   view.Repaint();
 }
 

@@ -1,32 +1,38 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "BezierCubic.h"
 #include "BlendFamilies.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
+#include "TensorProgram.h"
 
 // The bicubic Bezier patch of a 4 x 4 net, drawn with its net.
 namespace fournet {
 
 // "net": 4 x 4 control points, rows blended by u.
 const SurfaceData& BuiltInData();
-void ReadParameters(const SurfaceData& data);
-void DrawSurface(TDraw3D& view, double Alfa, double Beta);
-// The patch point at (u, v) of the stored net, term by term: the reference
-// for EvaluateMesh.
-void SurfacePoint(TPoint3D& R, double u, double v);
-// The 21 x 21 grid of patch points as the draw step evaluates it.
-std::vector<TPoint3D> EvaluateMesh();
-// The probe at (u, v): terms "P[i][j]" with their Bernstein products.
-ProbeResult Probe(double u, double v);
-// The stored net, labelled "ij".
-std::vector<LabelledPoint> NetPoints();
+void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta);
+// The net, labelled "ij".
+std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
+
+// The patch: the state's net under the cubic Bernstein polynomials.
+struct Program {
+  static std::array<Net4, 1> Nets(const SurfaceState& state) { return {NetOf(state.data[0])}; }
+  static void PatchPoint(TPoint3D& R, const Net4& net, double u, double v) {
+    BezierSurfacePoint(R, net.at, u, v);
+  }
+  static auto Mesh(const Net4& net) { return MakeTensorPatchMesh(net.at, BezierBasisFn{}); }
+  static constexpr const DifferentiableBasis& kBasis = kCubicBezierBasis;
+  static constexpr const char* kProbeLabels[] = {"P"};
+};
+using Patches = TensorProgram<Program>;
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
-                                       .ReadParameters = ReadParameters,
                                        .DrawSurface = DrawSurface,
-                                       .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},
+                                       .patches = {{Patches::Patch<0>()}},
                                        .blends = &kCubicBernsteinBlends,
                                        .NetPoints = NetPoints};
 

@@ -19,26 +19,33 @@ constexpr BezierNet kNet = {
 };
 constexpr long double kWeightPerStep = 0.01L;
 
-BezierNet ControlPoints{};  // zero until the first Start
-double Weights[4][4]{};
-
 // The denominator, formed afresh on every call.
-double Denominator(double u, double v) {
+double Denominator(const Weights& weights, double u, double v) {
   double sum = 0;
   for (int k = 0; k < 4; ++k)
-    for (int l = 0; l < 4; ++l) sum += BezierBasis(k, u) * BezierBasis(l, v) * Weights[k][l];
+    for (int l = 0; l < 4; ++l) sum += BezierBasis(k, u) * BezierBasis(l, v) * weights.w[k][l];
   return sum;
 }
 
 }  // namespace
 
-double RationalBasis(int i, int j, double u, double v) {
-  return CheckedDivide(BezierBasis(i, u) * BezierBasis(j, v) * Weights[i][j], Denominator(u, v));
+Weights WeightsOf(const SurfaceState& state) {
+  Weights weights;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      weights.w[i][j] = static_cast<double>(state.weights[i][j] * kWeightPerStep);
+  return weights;
 }
 
-void ReadWeights(const WeightSpinValues& values) {
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) Weights[i][j] = static_cast<double>(values[i][j] * kWeightPerStep);
+Net NetOf(const SurfaceState& state) {
+  Net net;
+  CopyGrid(state.data[0], net.at);
+  return net;
+}
+
+double RationalBasis(const Weights& weights, int i, int j, double u, double v) {
+  return CheckedDivide(BezierBasis(i, u) * BezierBasis(j, v) * weights.w[i][j],
+                       Denominator(weights, u, v));
 }
 
 const SurfaceData& BuiltInData() {
@@ -46,18 +53,15 @@ const SurfaceData& BuiltInData() {
   return kData;
 }
 
-void ReadParameters(const SurfaceData& data) { CopyGrid(data[0], ControlPoints); }
-
-const BezierNet& StoredNet() { return ControlPoints; }
-double Weight(int i, int j) { return Weights[i][j]; }
-
-void SurfacePoint(TPoint3D& R, double u, double v) {
+void SurfacePoint(const SurfaceState& state, TPoint3D& R, double u, double v) {
+  const Weights weights = WeightsOf(state);
+  const Net net = NetOf(state);
   R = TPoint3D{};
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) {
-      R.x += RationalBasis(i, j, u, v) * ControlPoints[i][j].x;
-      R.y += RationalBasis(i, j, u, v) * ControlPoints[i][j].y;
-      R.z += RationalBasis(i, j, u, v) * ControlPoints[i][j].z;
+      R.x += RationalBasis(weights, i, j, u, v) * net.at[i][j].x;
+      R.y += RationalBasis(weights, i, j, u, v) * net.at[i][j].y;
+      R.z += RationalBasis(weights, i, j, u, v) * net.at[i][j].z;
     }
 }
 
@@ -68,6 +72,8 @@ namespace {
 // operation as in SurfacePoint.
 class RationalMesh {
  public:
+  explicit RationalMesh(const SurfaceState& state) : weights_(WeightsOf(state)), net_(NetOf(state)) {}
+
   void Columns(const std::vector<double>& v_values) {
     v_basis_.resize(v_values.size());
     for (std::size_t k = 0; k < v_values.size(); ++k)
@@ -81,30 +87,35 @@ class RationalMesh {
       const std::array<double, 4>& v_basis = v_basis_[k];
       double denominator = 0;
       for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) denominator += u_basis[i] * v_basis[j] * Weights[i][j];
+        for (int j = 0; j < 4; ++j) denominator += u_basis[i] * v_basis[j] * weights_.w[i][j];
       TPoint3D R;
       for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
           const double basis =
-              CheckedDivide(u_basis[i] * v_basis[j] * Weights[i][j], denominator);
-          R.x += basis * ControlPoints[i][j].x;
-          R.y += basis * ControlPoints[i][j].y;
-          R.z += basis * ControlPoints[i][j].z;
+              CheckedDivide(u_basis[i] * v_basis[j] * weights_.w[i][j], denominator);
+          R.x += basis * net_.at[i][j].x;
+          R.y += basis * net_.at[i][j].y;
+          R.z += basis * net_.at[i][j].z;
         }
       out[k] = R;
     }
   }
 
  private:
+  Weights weights_;
+  Net net_;
   std::vector<std::array<double, 4>> v_basis_;
 };
 
 }  // namespace
 
-std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, RationalMesh{}); }
+std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state) {
+  return ::EvaluateMesh(kMeshGrid, RationalMesh(state));
+}
 
-void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
-  DrawNetAndMesh(view, Alfa, Beta, ControlPoints, kNetAndMeshColors, RationalMesh{});
+void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
+  const Net net = NetOf(state);
+  DrawNetAndMesh(view, Alfa, Beta, net.at, kNetAndMeshColors, RationalMesh(state));
   view.Repaint();
 }
 

@@ -10,28 +10,32 @@
 // weights taken from the panel's weight spin edits; every change redraws.
 namespace massnet {
 
+// The weights a state gives: weight = spin value * 0.01.
+struct Weights {
+  double w[4][4];
+};
+Weights WeightsOf(const SurfaceState& state);
+// The net a state gives.
+struct Net {
+  BezierNet at;
+};
+Net NetOf(const SurfaceState& state);
+
 // B(i, u) B(j, v) W[i][j] / D(u, v), D the weighted sum of all sixteen
 // products. A zero denominator throws FloatFault (division by zero).
-double RationalBasis(int i, int j, double u, double v);
-
-void ReadWeights(const WeightSpinValues& values);  // weight = value * 0.01
+double RationalBasis(const Weights& weights, int i, int j, double u, double v);
 // "net": 4 x 4 control points, rows blended by u.
 const SurfaceData& BuiltInData();
-void ReadParameters(const SurfaceData& data);
-void DrawSurface(TDraw3D& view, double Alfa, double Beta);
-// The rational patch point at (u, v) of the stored net and weights, term by
-// term: the reference for EvaluateMesh.
-void SurfacePoint(TPoint3D& R, double u, double v);
+void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta);
+// The rational patch point at (u, v), term by term: the reference for
+// EvaluateMesh.
+void SurfacePoint(const SurfaceState& state, TPoint3D& R, double u, double v);
 // The 21 x 21 grid of patch points as the draw step evaluates it.
-std::vector<TPoint3D> EvaluateMesh();
-// The stored net and weights.
-const BezierNet& StoredNet();
-double Weight(int i, int j);
-
+std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state);
 // The probe at (u, v): terms "P[i][j] w=W" with the rational basis values.
-ProbeResult Probe(double u, double v);
-// The stored net, labelled "ij".
-std::vector<LabelledPoint> NetPoints();
+ProbeResult Probe(const SurfaceState& state, double u, double v);
+// The net, labelled "ij".
+std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 // The rational basis summed over the other index: along u at v = other,
 // sum over j of R(i, j), and along v the sum over i.
 extern const BlendFamily kRationalBlends;
@@ -44,11 +48,10 @@ inline constexpr Rgb kGhostColor{190, 190, 190};
 inline constexpr Rgb kWeightLabelColor{0, 0, 0};
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
-                                       .ReadParameters = ReadParameters,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},
                                        .rereads_on_view_change = true,
-                                       .ReadWeights = ReadWeights,
+                                       .weighted = true,
                                        .blends = &kRationalBlends,
                                        .NetPoints = NetPoints,
                                        .overlays = kOverlays};

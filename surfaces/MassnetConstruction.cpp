@@ -31,26 +31,31 @@ struct Weighted {
   }
 };
 
-std::string WeightText(int i, int j) { return "w=" + ShortestText(Weight(i, j)); }
+std::string WeightText(const Weights& weights, int i, int j) {
+  return "w=" + ShortestText(weights.w[i][j]);
+}
 
 }  // namespace
 
 // S = N / D with N = sum w B B P and D = sum w B B; then
 // S_u = (N_u - S D_u) / D and S_uu = (N_uu - 2 S_u D_u - S D_uu) / D.
-ProbeResult Probe(double u, double v) {
+ProbeResult Probe(const SurfaceState& state, double u, double v) {
+  const Weights weights = WeightsOf(state);
+  const Net net = NetOf(state);
   ProbeResult result;
-  SurfacePoint(result.point, u, v);  // throws where the denominator vanishes
+  SurfacePoint(state, result.point, u, v);  // throws where the denominator vanishes
   Weighted n, n_u, n_v, n_uu;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) {
-      const double w = Weight(i, j);
-      const TPoint3D& P = StoredNet()[i][j];
+      const double w = weights.w[i][j];
+      const TPoint3D& P = net.at[i][j];
       const double bu = BezierBasis(i, u), bv = BezierBasis(j, v);
       n.Add(w * bu * bv, P);
       n_u.Add(w * kCubicBezierBasis.d1(i, u) * bv, P);
       n_v.Add(w * bu * kCubicBezierBasis.d1(j, v), P);
       n_uu.Add(w * kCubicBezierBasis.d2(i, u) * bv, P);
-      result.terms.push_back({NetLabel("P", i, j) + " " + WeightText(i, j), RationalBasis(i, j, u, v), P});
+      result.terms.push_back({NetLabel("P", i, j) + " " + WeightText(weights, i, j),
+                              RationalBasis(weights, i, j, u, v), P});
     }
   const double d = static_cast<double>(n.denominator);
   const TPoint3D S = Times(1 / d, n.Numerator());
@@ -63,9 +68,9 @@ ProbeResult Probe(double u, double v) {
   return result;
 }
 
-std::vector<LabelledPoint> NetPoints() {
+std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
   std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, StoredNet(), "");
+  AppendLabelledNet(points, NetOf(state).at, "");
   return points;
 }
 
@@ -73,12 +78,14 @@ namespace {
 
 constexpr const char* kRationalNames[] = {"R0", "R1", "R2", "R3"};
 
-void RationalValues(bool along_u, double t, double other, double* out) {
+void RationalValues(const SurfaceState& state, bool along_u, double t, double other,
+                    double* out) {
+  const Weights weights = WeightsOf(state);
   const double u = along_u ? t : other, v = along_u ? other : t;
   double denominator = 0, sums[4] = {};
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) {
-      const double term = Weight(i, j) * BezierBasis(i, u) * BezierBasis(j, v);
+      const double term = weights.w[i][j] * BezierBasis(i, u) * BezierBasis(j, v);
       denominator += term;
       sums[along_u ? i : j] += term;
     }
@@ -91,18 +98,20 @@ void RationalValues(bool along_u, double t, double other, double* out) {
 const BlendFamily kRationalBlends{"rational cubic basis under the weights", kRationalNames,
                                   RationalValues};
 
-void DrawGhost(TDraw3D& view, const OverlayContext&) {
+void DrawGhost(TDraw3D& view, const OverlayContext& context) {
   view.SetCallGroup("ghost");
-  const std::vector<TPoint3D> mesh = SampleGrid(kGhostGrid, [](double u, double v) {
+  const Weights weights = WeightsOf(context.state);
+  const Net net = NetOf(context.state);
+  const std::vector<TPoint3D> mesh = SampleGrid(kGhostGrid, [&net](double u, double v) {
     TPoint3D R;
-    BezierSurfacePoint(R, StoredNet(), u, v);
+    BezierSurfacePoint(R, net.at, u, v);
     return R;
   });
   DrawGridRaster(view, mesh, kGhostGrid, kGhostGrid, kGhostColor);
   const Rgb c = kWeightLabelColor;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j)  // below right, clear of the net-points' index labels
-      view.Label(StoredNet()[i][j], WeightText(i, j), c.red, c.green, c.blue, 4, 12);
+      view.Label(net.at[i][j], WeightText(weights, i, j), c.red, c.green, c.blue, 4, 12);
 }
 
 }  // namespace massnet

@@ -6,8 +6,9 @@
 #include "Overlay.h"
 #include "SurfaceModule.h"
 
-// The grid point of the drawn mesh nearest to a pixel of the view's last
-// picture, over every patch (the first patch wins a tie), if one lies within
-// radius pixels; nothing where none does or the mesh cannot be evaluated.
+// The grid point of the state's mesh nearest to a pixel of the view (an
+// engine whose window and projection are set as a picture drew them), over
+// every patch (the first patch wins a tie), if one lies within radius
+// pixels. A mesh that cannot be evaluated throws its FloatFault.
 std::optional<ProbeSpot> NearestMeshPoint(const TDraw3D& view, const SurfaceModule& module,
-                                          PixelPos pixel, int radius);
+                                          const SurfaceState& state, PixelPos pixel, int radius);

@@ -2,8 +2,6 @@
 
 #include "NetAndMesh.h"
 #include "NetPoints.h"
-#include "TensorPatch.h"
-#include "TensorProbe.h"
 
 namespace netjoin {
 namespace {
@@ -22,28 +20,10 @@ constexpr TPoint3D kSecondNetFreeRows[2][4] = {
 constexpr Rgb kFirstNetColor{200, 0, 0}, kFirstSurfaceColor{0, 200, 0};
 constexpr Rgb kSecondNetColor{0, 0, 200}, kSecondSurfaceColor{200, 0, 200};
 
-BezierNet First{}, Second{};  // zero until the first Start
-bool JoinBroken = false;
-
 // 2 * a - b in extended precision.
 double Reflect(double a, double b) { return static_cast<double>(2.0L * a - b); }
 
-// Row 1 mirrors the first net's row 2 in its row 3, which both nets share:
-// equal first derivatives in u across the common boundary.
-void SetReflectedRow() {
-  for (int k = 0; k < 4; ++k) {
-    const TPoint3D& last = First[3][k];
-    const TPoint3D& before = First[2][k];
-    Second[1][k] = TPoint3D{Reflect(last.x, before.x), Reflect(last.y, before.y),
-                            Reflect(last.z, before.z)};
-    if (JoinBroken) Second[1][k] = Plus(Second[1][k], kJoinBreak);
-  }
-}
-
 }  // namespace
-
-const BezierNet& FirstNet() { return First; }
-const BezierNet& SecondNet() { return Second; }
 
 const SurfaceData& BuiltInData() {
   static const SurfaceData kData = {MakeGrid("first_net", kFirstNet),
@@ -51,28 +31,31 @@ const SurfaceData& BuiltInData() {
   return kData;
 }
 
-void ReadParameters(const SurfaceData& data) {
-  CopyGrid(data[0], First);
+std::array<Net4, 2> JoinedNets(const SurfaceState& state) {
+  std::array<Net4, 2> nets;
+  const BezierNet& first = nets[0].at;
+  BezierNet& second = nets[1].at;
+  CopyGrid(state.data[0], nets[0].at);
   TPoint3D free_rows[2][4];
-  CopyGrid(data[1], free_rows);
-  for (int k = 0; k < 4; ++k) Second[0][k] = First[3][k];
-  SetReflectedRow();
+  CopyGrid(state.data[1], free_rows);
+  for (int k = 0; k < 4; ++k) {
+    second[0][k] = first[3][k];
+    // Row 1 mirrors the first net's row 2 in its row 3, which both nets
+    // share: equal first derivatives in u across the common boundary.
+    const TPoint3D& last = first[3][k];
+    const TPoint3D& before = first[2][k];
+    second[1][k] = TPoint3D{Reflect(last.x, before.x), Reflect(last.y, before.y),
+                            Reflect(last.z, before.z)};
+    if (state.join_broken) second[1][k] = Plus(second[1][k], kJoinBreak);
+  }
   for (int i = 2; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) Second[i][j] = free_rows[i - 2][j];
+    for (int j = 0; j < 4; ++j) second[i][j] = free_rows[i - 2][j];
+  return nets;
 }
 
 void SurfacePoint(const BezierNet& N, TPoint3D& R, double u, double v) {
   BezierSurfacePoint(R, N, u, v);
 }
-
-std::vector<TPoint3D> EvaluateMesh(const BezierNet& N) {
-  return ::EvaluateMesh(kMeshGrid, MakeTensorPatchMesh(N, BezierBasisFn{}));
-}
-
-void FirstPatchPoint(TPoint3D& R, double u, double v) { SurfacePoint(First, R, u, v); }
-void SecondPatchPoint(TPoint3D& R, double u, double v) { SurfacePoint(Second, R, u, v); }
-std::vector<TPoint3D> EvaluateFirstMesh() { return EvaluateMesh(First); }
-std::vector<TPoint3D> EvaluateSecondMesh() { return EvaluateMesh(Second); }
 
 void DrawSurface(TDraw3D& view, double Alfa, double Beta, const BezierNet& N, Rgb net_color,
                  Rgb surface_color) {
@@ -80,31 +63,18 @@ void DrawSurface(TDraw3D& view, double Alfa, double Beta, const BezierNet& N, Rg
                  MakeTensorPatchMesh(N, BezierBasisFn{}));
 }
 
-ProbeResult FirstPatchProbe(double u, double v) {
-  return TensorProbe(First, kCubicBezierBasis, FirstPatchPoint, u, v,
-                     [](int i, int j) { return NetLabel("P", i, j); });
-}
-
-ProbeResult SecondPatchProbe(double u, double v) {
-  return TensorProbe(Second, kCubicBezierBasis, SecondPatchPoint, u, v,
-                     [](int i, int j) { return NetLabel("Q", i, j); });
-}
-
-std::vector<LabelledPoint> NetPoints() {
+std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
+  const std::array<Net4, 2> nets = JoinedNets(state);
   std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, First, "P");
-  AppendLabelledNet(points, Second, "Q");
+  AppendLabelledNet(points, nets[0].at, "P");
+  AppendLabelledNet(points, nets[1].at, "Q");
   return points;
 }
 
-void BreakJoin(bool broken) {
-  JoinBroken = broken;
-  SetReflectedRow();
-}
-
-void DrawBothPatches(TDraw3D& view, double Alfa, double Beta) {
-  DrawSurface(view, Alfa, Beta, First, kFirstNetColor, kFirstSurfaceColor);
-  DrawSurface(view, Alfa, Beta, Second, kSecondNetColor, kSecondSurfaceColor);
+void DrawBothPatches(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
+  const std::array<Net4, 2> nets = JoinedNets(state);
+  DrawSurface(view, Alfa, Beta, nets[0].at, kFirstNetColor, kFirstSurfaceColor);
+  DrawSurface(view, Alfa, Beta, nets[1].at, kSecondNetColor, kSecondSurfaceColor);
   view.Repaint();
 }
 

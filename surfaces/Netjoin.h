@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "BezierCubic.h"
 #include "BlendFamilies.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
+#include "TensorProgram.h"
 
 // Two bicubic Bezier patches joined with continuous first derivatives: the
 // second net starts with the first's last row and the reflection of its
@@ -15,46 +17,41 @@ namespace netjoin {
 // "first_net": the first patch's 4 x 4 net; "second_net_rows": the second
 // net's own rows 2 and 3, 2 x 4.
 const SurfaceData& BuiltInData();
-void ReadParameters(const SurfaceData& data);
-// The nets stored by the last ReadParameters.
-const BezierNet& FirstNet();
-const BezierNet& SecondNet();
-
+// Broken, the second net's reflected row stands kJoinBreak higher: the
+// boundary stays, its first derivatives across it no longer agree.
+inline constexpr TPoint3D kJoinBreak{0, 0, 60};
+// The two nets the state makes: the first, and the second with its first
+// two rows from the first.
+std::array<Net4, 2> JoinedNets(const SurfaceState& state);
 // The Bezier patch point of N at (u, v), term by term: the reference for
-// EvaluateMesh.
+// the mesh.
 void SurfacePoint(const BezierNet& N, TPoint3D& R, double u, double v);
-// The 21 x 21 grid of N's patch points as the draw step evaluates it.
-std::vector<TPoint3D> EvaluateMesh(const BezierNet& N);
 // One patch with its net, in its colours; neither clears nor repaints.
 void DrawSurface(TDraw3D& view, double Alfa, double Beta, const BezierNet& N, Rgb net_color,
                  Rgb surface_color);
-// SurfacePoint and EvaluateMesh of the stored nets.
-void FirstPatchPoint(TPoint3D& R, double u, double v);
-void SecondPatchPoint(TPoint3D& R, double u, double v);
-std::vector<TPoint3D> EvaluateFirstMesh();
-std::vector<TPoint3D> EvaluateSecondMesh();
 // The picture: both patches, each in its colours, then one repaint.
-void DrawBothPatches(TDraw3D& view, double Alfa, double Beta);
-// The probes of the stored nets: terms "P[i][j]" of the first, "Q[i][j]" of
-// the second.
-ProbeResult FirstPatchProbe(double u, double v);
-ProbeResult SecondPatchProbe(double u, double v);
+void DrawBothPatches(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta);
 // Both nets, labelled "Pij" and "Qij".
-std::vector<LabelledPoint> NetPoints();
-// Broken, the second net's reflected row stands kJoinBreak higher: the
-// boundary stays, its first derivatives across it no longer agree.
-void BreakJoin(bool broken);
-inline constexpr TPoint3D kJoinBreak{0, 0, 60};
+std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
+
+struct Program {
+  static std::array<Net4, 2> Nets(const SurfaceState& state) { return JoinedNets(state); }
+  static void PatchPoint(TPoint3D& R, const Net4& net, double u, double v) {
+    SurfacePoint(net.at, R, u, v);
+  }
+  static auto Mesh(const Net4& net) { return MakeTensorPatchMesh(net.at, BezierBasisFn{}); }
+  static constexpr const DifferentiableBasis& kBasis = kCubicBezierBasis;
+  static constexpr const char* kProbeLabels[] = {"P", "Q"};
+};
+using Patches = TensorProgram<Program>;
 
 inline constexpr SurfaceModule kModule{
     .BuiltInData = BuiltInData,
-    .ReadParameters = ReadParameters,
     .DrawSurface = DrawBothPatches,
-    .patches = {{{FirstPatchPoint, EvaluateFirstMesh, FirstPatchProbe},
-                 {SecondPatchPoint, EvaluateSecondMesh, SecondPatchProbe}}},
+    .patches = {{Patches::Patch<0>(), Patches::Patch<1>()}},
     .patch_count = 2,
     .blends = &kCubicBernsteinBlends,
     .NetPoints = NetPoints,
-    .BreakJoin = BreakJoin};
+    .breakable_join = true};
 
 }  // namespace netjoin

@@ -7,6 +7,7 @@
 #include "Graph3d/Draw3D.h"
 
 struct SurfaceModule;
+struct SurfaceState;
 
 // Where the probe stands: a patch (0 or 1) and its parameters.
 struct ProbeSpot {
@@ -14,9 +15,10 @@ struct ProbeSpot {
   double u = 0, v = 0;
 };
 
-// What an overlay's draw step may read besides the module's stored data.
+// What an overlay's draw step reads.
 struct OverlayContext {
   const SurfaceModule& module;
+  const SurfaceState& state;
   double alfa = 0, beta = 0;
   std::optional<ProbeSpot> probe;  // the probe overlay draws nothing without it
 };

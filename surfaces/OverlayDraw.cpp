@@ -6,16 +6,10 @@
 
 namespace {
 
-TPointArray& Buffer() {
-  static TPointArray buffer{};
-  return buffer;
-}
-
 // Copies n points, every stride-th from first, and draws them.
 template <class Draw>
-void Line(const std::vector<TPoint3D>& points, std::size_t first, std::size_t stride,
-          std::size_t n, Draw&& draw) {
-  TPointArray& buffer = Buffer();
+void Line(TPointArray& buffer, const std::vector<TPoint3D>& points, std::size_t first,
+          std::size_t stride, std::size_t n, Draw&& draw) {
   for (std::size_t k = 0; k < n; ++k) buffer[k] = points[first + k * stride];
   draw(buffer, static_cast<std::uint16_t>(n));
 }
@@ -23,8 +17,9 @@ void Line(const std::vector<TPoint3D>& points, std::size_t first, std::size_t st
 template <class Draw>
 void Grid(const std::vector<TPoint3D>& points, std::size_t rows, std::size_t columns,
           Draw&& draw) {
-  for (std::size_t i = 0; i < rows; ++i) Line(points, i * columns, 1, columns, draw);
-  for (std::size_t j = 0; j < columns; ++j) Line(points, j, columns, rows, draw);
+  TPointArray buffer{};
+  for (std::size_t i = 0; i < rows; ++i) Line(buffer, points, i * columns, 1, columns, draw);
+  for (std::size_t j = 0; j < columns; ++j) Line(buffer, points, j, columns, rows, draw);
 }
 
 }  // namespace

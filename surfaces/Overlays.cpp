@@ -19,7 +19,7 @@ void DrawNormals(TDraw3D& view, const OverlayContext& context) {
     for (int i = 0; i < kNormalGrid; ++i)
       for (int j = 0; j < kNormalGrid; ++j) {
         const ProbeResult probe = context.module.patches[patch].Probe(
-            i / double(kNormalGrid - 1), j / double(kNormalGrid - 1));
+            context.state, i / double(kNormalGrid - 1), j / double(kNormalGrid - 1));
         if (probe.normal_defined)
           DrawArrow(view, probe.point, Plus(probe.point, Times(length, probe.normal)), kNormalColor);
       }
@@ -30,7 +30,7 @@ void DrawNetPoints(TDraw3D& view, const OverlayContext& context) {
   view.SetPenWidth(1);
   const double arm = kMarkArm * WindowWidth(view);
   const Rgb c = kNetPointColor;
-  for (const LabelledPoint& p : context.module.NetPoints()) {
+  for (const LabelledPoint& p : context.module.NetPoints(context.state)) {
     DrawMark(view, p.point, arm, c);
     view.Label(p.point, p.label, c.red, c.green, c.blue, 4, -4);  // above right
   }
@@ -41,7 +41,7 @@ void DrawProbe(TDraw3D& view, const OverlayContext& context) {
   view.SetCallGroup("probe");
   view.SetPenWidth(kArrowPenWidth);
   const ProbeSpot& spot = *context.probe;
-  const ProbeResult probe = context.module.patches[spot.patch].Probe(spot.u, spot.v);
+  const ProbeResult probe = context.module.patches[spot.patch].Probe(context.state, spot.u, spot.v);
   DrawMark(view, probe.point, 2 * kMarkArm * WindowWidth(view), kProbePointColor);
   DrawArrow(view, probe.point, Plus(probe.point, Times(kArrowScale, probe.du)), kProbeDuColor);
   DrawArrow(view, probe.point, Plus(probe.point, Times(kArrowScale, probe.dv)), kProbeDvColor);
@@ -53,7 +53,7 @@ void DrawProbe(TDraw3D& view, const OverlayContext& context) {
 void DrawSeam(TDraw3D& view, const OverlayContext& context) {
   view.SetCallGroup("seam");
   view.SetPenWidth(kArrowPenWidth);
-  for (const SeamSample& s : InspectSeam(context.module).samples) {
+  for (const SeamSample& s : InspectSeam(context.module, context.state).samples) {
     DrawArrow(view, Minus(s.point, Times(kArrowScale, s.first_du)), s.point, kSeamFirstColor);
     DrawArrow(view, s.point, Plus(s.point, Times(kArrowScale, s.second_du)), kSeamSecondColor);
   }
@@ -68,9 +68,9 @@ const CommonOverlay kCommonOverlays[] = {
     {{"normals", false, DrawNormals}, [](const SurfaceModule&) { return true; }},
     {{"net-points", false, DrawNetPoints},
      [](const SurfaceModule& m) { return m.NetPoints != nullptr; }},
-    {{"probe", false, DrawProbe}, [](const SurfaceModule&) { return true; }},
-    {{"seam", false, DrawSeam},
-     [](const SurfaceModule& m) { return m.patch_count == 2 && m.BreakJoin != nullptr; }},
+    {{kProbeOverlay.data(), false, DrawProbe}, [](const SurfaceModule&) { return true; }},
+    {{kSeamOverlay.data(), false, DrawSeam},
+     [](const SurfaceModule& m) { return m.patch_count == 2 && m.breakable_join; }},
 };
 
 }  // namespace

@@ -19,6 +19,11 @@ const ConstructionOverlay* FindOverlay(const SurfaceModule& module, std::string_
 void DrawOverlays(TDraw3D& view, const OverlayContext& context,
                   const std::vector<std::string>& enabled, bool under_picture);
 
+// The common overlays the construction windows turn on: the probe's mark
+// and arrows, and the seam's derivatives.
+inline constexpr std::string_view kProbeOverlay = "probe";
+inline constexpr std::string_view kSeamOverlay = "seam";
+
 // The common overlays' colours and sizes, for the tests.
 inline constexpr Rgb kNormalColor{0, 0, 0};
 inline constexpr Rgb kNetPointColor{0, 0, 0};

@@ -22,7 +22,7 @@ inline std::string PortableShortestText(double value) {
   //    comes first; where it misses, its neighbour on the value's other side
   //    may still read back (the rounding interval is not centred on it).
   const double magnitude_value = std::fabs(value);
-  const auto reads_back = [magnitude_value](const std::string& digits, int exponent) {
+  const auto reads_back = [](const std::string& digits, int exponent) {
     const std::string integer_form =
         digits + "e" + std::to_string(exponent - static_cast<int>(digits.size()) + 1);
     return std::strtod(integer_form.c_str(), nullptr);

@@ -17,14 +17,14 @@ double Jump(const TPoint3D& a, const TPoint3D& b, bool& zero) {
 
 }  // namespace
 
-SeamReport InspectSeam(const SurfaceModule& module) {
+SeamReport InspectSeam(const SurfaceModule& module, const SurfaceState& state) {
   SeamReport report;
   bool all_gap = true, all_d1 = true, all_d2 = true;
   for (int k = 0; k < kSeamSamples; ++k) {
     SeamSample s;
     s.t = k / 10.0;
-    const ProbeResult first = module.patches[0].Probe(1, s.t);
-    const ProbeResult second = module.patches[1].Probe(0, s.t);
+    const ProbeResult first = module.patches[0].Probe(state, 1, s.t);
+    const ProbeResult second = module.patches[1].Probe(state, 0, s.t);
     s.point = first.point;
     s.first_du = first.du;
     s.second_du = second.du;

@@ -5,6 +5,7 @@
 #include "Graph3d/Point3D.h"
 
 struct SurfaceModule;
+struct SurfaceState;
 
 // The common boundary of two joined patches: the first at u = 1, the second
 // at u = 0, both at v = t.
@@ -28,8 +29,8 @@ struct SeamReport {
 
 constexpr int kSeamSamples = 11;
 
-// The seam of the module's two patches as their probes give it.
-SeamReport InspectSeam(const SurfaceModule& module);
+// The seam of the module's two patches of the state as their probes give it.
+SeamReport InspectSeam(const SurfaceModule& module, const SurfaceState& state);
 
 // "C2", "C1", "C0", or "none" for a seam with a gap.
 const char* ContinuityName(int order);

@@ -1,4 +1,5 @@
 #include "SurfaceData.h"
+#include "SurfaceState.h"
 
 bool FitsShape(const SurfaceData& data, const SurfaceData& built_in, bool any_degree) {
   if (data.size() != built_in.size()) return false;
@@ -13,4 +14,10 @@ bool FitsShape(const SurfaceData& data, const SurfaceData& built_in, bool any_de
       return false;
   }
   return true;
+}
+
+SurfaceData ZeroData(const SurfaceData& built_in) {
+  SurfaceData zero = built_in;
+  for (PointGrid& grid : zero) grid.points.assign(grid.points.size(), TPoint3D{});
+  return zero;
 }

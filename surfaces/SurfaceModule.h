@@ -8,22 +8,18 @@
 #include "Overlay.h"
 #include "ParameterGrid.h"
 #include "Probe.h"
-#include "SurfaceData.h"
+#include "SurfaceState.h"
 
-// The values of a 4 x 4 grid of weight spin edits, [row][column].
-using WeightSpinValues = std::array<std::array<int, 4>, 4>;
-
-// One patch of a picture as the module evaluates it from the data stored by
-// the last ReadParameters (and weights by the last ReadWeights).
+// One patch of a picture as the module evaluates it from a state.
 struct PatchEvaluator {
   // The patch point at (u, v), term by term: the reference.
-  void (*SurfacePoint)(TPoint3D& R, double u, double v);
+  void (*SurfacePoint)(const SurfaceState& state, TPoint3D& R, double u, double v);
   // The mesh grid's points as the draw step evaluates it, [i * count + j]
   // at (t_i, t_j); the same bits as SurfacePoint.
-  std::vector<TPoint3D> (*EvaluateMesh)();
+  std::vector<TPoint3D> (*EvaluateMesh)(const SurfaceState& state);
   // The point, derivatives, normal and construction terms at (u, v). May
   // throw FloatFault where SurfacePoint would.
-  ProbeResult (*Probe)(double u, double v);
+  ProbeResult (*Probe)(const SurfaceState& state, double u, double v);
 };
 
 // The program's blending functions, for the basis plot: count of them in each
@@ -32,12 +28,15 @@ struct PatchEvaluator {
 struct BlendFamily {
   const char* title = "";
   std::span<const char* const> names;
-  void (*Values)(bool along_u, double t, double other, double* out) = nullptr;
+  void (*Values)(const SurfaceState& state, bool along_u, double t, double other,
+                 double* out) = nullptr;
   // How many of the names there are functions for along u or v, where that
   // depends on the data (a net of any degree); all of them otherwise.
-  std::size_t (*Count)(bool along_u) = nullptr;
+  std::size_t (*Count)(const SurfaceState& state, bool along_u) = nullptr;
 
-  std::size_t CountAlong(bool along_u) const { return Count ? Count(along_u) : names.size(); }
+  std::size_t CountAlong(const SurfaceState& state, bool along_u) const {
+    return Count ? Count(state, along_u) : names.size();
+  }
 };
 
 // What a program's surface module gives the panel, the renderer, the tests
@@ -45,11 +44,10 @@ struct BlendFamily {
 struct SurfaceModule {
   // The program's own data.
   const SurfaceData& (*BuiltInData)();
-  // Stores the data for the next pictures (the panel has read the window and
-  // angles). The data has BuiltInData's shape.
-  void (*ReadParameters)(const SurfaceData& data);
-  // Draws the picture into the cleared image and repaints it once.
-  void (*DrawSurface)(TDraw3D& view, double Alfa, double Beta);
+  // Draws the picture of the state into the cleared image, whose world
+  // window the caller has set, and repaints it once. The state's data has
+  // BuiltInData's shape.
+  void (*DrawSurface)(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta);
   // The grid of the mesh curves.
   ParameterGrid mesh_grid = kMeshGrid;
   // The picture's patches, in drawing order.
@@ -60,16 +58,16 @@ struct SurfaceModule {
   bool any_degree = false;
   // An angle change re-reads everything, window edits included, as Start does.
   bool rereads_on_view_change = false;
-  // Takes the panel's weight spin edits, for a panel that has them.
-  void (*ReadWeights)(const WeightSpinValues& values) = nullptr;
+  // The state's weights shape the surface (the panel has weight spin edits).
+  bool weighted = false;
   // The construction, shown on request: the blending functions.
   const BlendFamily* blends = nullptr;
-  // The stored control points (or corners), labelled by index.
-  std::vector<LabelledPoint> (*NetPoints)() = nullptr;
+  // The control points (or corners) of a state, labelled by index.
+  std::vector<LabelledPoint> (*NetPoints)(const SurfaceState& state) = nullptr;
   // The program's own construction overlays; every program also has the
   // common ones (see Overlays.h).
   std::span<const ConstructionOverlay> overlays{};
-  // Two joined patches: perturbs (or restores) the data that makes the join
-  // smooth, in the stored data at once and in every later ReadParameters.
-  void (*BreakJoin)(bool broken) = nullptr;
+  // Two joined patches whose join a state may break (join_broken): the data
+  // that makes the join smooth is perturbed.
+  bool breakable_join = false;
 };

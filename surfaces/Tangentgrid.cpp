@@ -8,7 +8,6 @@
 namespace tangentgrid {
 namespace {
 
-using Data = TPoint3D[4][4];
 
 // The corners' points, tangents in u and v, and twists, [a][b] at (u, v) = (a, b).
 constexpr TPoint3D kPoints[2][2] = {{{-150, -150, 0}, {-150, 150, 0}},
@@ -38,9 +37,6 @@ constexpr TangentSegment kTangents[] = {
     {2, 2, 3, 2, +1, kTangentUColor}, {2, 2, 2, 3, +1, kTangentVColor},
 };
 
-Data FergusonData{};  // zero until the first Start
-TPoint3D TangentFoot, TangentEnd;
-
 }  // namespace
 
 double FergusonBasis(int k, double t) {
@@ -64,42 +60,46 @@ const SurfaceData& BuiltInData() {
 // parameter 0, 1 the point at 0, 2 the point at 1, 3 the tangent at 1, in
 // both directions. Rows 0 and 3 hold tangents in u, columns 0 and 3 tangents
 // in v, the outer corners the twists.
-void ReadParameters(const SurfaceData& data) {
+HermiteMatrix HermiteMatrixOf(const SurfaceState& state) {
   constexpr int kPointIndex[2] = {1, 2}, kTangentIndex[2] = {0, 3};
+  const SurfaceData& data = state.data;
+  HermiteMatrix m{};
   for (int a = 0; a < 2; ++a)
     for (int b = 0; b < 2; ++b) {
-      FergusonData[kPointIndex[a]][kPointIndex[b]] = data[0].At(a, b);
-      FergusonData[kTangentIndex[a]][kPointIndex[b]] = data[1].At(a, b);
-      FergusonData[kPointIndex[a]][kTangentIndex[b]] = data[2].At(a, b);
-      FergusonData[kTangentIndex[a]][kTangentIndex[b]] = data[3].At(a, b);
+      m.at[kPointIndex[a]][kPointIndex[b]] = data[0].At(a, b);
+      m.at[kTangentIndex[a]][kPointIndex[b]] = data[1].At(a, b);
+      m.at[kPointIndex[a]][kTangentIndex[b]] = data[2].At(a, b);
+      m.at[kTangentIndex[a]][kTangentIndex[b]] = data[3].At(a, b);
     }
+  return m;
 }
 
 namespace {
 using FergusonBasisFn = BasisFn<FergusonBasis>;
-
-auto Mesh() { return MakeTensorPatchMesh(FergusonData, FergusonBasisFn{}); }
 }  // namespace
 
-void SurfacePoint(TPoint3D& R, double u, double v) {
-  TensorPatchPoint(R, FergusonData, FergusonBasisFn{}, u, v);
+void SurfacePoint(const SurfaceState& state, TPoint3D& R, double u, double v) {
+  TensorPatchPoint(R, HermiteMatrixOf(state).at, FergusonBasisFn{}, u, v);
 }
 
-std::vector<TPoint3D> EvaluateMesh() { return ::EvaluateMesh(kMeshGrid, Mesh()); }
+std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state) {
+  const HermiteMatrix m = HermiteMatrixOf(state);
+  return ::EvaluateMesh(kMeshGrid, MakeTensorPatchMesh(m.at, FergusonBasisFn{}));
+}
 
-const HermiteMatrix& StoredHermiteMatrix() { return FergusonData; }
-
-void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
+void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
+  const HermiteMatrix m = HermiteMatrixOf(state);
   OpenPicture(view, Alfa, Beta);
   view.SetCallGroup("tangents");
   for (const TangentSegment& s : kTangents) {
-    TangentFoot = FergusonData[s.corner_i][s.corner_j];
-    const TPoint3D& vector = FergusonData[s.vector_i][s.vector_j];
-    TangentEnd = TPoint3D{TangentFoot.x + s.sign * vector.x, TangentFoot.y + s.sign * vector.y,
-                          TangentFoot.z + s.sign * vector.z};
-    view.PenSegment(TangentEnd, TangentFoot, s.color.red, s.color.green, s.color.blue);
+    const TPoint3D foot = m.at[s.corner_i][s.corner_j];
+    const TPoint3D& vector = m.at[s.vector_i][s.vector_j];
+    const TPoint3D end{foot.x + s.sign * vector.x, foot.y + s.sign * vector.y,
+                       foot.z + s.sign * vector.z};
+    view.PenSegment(end, foot, s.color.red, s.color.green, s.color.blue);
   }
-  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, kSurfaceColor, Mesh());
+  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, kSurfaceColor,
+                MakeTensorPatchMesh(m.at, FergusonBasisFn{}));
   view.Repaint();
 }
 

@@ -24,24 +24,30 @@ std::string RoleLabel(int i, int j) {
 
 }  // namespace
 
-ProbeResult Probe(double u, double v) {
-  return TensorProbe(StoredHermiteMatrix(), kFergusonBasis, SurfacePoint, u, v, RoleLabel);
+ProbeResult Probe(const SurfaceState& state, double u, double v) {
+  return TensorProbe(
+      HermiteMatrixOf(state).at, kFergusonBasis,
+      [&state](TPoint3D& R, double pu, double pv) { SurfacePoint(state, R, pu, pv); }, u, v,
+      RoleLabel);
 }
 
-std::vector<LabelledPoint> NetPoints() {
+std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
+  const HermiteMatrix m = HermiteMatrixOf(state);
   std::vector<LabelledPoint> points;
   for (int i : {1, 2})
-    for (int j : {1, 2}) points.push_back({RoleLabel(i, j), StoredHermiteMatrix()[i][j]});
+    for (int j : {1, 2}) points.push_back({RoleLabel(i, j), m.at[i][j]});
   return points;
 }
 
-void EquivalentBezierNet(BezierNet& net) { FergusonToBezier(StoredHermiteMatrix(), net); }
+void EquivalentBezierNet(const SurfaceState& state, BezierNet& net) {
+  FergusonToBezier(HermiteMatrixOf(state).at, net);
+}
 
-void DrawBezierNet(TDraw3D& view, const OverlayContext&) {
+void DrawBezierNet(TDraw3D& view, const OverlayContext& context) {
   view.SetCallGroup("bezier");
   view.SetPenWidth(1);
   BezierNet net;
-  EquivalentBezierNet(net);
+  EquivalentBezierNet(context.state, net);
   DrawGridWithPen(view, std::vector<TPoint3D>(&net[0][0], &net[0][0] + 16), 4, 4,
                   kBezierNetColor);
 }

@@ -12,10 +12,9 @@
 // net[i][j]: the point from the patch's own evaluation, the derivatives from
 // the bases', one term per net entry labelled by label(i, j). A basis gives
 // value(k, t), d1(k, t) and d2(k, t), as DifferentiableBasis does.
-template <class BasisU, class BasisV, class Label>
+template <class BasisU, class BasisV, class Point, class Label>
 ProbeResult TensorProbe(NetView net, const BasisU& basis_u, const BasisV& basis_v,
-                        void (*surface_point)(TPoint3D&, double, double), double u, double v,
-                        Label&& label) {
+                        Point&& surface_point, double u, double v, Label&& label) {
   ProbeResult result;
   surface_point(result.point, u, v);
   std::vector<double> bu(net.rows), du(net.rows), duu(net.rows), bv(net.columns), dv(net.columns);
@@ -41,9 +40,8 @@ ProbeResult TensorProbe(NetView net, const BasisU& basis_u, const BasisV& basis_
 }
 
 // The same with one basis in both directions.
-template <class Basis, class Label>
-ProbeResult TensorProbe(NetView net, const Basis& basis,
-                        void (*surface_point)(TPoint3D&, double, double), double u, double v,
+template <class Basis, class Point, class Label>
+ProbeResult TensorProbe(NetView net, const Basis& basis, Point&& surface_point, double u, double v,
                         Label&& label) {
   return TensorProbe(net, basis, basis, surface_point, u, v, label);
 }

@@ -1,11 +1,7 @@
 #include "Weavejoin.h"
 
-#include <algorithm>
-
-#include "BasisDerivatives.h"
 #include "CoonsSpans.h"
 #include "NetPoints.h"
-#include "TensorProbe.h"
 
 namespace weavejoin {
 namespace {
@@ -21,27 +17,6 @@ constexpr TPoint3D kJoinRow[1][4] = {
     {{150, 250, 160}, {150, 350, 110}, {150, 450, 110}, {150, 550, 160}}};
 constexpr Rgb kFirstColor{0, 0, 200}, kSecondColor{200, 0, 0};
 
-CoonsNet ControlPoints{};  // zero until the first Start
-TPoint3D JoinRow[1][4]{};
-// Both patches' nets as the last ReadParameters made them, for the patches'
-// evaluators: the draw step turns ControlPoints itself into the second.
-CoonsNet FirstPatch{}, SecondPatch{};
-bool JoinBroken = false;
-
-void BreakRow(CoonsNet& net) {
-  if (!JoinBroken) return;
-  for (int j = 0; j < 4; ++j) net[0][j] = Plus(net[0][j], kJoinBreak);
-}
-
-// Shifts the rows up by one and appends the join row: the second patch.
-void ShiftRows(CoonsNet& net) {
-  for (int i = 0; i < 3; ++i)  // ascending: every source row is read before it is overwritten
-    for (int j = 0; j < 4; ++j) net[i][j] = net[i + 1][j];
-  for (int j = 0; j < 4; ++j) net[3][j] = JoinRow[0][j];
-}
-
-void CopyNet(const CoonsNet& from, CoonsNet& to) { std::copy(&from[0][0], &from[0][0] + 16, &to[0][0]); }
-
 }  // namespace
 
 const SurfaceData& BuiltInData() {
@@ -50,58 +25,39 @@ const SurfaceData& BuiltInData() {
   return kData;
 }
 
-void ReadParameters(const SurfaceData& data) {
-  CopyGrid(data[0], FirstPatch);
-  CopyGrid(data[1], JoinRow);
-  CopyNet(FirstPatch, SecondPatch);
-  ShiftRows(SecondPatch);
-  BreakRow(SecondPatch);
-  CopyNet(FirstPatch, ControlPoints);
+std::array<Net4, 2> JoinedNets(const SurfaceState& state) {
+  std::array<Net4, 2> nets;
+  CopyGrid(state.data[0], nets[0].at);
+  TPoint3D join_row[1][4];
+  CopyGrid(state.data[1], join_row);
+  CoonsNet& second = nets[1].at;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 4; ++j) second[i][j] = nets[0].at[i + 1][j];
+  for (int j = 0; j < 4; ++j) second[3][j] = join_row[0][j];
+  if (state.join_broken)
+    for (int j = 0; j < 4; ++j) second[0][j] = Plus(second[0][j], kJoinBreak);
+  return nets;
 }
 
-void FirstPatchPoint(TPoint3D& R, double u, double v) { CoonsSurfacePoint(R, FirstPatch, u, v); }
-
-void SecondPatchPoint(TPoint3D& R, double u, double v) { CoonsSurfacePoint(R, SecondPatch, u, v); }
-
-std::vector<TPoint3D> EvaluateFirstMesh() { return EvaluateCoonsMesh(FirstPatch); }
-
-std::vector<TPoint3D> EvaluateSecondMesh() { return EvaluateCoonsMesh(SecondPatch); }
-
-ProbeResult FirstPatchProbe(double u, double v) {
-  return TensorProbe(FirstPatch, kCoonsCubicBasis, FirstPatchPoint, u, v,
-                     [](int i, int j) { return NetLabel("P", i, j); });
-}
-
-ProbeResult SecondPatchProbe(double u, double v) {
-  return TensorProbe(SecondPatch, kCoonsCubicBasis, SecondPatchPoint, u, v,
-                     [](int i, int j) { return NetLabel("Q", i, j); });
-}
-
-std::vector<LabelledPoint> NetPoints() {
+std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
+  TPoint3D join_row[1][4];
+  CopyGrid(state.data[1], join_row);
   std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, FirstPatch, "P");
-  AppendLabelledNet(points, JoinRow, "J");
+  AppendLabelledNet(points, JoinedNets(state)[0].at, "P");
+  AppendLabelledNet(points, join_row, "J");
   return points;
 }
 
-void BreakJoin(bool broken) {
-  if (broken == JoinBroken) return;
-  JoinBroken = broken;
-  CopyNet(FirstPatch, SecondPatch);
-  ShiftRows(SecondPatch);
-  BreakRow(SecondPatch);
+void DrawSpans(TDraw3D& view, const OverlayContext& context) {
+  const std::array<Net4, 2> nets = JoinedNets(context.state);
+  const CoonsNet* const spans[] = {&nets[0].at, &nets[1].at};
+  DrawSpanNets(view, spans, 2);
 }
 
-void DrawSpans(TDraw3D& view, const OverlayContext&) {
-  const CoonsNet* const nets[] = {&FirstPatch, &SecondPatch};
-  DrawSpanNets(view, nets, 2);
-}
-
-void DrawBothPatches(TDraw3D& view, double Alfa, double Beta) {
-  DrawCoonsSurface(view, Alfa, Beta, ControlPoints, kFirstColor);
-  ShiftRows(ControlPoints);
-  BreakRow(ControlPoints);
-  DrawCoonsSurface(view, Alfa, Beta, ControlPoints, kSecondColor);
+void DrawBothPatches(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
+  const std::array<Net4, 2> nets = JoinedNets(state);
+  DrawCoonsSurface(view, Alfa, Beta, nets[0].at, kFirstColor);
+  DrawCoonsSurface(view, Alfa, Beta, nets[1].at, kSecondColor);
   view.Repaint();
 }
 

@@ -43,23 +43,23 @@ SurfaceData SmallNet() {
 }
 
 TEST(AnynetSurfaceTest, NetsOfOtherDegreesInEachDirection) {
-  ReadParameters(SmallNet());
+  const SurfaceState state{SmallNet(), {}, false};
   TPoint3D R;
-  SurfacePoint(R, 0.5, 0.5);
+  SurfacePoint(state, R, 0.5, 0.5);
   EXPECT_EQ(R, (TPoint3D{5, 10, 4}));  // z: (8 * 0.5) * 0.5 + 4 * 0.5
-  SurfacePoint(R, 1, 0);
+  SurfacePoint(state, R, 1, 0);
   EXPECT_EQ(R, (TPoint3D{10, 0, 4}));
-  const std::vector<TPoint3D> mesh = EvaluateMesh();
+  const std::vector<TPoint3D> mesh = EvaluateMesh(state);
   ASSERT_EQ(mesh.size(), 21u * 21u);
   const std::vector<double> t = GridValues(kMeshGrid, kPointArraySize);
-  SurfacePoint(R, t[5], t[15]);
+  SurfacePoint(state, R, t[5], t[15]);
   EXPECT_EQ(mesh[5 * 21 + 15], R);
 }
 
 TEST(AnynetDrawTest, TheNetIsDrawnInItsOwnSize) {
-  ReadParameters(SmallNet());
+  const SurfaceState state{SmallNet(), {}, false};
   RecordingView recording(-40, 40, -40);
-  DrawSurface(recording.view, 20, 30);
+  DrawSurface(recording.view, state, 20, 30);
   const std::vector<DrawCall>& calls = recording.Calls();
   ASSERT_EQ(calls.size(), 2u + 3u + 42u);  // two rows, three columns, the mesh
   EXPECT_EQ(calls[0].points.size(), 3u);
@@ -73,22 +73,22 @@ TEST(AnynetSurfaceTest, ADegreeTwentyFiveNetInterpolatesItsCorners) {
   TPoint3D net[26][26];
   for (int i = 0; i < 26; ++i)
     for (int j = 0; j < 26; ++j) net[i][j] = {double(i), double(j), double((i * 7 + j * 3) % 11)};
-  ReadParameters({MakeGrid("net", net)});
+  const SurfaceState state{{MakeGrid("net", net)}, {}, false};
   TPoint3D R;
-  SurfacePoint(R, 1, 0);
+  SurfacePoint(state, R, 1, 0);
   EXPECT_EQ(R, net[25][0]);
-  SurfacePoint(R, 0, 1);
+  SurfacePoint(state, R, 0, 1);
   EXPECT_EQ(R, net[0][25]);
   // x and y are linear in the net's indices: the patch reproduces them.
-  SurfacePoint(R, 0.3, 0.6);
+  SurfacePoint(state, R, 0.3, 0.6);
   EXPECT_NEAR(R.x, 25 * 0.3, 1e-12);
   EXPECT_NEAR(R.y, 25 * 0.6, 1e-12);
   // The draw path's mesh is the reference point's, to the bit.
   const std::vector<double> t = GridValues(kMeshGrid, kPointArraySize);
-  const std::vector<TPoint3D> mesh = EvaluateMesh();
+  const std::vector<TPoint3D> mesh = EvaluateMesh(state);
   for (std::size_t i = 0; i < t.size(); ++i)
     for (std::size_t j = 0; j < t.size(); ++j) {
-      SurfacePoint(R, t[i], t[j]);
+      SurfacePoint(state, R, t[i], t[j]);
       ASSERT_EQ(std::memcmp(&mesh[i * t.size() + j], &R, sizeof R), 0) << i << "," << j;
     }
 }

@@ -21,8 +21,8 @@
 #include "RasterHelpers.h"
 #include "surfaces/Fournet.h"
 #include "surfaces/Massnet.h"
-#include "programs/ProgramTable.h"
-#include "tools/Snapshot.h"
+#include "ProgramTable/ProgramTable.h"
+#include "Export/Snapshot.h"
 #include "surfaces/PictureOpening.h"
 
 namespace {
@@ -37,12 +37,17 @@ void LeaveEdit(QWidget* edit) {
 class PanelTest : public testing::Test {
  protected:
   void Open(const char* program = "fournet") {
-    panel = std::make_unique<TControl_Panel>(FindProgram(program)->settings, fournet::kModule);
+    panel.reset();
+    const ProgramRecord& settings_of = *FindProgram(program);
+    record = std::make_unique<ProgramRecord>(
+        ProgramRecord{settings_of.name, settings_of.settings, fournet::kModule});
+    panel = std::make_unique<TControl_Panel>(*record);
     panel->SetErrorReporter([this](const QString& text) { errors.push_back(text); });
     panel->SetExitAction([this] { ++exits; });
   }
   void SetUp() override { Open(); }
 
+  std::unique_ptr<ProgramRecord> record;
   std::unique_ptr<TControl_Panel> panel;
   std::vector<QString> errors;
   int exits = 0;
@@ -87,15 +92,15 @@ TEST_F(PanelTest, EveryProgramsSettingsReachTheWindows) {
 }
 
 TEST_F(PanelTest, StartUpLeavesAWhiteImageAndZeroState) {
-  const TDraw3D& view = panel->View();
-  EXPECT_EQ(view.Image().Width(), 500);
-  EXPECT_EQ(view.Image().Height(), 505);
+  const Raster& image = panel->Shown().image;
+  EXPECT_EQ(image.Width(), 500);
+  EXPECT_EQ(image.Height(), 505);
   EXPECT_EQ(panel->Draw3D().size(), QSize(500, 505));
-  EXPECT_EQ(CountInked(view.Image()), 0);
-  EXPECT_EQ(view.PenWidth(), 2);
-  EXPECT_EQ(view.WinX1, 0);
+  EXPECT_EQ(CountInked(image), 0);
+  EXPECT_EQ(panel->View().x1, 0);
   EXPECT_EQ(panel->Alfa, 0);
-  EXPECT_EQ(view.ProjMode, 0);
+  for (const PointGrid& grid : panel->State().data)
+    for (const TPoint3D& point : grid.points) EXPECT_EQ(point, (TPoint3D{}));
 }
 
 struct SetY2Case {
@@ -112,7 +117,7 @@ TEST_F(PanelTest, LeavingAWindowEditShowsTheTopEdge) {
   }
   Open("anynet");
   panel->Construction();
-  EXPECT_EQ(panel->View().WinY2, 408);  // Start recomputes it either way
+  EXPECT_EQ(panel->Shown().view.win_y2, 408);  // Start recomputes it either way
   EXPECT_TRUE(errors.empty());
 }
 
@@ -122,8 +127,8 @@ TEST_F(PanelTest, SetY2UsesTheResizedClientWhileDrawingKeepsTheImage) {
   LeaveEdit(panel->EditX2);
   EXPECT_EQ(panel->EditY2->text(), "273.33");  // 505 * 800 / 600 - 400
   panel->Construction();
-  EXPECT_EQ(panel->View().WinY2, 408);
-  EXPECT_EQ(panel->View().Image().Width(), 500);
+  EXPECT_EQ(panel->Shown().view.win_y2, 408);
+  EXPECT_EQ(panel->Shown().image.Width(), 500);
 }
 
 TEST_F(PanelTest, EqualEdgesGiveEqualTopThenStartReportsDivisionByZero) {
@@ -134,21 +139,21 @@ TEST_F(PanelTest, EqualEdgesGiveEqualTopThenStartReportsDivisionByZero) {
   panel->Construction();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], kDivisionByZeroText);
-  EXPECT_EQ(CountInked(panel->View().Image()), 0);
+  EXPECT_EQ(CountInked(panel->Shown().image), 0);
 
   panel->EditX2->setText("300");
   panel->Construction();
   EXPECT_EQ(errors.size(), 1u);
-  EXPECT_GT(CountInked(panel->View().Image()), 5000);
+  EXPECT_GT(CountInked(panel->Shown().image), 5000);
 }
 
 TEST_F(PanelTest, SpinArrowsStepByFiveAndStopAtTheEnds) {
   panel->Construction();
-  const auto first = Bytes(panel->View().Image());
+  const auto first = Bytes(panel->Shown().image);
   panel->SpinEditAlfa->stepBy(1);
   EXPECT_EQ(panel->SpinEditAlfa->Value(), 25);
   EXPECT_EQ(panel->Alfa, 25);
-  EXPECT_NE(Bytes(panel->View().Image()), first);
+  EXPECT_NE(Bytes(panel->Shown().image), first);
   panel->SpinEditAlfa->SetValue(86);
   panel->SpinEditAlfa->stepBy(1);
   EXPECT_EQ(panel->SpinEditAlfa->Value(), 89);
@@ -181,13 +186,13 @@ TEST_F(PanelTest, TypedAnglesPassUnchangedAndArePulledBackOnLeaving) {
 
 TEST_F(PanelTest, TypedZeroAngleIsReportedAndTheProgramGoesOn) {
   panel->Construction();
-  const auto good = Bytes(panel->View().Image());
+  const auto good = Bytes(panel->Shown().image);
   panel->SpinEditAlfa->SetText("0");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], kDivisionByZeroText);
-  EXPECT_EQ(CountInked(panel->View().Image()), 0);  // cleared, then stopped at the opening
+  EXPECT_EQ(CountInked(panel->Shown().image), 0);  // cleared, then stopped at the opening
   panel->SpinEditAlfa->SetText("20");
-  EXPECT_EQ(Bytes(panel->View().Image()), good);
+  EXPECT_EQ(Bytes(panel->Shown().image), good);
 }
 
 TEST_F(PanelTest, SpinChangeBeforeStartMeetsTheZeroWindow) {
@@ -207,25 +212,25 @@ TEST_F(PanelTest, PixelBeyondThirtyTwoBitsIsAnInvalidOperation) {
 
 // A module that draws two lines and then meets a point far outside 32 bits.
 namespace faulting {
-void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
+void DrawSurface(TDraw3D& view, const SurfaceState&, double Alfa, double Beta) {
   OpenPicture(view, Alfa, Beta);
   view.PenSegment({0, 0, 0}, {0, 0, 100}, 200, 0, 0);
   view.DrawSegment({0, 0, 0}, {0, 100, 0}, 0, 0, 200);
   view.DrawSegment({0, 0, 0}, {1e300, 0, 0}, 0, 0, 200);
   view.DrawSegment({0, 0, 0}, {100, 0, 0}, 0, 180, 0);
 }
-constexpr SurfaceModule kModule{
-    .BuiltInData = NoData, .ReadParameters = ReadNoParameters, .DrawSurface = DrawSurface};
+constexpr SurfaceModule kModule{.BuiltInData = NoData, .DrawSurface = DrawSurface};
 }  // namespace faulting
 
 TEST(PanelFaultTest, FaultKeepsWhatWasDrawnAndTheNextStartDrawsAfresh) {
-  TControl_Panel panel(FindProgram("fournet")->settings, faulting::kModule);
+  const ProgramRecord record{"faulting", FindProgram("fournet")->settings, faulting::kModule};
+  TControl_Panel panel(record);
   std::vector<QString> errors;
   panel.SetErrorReporter([&errors](const QString& text) { errors.push_back(text); });
   panel.Construction();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], kInvalidOperationText);
-  const Raster& image = panel.View().Image();
+  const Raster& image = panel.Shown().image;
   int red = 0, blue = 0, green = 0;
   for (int y = 0; y < image.Height(); ++y)
     for (int x = 0; x < image.Width(); ++x) {
@@ -248,7 +253,7 @@ TEST_F(PanelTest, ClosingTheViewOnlyHidesItAndStartStillDraws) {
   panel->Draw3D().close();
   EXPECT_FALSE(panel->Draw3D().isVisible());
   panel->Construction();
-  EXPECT_GT(CountInked(panel->View().Image()), 5000);
+  EXPECT_GT(CountInked(panel->Shown().image), 5000);
   EXPECT_TRUE(panel->isVisible());
 }
 
@@ -262,7 +267,7 @@ TEST_F(PanelTest, ExitHidesTheViewAndEnds) {
 // massnet's panel: the weight grid, and every spin change re-reading everything.
 class MassnetPanelTest : public testing::Test {
  protected:
-  MassnetPanelTest() : panel(FindProgram("massnet")->settings, massnet::kModule) {
+  MassnetPanelTest() : panel(*FindProgram("massnet")) {
     panel.SetErrorReporter([this](const QString& text) { errors.push_back(text); });
   }
   TControl_Panel panel;
@@ -282,34 +287,34 @@ TEST_F(MassnetPanelTest, WeightGridStandsWhereTheFormPutsIt) {
     }
   panel.SpinEditM[2][3]->stepBy(1);
   EXPECT_EQ(panel.SpinEditM[2][3]->Value(), 110);
-  TControl_Panel other(FindProgram("fournet")->settings, fournet::kModule);
+  TControl_Panel other(*FindProgram("fournet"));
   EXPECT_EQ(other.SpinEditM[0][0], nullptr);
 }
 
 TEST_F(MassnetPanelTest, ChangingAWeightRedrawsWithTheNewWeight) {
   panel.Construction();
-  const auto plain = Bytes(panel.View().Image());
+  const auto plain = Bytes(panel.Shown().image);
   panel.SpinEditM[1][1]->SetValue(500);
-  EXPECT_NE(Bytes(panel.View().Image()), plain);
+  EXPECT_NE(Bytes(panel.Shown().image), plain);
   SnapshotInput heavy;
   heavy.weights.push_back({1, 1, "500"});
   const QImage expected = TakeSnapshot(*FindProgram("massnet"), heavy).image;
-  EXPECT_EQ(RasterImage(panel.View().Image()), expected);
+  EXPECT_EQ(RasterImage(panel.Shown().image), expected);
   panel.SpinEditM[1][1]->SetValue(100);
-  EXPECT_EQ(Bytes(panel.View().Image()), plain);
+  EXPECT_EQ(Bytes(panel.Shown().image), plain);
   EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(MassnetPanelTest, ZeroDenominatorKeepsTheNetAndTheNextChangeRedraws) {
   panel.Construction();
-  const auto plain = Bytes(panel.View().Image());
+  const auto plain = Bytes(panel.Shown().image);
   for (const char* text : {"0", ""}) {  // an emptied text reads as the minimum, 0
     SCOPED_TRACE(text);
     errors.clear();
     panel.SpinEditM[0][0]->SetText(text);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], kDivisionByZeroText);
-    const Raster& image = panel.View().Image();
+    const Raster& image = panel.Shown().image;
     int net = 0, surface = 0;
     for (int y = 0; y < image.Height(); ++y)
       for (int x = 0; x < image.Width(); ++x) {
@@ -322,28 +327,28 @@ TEST_F(MassnetPanelTest, ZeroDenominatorKeepsTheNetAndTheNextChangeRedraws) {
   errors.clear();
   panel.SpinEditM[0][0]->SetText("100");
   EXPECT_TRUE(errors.empty());
-  EXPECT_EQ(Bytes(panel.View().Image()), plain);
+  EXPECT_EQ(Bytes(panel.Shown().image), plain);
 }
 
 TEST_F(MassnetPanelTest, AWeightChangeAppliesATypedWindowEdit) {
   panel.Construction();
   panel.EditX1->setText("-600");  // typed, focus not yet left
   panel.SpinEditM[3][3]->stepBy(1);
-  EXPECT_EQ(panel.View().WinX1, -600);
+  EXPECT_EQ(panel.View().x1, -600);
   panel.SpinEditAlfa->stepBy(1);  // angles too re-read everything here
   EXPECT_EQ(panel.Alfa, 25);
 }
 
 TEST_F(MassnetPanelTest, EqualWeightsDrawTheSamePicture) {
   panel.Construction();
-  const auto plain = Bytes(panel.View().Image());
+  const auto plain = Bytes(panel.Shown().image);
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) panel.SpinEditM[i][j]->SetValue(500);
-  EXPECT_EQ(Bytes(panel.View().Image()), plain);
+  EXPECT_EQ(Bytes(panel.Shown().image), plain);
 }
 
 TEST(PanelExitTest, ExitEndsTheEventLoopWithCodeZero) {
-  TControl_Panel panel(FindProgram("fournet")->settings, fournet::kModule);
+  TControl_Panel panel(*FindProgram("fournet"));
   panel.show();
   QTimer::singleShot(0, &panel, [&panel] { panel.Exit_Button->click(); });
   EXPECT_EQ(QApplication::exec(), 0);
@@ -385,14 +390,14 @@ class FaultClassTest : public testing::TestWithParam<FaultClassCase> {};
 TEST_P(FaultClassTest, ErrorBoxThenAGoodStartDrawsTheWholePicture) {
   const FaultClassCase& c = GetParam();
   const ProgramRecord& program = *FindProgram(c.program);
-  TControl_Panel panel(program.settings, program.module);
+  TControl_Panel panel(program);
   std::vector<QString> errors;
   panel.SetErrorReporter([&errors](const QString& text) { errors.push_back(text); });
   panel.Construction();
   c.cause(panel);
   EXPECT_EQ(errors, std::vector<QString>{c.want});
   int net = 0;
-  const Raster& image = panel.View().Image();
+  const Raster& image = panel.Shown().image;
   for (int y = 0; y < image.Height(); ++y)
     for (int x = 0; x < image.Width(); ++x)
       net += image.Pixel(x, y) == Rgb{200, 0, 0} || image.Pixel(x, y) == Rgb{0, 180, 0};
@@ -423,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, FaultClassTest, testing::ValuesIn(kFaultClasse
 // Every other fault test replaces the reporter: this one checks the box
 // itself, the standard critical one with the fault's text.
 TEST(PanelErrorBoxTest, FaultShowsTheStandardErrorBox) {
-  TControl_Panel panel(FindProgram("fournet")->settings, fournet::kModule);
+  TControl_Panel panel(*FindProgram("fournet"));
   panel.EditX2->setText("-300");
   QString shown;
   QTimer::singleShot(0, [&shown] {
@@ -437,7 +442,7 @@ TEST(PanelErrorBoxTest, FaultShowsTheStandardErrorBox) {
   EXPECT_EQ(shown, kDivisionByZeroText);
   panel.EditX2->setText("300");
   panel.Construction();
-  EXPECT_GT(CountInked(panel.View().Image()), 5000);
+  EXPECT_GT(CountInked(panel.Shown().image), 5000);
 }
 
 }  // namespace

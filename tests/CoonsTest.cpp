@@ -18,10 +18,10 @@ TEST(CoonsBasisTest, SumsToOneSixthAndTakesItsParameterRounded) {
 }
 
 TEST(CornerweaveSurfaceTest, PatchPointRoundsItsParameters) {
-  cornerweave::ReadParameters(cornerweave::BuiltInData());
+  const SurfaceState state{cornerweave::BuiltInData(), {}, false};
   TPoint3D exact, rounded;
-  cornerweave::SurfacePoint(exact, 0.1, 0.7);
-  cornerweave::SurfacePoint(rounded, RoundToReal48(0.1), RoundToReal48(0.7));
+  cornerweave::kModule.patches[0].SurfacePoint(state, exact, 0.1, 0.7);
+  cornerweave::kModule.patches[0].SurfacePoint(state, rounded, RoundToReal48(0.1), RoundToReal48(0.7));
   EXPECT_EQ(exact, rounded);
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tools/Snapshot.h"
+#include "Export/Snapshot.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "Graph3d/ViewImageSize.h"
-#include "tools/Snapshot.h"
+#include "Export/Snapshot.h"
 
 namespace {
 

@@ -41,16 +41,16 @@ TEST(EdgeweaveCurvesTest, ParameterIsRoundedToASixByteReal) {
 }
 
 TEST(EdgeweaveSurfaceTest, InterpolatesItsBoundaryCurves) {
-  ReadParameters(BuiltInData());
+  const SurfaceState state{BuiltInData(), {}, false};
   TPoint3D R;
-  SurfacePoint(R, 0.5, 0);
+  SurfacePoint(state, R, 0.5, 0);
   EXPECT_EQ(R, At(CurveV0, 0.5));
   for (double t : {0.0, 0.3, 0.8, 1.0}) {
-    SurfacePoint(R, t, 1);
+    SurfacePoint(state, R, t, 1);
     ExpectNear(R, At(CurveV1, t), 1e-15);
-    SurfacePoint(R, 0, t);
+    SurfacePoint(state, R, 0, t);
     ExpectNear(R, At(CurveU0, t), 1e-15);
-    SurfacePoint(R, 1, t);
+    SurfacePoint(state, R, 1, t);
     ExpectNear(R, At(CurveU1, t), 1e-15);
   }
 }

@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "ControlPanel/ControlPanel.h"
-#include "ControlPanel/NumberText.h"
+#include "Probe/ViewAdditions.h"
+#include "Picture/NumberText.h"
 #include "Explore/DataEditor.h"
 #include "Explore/Explorer.h"
 #include "Explore/SceneOfPanel.h"
@@ -26,7 +27,7 @@
 #include "Probe/SeamWindow.h"
 #include "Graph3d/FloatFault.h"
 #include "RasterHelpers.h"
-#include "tools/Snapshot.h"
+#include "Export/Snapshot.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class ExploreTest : public testing::Test {
  protected:
   void Open(const char* name) {
     program = FindProgram(name);
-    panel = std::make_unique<TControl_Panel>(program->settings, program->module);
+    panel = std::make_unique<TControl_Panel>(*program);
     panel->SetErrorReporter([this](const QString& text) { errors.push_back(text); });
     explorer = new Explorer(*panel, *program);
     explorer->SetDialogs({[this](const QString&, const QString&) { return chosen_file; },
@@ -48,7 +49,7 @@ class ExploreTest : public testing::Test {
   void SetUp() override { Open("fournet"); }
 
   QWidget* View() { return &panel->Draw3D(); }
-  QImage Picture() { return RasterImage(panel->View().Image()).copy(); }  // not a view of the raster
+  QImage Picture() { return RasterImage(panel->Shown().image).copy(); }  // not a view of the raster
   // What Start draws with these angle texts and the panel's window edits.
   QImage StartPicture(int alfa, int beta) {
     SnapshotInput input;
@@ -102,16 +103,16 @@ TEST_F(ExploreTest, BeforeStartNothingTurnsAndTheViewSaysStartFirst) {
   EXPECT_EQ(panel->SpinEditAlfa->Value(), 20);
   EXPECT_EQ(panel->SpinEditBeta->Value(), 30);
   EXPECT_EQ(panel->EditX1->text(), "-300");
-  EXPECT_EQ(CountInked(panel->View().Image()), 0);
+  EXPECT_EQ(CountInked(panel->Shown().image), 0);
   EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(ExploreTest, TheWheelZoomsAboutThePointUnderTheCursor) {
   panel->Construction();
-  const TDraw3D& view = panel->View();
   const QPoint at(120, 300);
-  auto world_at = [&view, at] {
-    return std::pair((at.x() - view.OffsetX) / view.ScaleX, (view.OffsetY - at.y()) / view.ScaleY);
+  auto world_at = [this, at] {
+    const PictureView& view = panel->Shown().view;
+    return std::pair((at.x() - view.offset_x) / view.scale_x, (view.offset_y - at.y()) / view.scale_y);
   };
   const auto before = world_at();
   Wheel(at, 120);  // one notch in: the window at 0.8 of its size
@@ -289,7 +290,7 @@ TEST_F(ExploreTest, ASceneSavedWithTheJoinBrokenSaysTheBreakIsNotKept) {
   QTemporaryDir dir;
   Open("netjoin");
   panel->Construction();
-  ASSERT_TRUE(panel->SetJoinBroken(true));
+  ASSERT_TRUE(explorer->Additions().SetJoinBroken(true));
   EXPECT_TRUE(explorer->SaveScene(dir.filePath("s.json")));
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_TRUE(warnings[0].contains("saved with the join whole")) << warnings[0].toStdString();
@@ -314,14 +315,15 @@ TEST_F(ExploreTest, ExportWritesThePictureAsTheRendererDoes) {
 TEST_F(ExploreTest, AClickOnTheSurfaceOpensTheProbeThere) {
   panel->Construction();
   // The pixel of the mesh point (u, v) = (0.5, 0.5), as the picture drew it.
+  const SurfaceState state = panel->State();
   TPoint3D centre;
-  program->module.patches[0].SurfacePoint(centre, 0.49999999999999994, 0.49999999999999994);
-  const PixelPos pixel = panel->View().PixelOf(centre);
+  program->module.patches[0].SurfacePoint(state, centre, 0.49999999999999994, 0.49999999999999994);
+  const PixelPos pixel = PictureMapping(panel->Shown().view).PixelOf(centre);
   QTest::mouseClick(View(), Qt::LeftButton, {}, {pixel.x + 2, pixel.y - 1});
   ASSERT_TRUE(explorer->Probe().isVisible());
   ASSERT_TRUE(explorer->Probe().Shown());
   TPoint3D on_the_sliders;  // the probe stands on the sliders' thousandths
-  program->module.patches[0].SurfacePoint(on_the_sliders, 0.5, 0.5);
+  program->module.patches[0].SurfacePoint(state, on_the_sliders, 0.5, 0.5);
   EXPECT_EQ(explorer->Probe().Shown()->point, on_the_sliders);
   explorer->Probe().hide();
   QTest::mouseClick(View(), Qt::LeftButton, {}, {3, 3});  // white, far from the mesh
@@ -337,10 +339,10 @@ TEST_F(ExploreTest, TheMenuTurnsOverlaysAndThePaletteOnAndOff) {
     if (action->text() == "Overlay: normals") normals = action;
   ASSERT_NE(normals, nullptr);
   normals->trigger();
-  EXPECT_TRUE(panel->OverlayOn("normals"));
+  EXPECT_TRUE(explorer->Additions().OverlayOn("normals"));
   EXPECT_NE(Picture(), plain);
   normals->trigger();
-  EXPECT_FALSE(panel->OverlayOn("normals"));
+  EXPECT_FALSE(explorer->Additions().OverlayOn("normals"));
   EXPECT_EQ(Picture(), plain);
   explorer->safe_palette_action->trigger();
   EXPECT_NE(Picture(), plain);

@@ -11,7 +11,7 @@
 
 #include "Graph3d/Draw3D.h"
 #include "Graph3d/WindowTop.h"
-#include "programs/ProgramTable.h"
+#include "ProgramTable/ProgramTable.h"
 
 namespace {
 

@@ -38,15 +38,12 @@ TEST(ParameterGridTest, WalkLeavesItsVariableOneStepPastTheLastValue) {
 }
 
 TEST(FournetDrawTest, NetRowsAndColumnsThenTheMeshAtGridPoints) {
-  fournet::ReadParameters(fournet::BuiltInData());
+  const SurfaceState state{fournet::BuiltInData(), {}, false};
   RecordingView recording(-300, 300, -200);
   TDraw3D& view = recording.view;
-  bool repainted = false;
-  view.SetRepaintHandler([&] { repainted = true; });
-  fournet::DrawSurface(view, 20, 30);
+  fournet::DrawSurface(view, state, 20, 30);
 
   EXPECT_EQ(view.WinY2, 406);
-  EXPECT_TRUE(repainted);
   const std::vector<DrawCall>& calls = recording.Calls();
   ASSERT_GE(calls.size(), 30u);  // which calls, in order: DrawCallsTest
   EXPECT_EQ(calls[1].points[2], (TPoint3D{40, -30, 150}));  // row 1
@@ -57,7 +54,7 @@ TEST(FournetDrawTest, NetRowsAndColumnsThenTheMeshAtGridPoints) {
   ExpectNear(calls[8].points[20], {150, -150, 10}, 1e-9);
   ExpectNear(calls[29].points[20], {-150, 150, -100}, 1e-9);
   TPoint3D centre;
-  fournet::SurfacePoint(centre, 0.49999999999999994, 0.49999999999999994);
+  fournet::kModule.patches[0].SurfacePoint(state, centre, 0.49999999999999994, 0.49999999999999994);
   EXPECT_EQ(calls[18].points[10], centre);
   EXPECT_EQ(view.U, 1.0000000000000002 + 0.05);
 }

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Graph3d/FloatFault.h"
-#include "tools/CallLog.h"
-#include "tools/Snapshot.h"
+#include "Export/CallLog.h"
+#include "Export/Snapshot.h"
 
 namespace {
 

@@ -33,7 +33,7 @@ class HelpWindowTest : public testing::TestWithParam<std::tuple<ProgramRecord, b
 TEST_P(HelpWindowTest, F1OpensTheProgramsHelp) {
   const auto& [program, in_view] = GetParam();
   const std::string name(program.name);
-  auto panel = std::make_unique<TControl_Panel>(program.settings, program.module);
+  auto panel = std::make_unique<TControl_Panel>(program);
   AddHelpKey(name, {panel.get(), &panel->Draw3D()});
   panel->show();
   QWidget* window = in_view ? static_cast<QWidget*>(&panel->Draw3D()) : panel.get();

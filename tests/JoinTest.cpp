@@ -1,14 +1,21 @@
 // The two joining programs: shared boundaries and smooth joins.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PointExpect.h"
-#include "RecordingView.h"
 #include "surfaces/Netjoin.h"
 #include "surfaces/Weavejoin.h"
 
 namespace {
 
-using PointFn = void (*)(TPoint3D&, double, double);
+using PointFn = std::function<void(TPoint3D&, double, double)>;
+
+// The patch's point function with the module's built-in data.
+PointFn PatchOf(const SurfaceModule& module, int patch) {
+  return [&module, patch, state = SurfaceState{module.BuiltInData(), {}, false}](
+             TPoint3D& R, double u, double v) { module.patches[patch].SurfacePoint(state, R, u, v); };
+}
 
 // Derivatives in u at u0 of a patch that is cubic in u, from four samples
 // u0, u0 + h, u0 + 2h, u0 + 3h (h < 0 samples below u0): one-sided formulas
@@ -23,18 +30,18 @@ TPoint3D Combine(const TPoint3D s[4], const double w[4], double scale) {
   return TPoint3D{r.x / scale, r.y / scale, r.z / scale};
 }
 
-void Samples(PointFn point, double u0, double h, double v, TPoint3D s[4]) {
+void Samples(const PointFn& point, double u0, double h, double v, TPoint3D s[4]) {
   for (int k = 0; k < 4; ++k) point(s[k], u0 + k * h, v);
 }
 
-TPoint3D FirstDerivative(PointFn point, double u0, double h, double v) {
+TPoint3D FirstDerivative(const PointFn& point, double u0, double h, double v) {
   TPoint3D s[4];
   Samples(point, u0, h, v, s);
   const double w[] = {-11, 18, -9, 2};
   return Combine(s, w, 6 * h);
 }
 
-TPoint3D SecondDerivative(PointFn point, double u0, double h, double v) {
+TPoint3D SecondDerivative(const PointFn& point, double u0, double h, double v) {
   TPoint3D s[4];
   Samples(point, u0, h, v, s);
   const double w[] = {2, -5, 4, -1};
@@ -42,9 +49,10 @@ TPoint3D SecondDerivative(PointFn point, double u0, double h, double v) {
 }
 
 TEST(NetjoinTest, SecondNetStartsWithTheSharedRowAndItsReflection) {
-  netjoin::ReadParameters(netjoin::BuiltInData());
-  const BezierNet& first = netjoin::FirstNet();
-  const BezierNet& second = netjoin::SecondNet();
+  const SurfaceState state{netjoin::BuiltInData(), {}, false};
+  const std::array<Net4, 2> nets = netjoin::JoinedNets(state);
+  const BezierNet& first = nets[0].at;
+  const BezierNet& second = nets[1].at;
   const TPoint3D row1[] = {{-150, 50, -115}, {-50, 50, -20}, {40, 50, -20}, {150, 50, -135}};
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(second[0][k], first[3][k]) << k;
@@ -54,43 +62,29 @@ TEST(NetjoinTest, SecondNetStartsWithTheSharedRowAndItsReflection) {
 }
 
 TEST(NetjoinTest, FirstDerivativesAgreeAlongTheWholeSeam) {
-  netjoin::ReadParameters(netjoin::BuiltInData());
-  ExpectNear(FirstDerivative(netjoin::FirstPatchPoint, 1, -0.25, 0.5), {0, 150, -157.5}, 1e-9);
+  const PointFn first = PatchOf(netjoin::kModule, 0), second = PatchOf(netjoin::kModule, 1);
+  ExpectNear(FirstDerivative(first, 1, -0.25, 0.5), {0, 150, -157.5}, 1e-9);
   for (double v = 0; v <= 1; v += 0.125) {
     SCOPED_TRACE(v);
     TPoint3D a, b;
-    netjoin::FirstPatchPoint(a, 1, v);
-    netjoin::SecondPatchPoint(b, 0, v);
+    first(a, 1, v);
+    second(b, 0, v);
     ExpectNear(a, b, 1e-12);
-    ExpectNear(FirstDerivative(netjoin::FirstPatchPoint, 1, -0.25, v),
-               FirstDerivative(netjoin::SecondPatchPoint, 0, 0.25, v), 1e-9);
+    ExpectNear(FirstDerivative(first, 1, -0.25, v), FirstDerivative(second, 0, 0.25, v), 1e-9);
   }
 }
 
 TEST(WeavejoinTest, PositionFirstAndSecondDerivativesAgreeAcrossTheBoundary) {
-  weavejoin::ReadParameters(weavejoin::BuiltInData());
+  const PointFn first = PatchOf(weavejoin::kModule, 0), second = PatchOf(weavejoin::kModule, 1);
   for (double v = 0; v <= 1; v += 0.125) {
     SCOPED_TRACE(v);
     TPoint3D end, start;
-    weavejoin::FirstPatchPoint(end, 1, v);
-    weavejoin::SecondPatchPoint(start, 0, v);
+    first(end, 1, v);
+    second(start, 0, v);
     ExpectNear(start, end, 1e-12);
     // The 6-byte parameters leave about 1e-11 in each sample.
-    ExpectNear(FirstDerivative(weavejoin::SecondPatchPoint, 0, 0.25, v),
-               FirstDerivative(weavejoin::FirstPatchPoint, 1, -0.25, v), 1e-8);
-    ExpectNear(SecondDerivative(weavejoin::SecondPatchPoint, 0, 0.25, v),
-               SecondDerivative(weavejoin::FirstPatchPoint, 1, -0.25, v), 1e-7);
-  }
-}
-
-TEST(JoinDrawTest, EachPictureIsRepaintedOnce) {
-  for (const SurfaceModule* module : {&netjoin::kModule, &weavejoin::kModule}) {
-    module->ReadParameters(module->BuiltInData());
-    RecordingView recording(-300, 300, -300);
-    int repaints = 0;
-    recording.view.SetRepaintHandler([&repaints] { ++repaints; });
-    module->DrawSurface(recording.view, 20, 30);
-    EXPECT_EQ(repaints, 1);
+    ExpectNear(FirstDerivative(second, 0, 0.25, v), FirstDerivative(first, 1, -0.25, v), 1e-8);
+    ExpectNear(SecondDerivative(second, 0, 0.25, v), SecondDerivative(first, 1, -0.25, v), 1e-7);
   }
 }
 

@@ -15,10 +15,9 @@ WeightSpinValues AllAt(int value) {
 }
 
 TPoint3D Centre(const WeightSpinValues& values) {
-  ReadWeights(values);
-  ReadParameters(BuiltInData());
+  const SurfaceState state{BuiltInData(), values, false};
   TPoint3D R;
-  SurfacePoint(R, 0.5, 0.5);
+  SurfacePoint(state, R, 0.5, 0.5);
   return R;
 }
 
@@ -49,35 +48,33 @@ TEST(MassnetSurfaceTest, BasisSumsToOneAndInterpolatesWeightedCorners) {
   WeightSpinValues values = AllAt(100);
   values[2][1] = 340;
   values[0][3] = 10;
-  ReadWeights(values);
-  ReadParameters(BuiltInData());
+  const SurfaceState state{BuiltInData(), values, false};
   for (double u : {0.0, 0.3, 0.75})
     for (double v : {0.1, 0.5, 1.0}) {
       double sum = 0;
       for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) sum += RationalBasis(i, j, u, v);
+        for (int j = 0; j < 4; ++j) sum += RationalBasis(WeightsOf(state), i, j, u, v);
       EXPECT_NEAR(sum, 1, 1e-15) << u << "," << v;
     }
   TPoint3D corner;
-  SurfacePoint(corner, 0, 0);
+  SurfacePoint(state, corner, 0, 0);
   EXPECT_EQ(corner, (TPoint3D{-150, -150, -100}));
 }
 
 TEST(MassnetSurfaceTest, ZeroDenominatorIsADivisionByZero) {
   WeightSpinValues values = AllAt(100);
   values[0][0] = 0;
-  ReadWeights(values);
-  ReadParameters(BuiltInData());
+  const SurfaceState state{BuiltInData(), values, false};
   TPoint3D R;
   try {
-    SurfacePoint(R, 0, 0);
+    SurfacePoint(state, R, 0, 0);
     ADD_FAILURE() << "no fault";
   } catch (const FloatFault& fault) {
     EXPECT_STREQ(fault.what(), kDivisionByZeroText);
   }
-  SurfacePoint(R, 0.5, 0.5);  // elsewhere the patch is defined
-  ReadWeights(AllAt(0));
-  EXPECT_THROW(SurfacePoint(R, 0.5, 0.5), FloatFault);
+  SurfacePoint(state, R, 0.5, 0.5);  // elsewhere the patch is defined
+  const SurfaceState no_weights{BuiltInData(), AllAt(0), false};
+  EXPECT_THROW(SurfacePoint(no_weights, R, 0.5, 0.5), FloatFault);
 }
 
 }  // namespace

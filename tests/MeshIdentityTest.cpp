@@ -3,24 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "ControlPanel/NumberText.h"
+#include "Picture/NumberText.h"
 #include "ProgramPrinter.h"
 #include "StartData.h"
 #include "RecordingView.h"
-#include "surfaces/Edgeweave.h"
 
 namespace {
 
-using PointFn = void (*)(TPoint3D&, double, double);
+using PointFn = std::function<void(TPoint3D&, double, double)>;
 
 bool SameBits(const TPoint3D& a, const TPoint3D& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The mesh of one patch: both families of the grid's curves, from first_call on.
 void ExpectMesh(const std::vector<DrawCall>& calls, std::size_t first_call,
-                const ParameterGrid& grid, PointFn reference) {
+                const ParameterGrid& grid, const PointFn& reference) {
   const std::vector<double> t = GridValues(grid, kPointArraySize);
   const std::size_t count = t.size();
   ASSERT_GE(calls.size(), first_call + 2 * count);
@@ -40,11 +40,11 @@ void ExpectMesh(const std::vector<DrawCall>& calls, std::size_t first_call,
 }
 
 // The picture's mesh calls, in order.
-std::vector<DrawCall> Draw(const ProgramRecord& program) {
+std::vector<DrawCall> Draw(const ProgramRecord& program, const SurfaceState& state) {
   RecordingView recording(TextToFloat(program.settings.edit_x1),
                           TextToFloat(program.settings.edit_x2),
                           TextToFloat(program.settings.edit_y1));
-  program.module.DrawSurface(recording.view, program.settings.alfa, program.settings.beta);
+  program.module.DrawSurface(recording.view, state, program.settings.alfa, program.settings.beta);
   std::vector<DrawCall> mesh;
   for (const DrawCall& call : recording.Calls())
     if (std::string(call.group) == "mesh") mesh.push_back(call);
@@ -55,30 +55,32 @@ class MeshIdentityTest : public testing::TestWithParam<ProgramRecord> {};
 
 TEST_P(MeshIdentityTest, DrawnMeshesAreTheReferencePoints) {
   const SurfaceModule& module = GetParam().module;
-  ReadStartData(module);
-  const std::vector<DrawCall> mesh = Draw(GetParam());
+  const SurfaceState state = StartState(module);
+  const std::vector<DrawCall> mesh = Draw(GetParam(), state);
   const std::size_t count = GridValues(module.mesh_grid, kPointArraySize).size();
   ASSERT_EQ(mesh.size(), 2 * count * module.patch_count);
   for (int patch = 0; patch < module.patch_count; ++patch) {
     SCOPED_TRACE(patch);
-    ExpectMesh(mesh, 2 * count * patch, module.mesh_grid, module.patches[patch].SurfacePoint);
+    ExpectMesh(mesh, 2 * count * patch, module.mesh_grid, [&](TPoint3D& R, double u, double v) {
+      module.patches[patch].SurfacePoint(state, R, u, v);
+    });
   }
 }
 
 // EvaluateMesh, which the benchmarks time, is the draw path's evaluation too.
 TEST_P(MeshIdentityTest, EvaluateMeshGivesTheReferencePoints) {
   const SurfaceModule& module = GetParam().module;
-  ReadStartData(module);
+  const SurfaceState state = StartState(module);
   const std::vector<double> t = GridValues(module.mesh_grid, kPointArraySize);
   for (int patch = 0; patch < module.patch_count; ++patch) {
     SCOPED_TRACE(patch);
     const PatchEvaluator& evaluator = module.patches[patch];
-    const std::vector<TPoint3D> mesh = evaluator.EvaluateMesh();
+    const std::vector<TPoint3D> mesh = evaluator.EvaluateMesh(state);
     ASSERT_EQ(mesh.size(), t.size() * t.size());
     for (std::size_t i = 0; i < t.size(); ++i)
       for (std::size_t j = 0; j < t.size(); ++j) {
         TPoint3D want;
-        evaluator.SurfacePoint(want, t[i], t[j]);
+        evaluator.SurfacePoint(state, want, t[i], t[j]);
         ASSERT_TRUE(SameBits(mesh[i * t.size() + j], want)) << i << "," << j;
       }
   }
@@ -86,20 +88,5 @@ TEST_P(MeshIdentityTest, EvaluateMeshGivesTheReferencePoints) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, MeshIdentityTest, testing::ValuesIn(AllPrograms()),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// edgeweave keeps its mesh for view changes; a Start with other corners must
-// not draw the kept one. Corners at zero, as before the first Start, then the
-// built-in ones, whatever an earlier test left stored.
-TEST(StoredMeshTest, EdgeweaveDrawsTheCornersOfTheLastStart) {
-  const ProgramRecord& program = *FindProgram("edgeweave");
-  SurfaceData zero_corners = edgeweave::BuiltInData();
-  for (TPoint3D& corner : zero_corners[0].points) corner = {};
-  const SurfaceData* const starts[] = {&zero_corners, &edgeweave::BuiltInData()};
-  for (const SurfaceData* data : starts) {
-    edgeweave::ReadParameters(*data);
-    for (int view_change = 0; view_change < 2; ++view_change)
-      ExpectMesh(Draw(program), 0, edgeweave::kCurveGrid, edgeweave::SurfacePoint);
-  }
-}
 
 }  // namespace

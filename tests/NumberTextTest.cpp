@@ -1,4 +1,4 @@
-#include "ControlPanel/NumberText.h"
+#include "Picture/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlPanel/NumberText.h"
+#include "Picture/NumberText.h"
 #include "Graph3d/Vector3D.h"
 #include "Graph3d/ViewImageSize.h"
 #include "PointExpect.h"
@@ -35,38 +35,34 @@ SurfaceData TangentgridWithTwists() {
 }
 
 TEST(BezierOverlayTest, InteriorPointsFollowFromTangentsAndTwists) {
-  tangentgrid::ReadParameters(tangentgrid::BuiltInData());
   BezierNet net;
-  tangentgrid::EquivalentBezierNet(net);
+  tangentgrid::EquivalentBezierNet(SurfaceState{tangentgrid::BuiltInData(), {}, false}, net);
   // P00 + (Pu00 + Pv00) / 3 with zero twists; P00 + Pu00 / 3 on the edge.
   ExpectNear(net[1][1], {-150, -150 + 200.0 / 3, 400.0 / 3}, 1e-12);
   ExpectNear(net[1][0], {-150 + 100.0 / 3, -150 + 100.0 / 3, 200.0 / 3}, 1e-12);
   EXPECT_EQ(net[0][0], (TPoint3D{-150, -150, 0}));
   EXPECT_EQ(net[3][3], (TPoint3D{150, 150, 0}));
   // P11 - Pu11 / 3 - Pv11 / 3 + twist11 / 9 at the far corner's inner point.
-  tangentgrid::ReadParameters(TangentgridWithTwists());
-  tangentgrid::EquivalentBezierNet(net);
+  tangentgrid::EquivalentBezierNet(SurfaceState{TangentgridWithTwists(), {}, false}, net);
   ExpectNear(net[2][2], {150 - 50.0 / 3 - 100.0 / 3 + 0.0 / 9, 150 - 100.0 / 3 - 50.0 / 3 + 70.0 / 9,
                          0 - 200.0 / 3 - 200.0 / 3 + 10.0 / 9},
              1e-12);
-  tangentgrid::ReadParameters(tangentgrid::BuiltInData());
 }
 
 TEST(BezierOverlayTest, BezierPatchIsTheFergusonPatchAtEveryMeshPoint) {
   for (const SurfaceData& data : {tangentgrid::BuiltInData(), TangentgridWithTwists()}) {
-    tangentgrid::ReadParameters(data);
+    const SurfaceState state{data, {}, false};
     BezierNet net;
-    tangentgrid::EquivalentBezierNet(net);
+    tangentgrid::EquivalentBezierNet(state, net);
     for (double u : MeshValues())
       for (double v : MeshValues()) {
         TPoint3D ferguson, bezier;
-        tangentgrid::SurfacePoint(ferguson, u, v);
+        tangentgrid::SurfacePoint(state, ferguson, u, v);
         BezierSurfacePoint(bezier, net, u, v);
         EXPECT_LE(VecLength(VecSub(ferguson, bezier)), 1e-12 * std::max(1.0, VecLength(ferguson)))
             << u << ", " << v;
       }
   }
-  tangentgrid::ReadParameters(tangentgrid::BuiltInData());
 }
 
 // The program's blends are 6-byte reals, good to about 2^-40 of each term:
@@ -122,12 +118,12 @@ TEST(SpansOverlayTest, CornerOfTheSpanNetIsThePatchCorner) {
 }
 
 TEST(LayersOverlayTest, RuledPlusRuledMinusBilinearIsThePatch) {
-  edgeweave::ReadParameters(edgeweave::BuiltInData());
+  const SurfaceState state{edgeweave::BuiltInData(), {}, false};
   for (double u : GridValues(edgeweave::kCurveGrid, kPointArraySize))
     for (double v : GridValues(edgeweave::kCurveGrid, kPointArraySize)) {
-      const edgeweave::Layers layers = edgeweave::LayersAt(u, v);
+      const edgeweave::Layers layers = edgeweave::LayersAt(edgeweave::CornersOf(state), u, v);
       TPoint3D patch;
-      edgeweave::SurfacePoint(patch, u, v);
+      edgeweave::SurfacePoint(state, patch, u, v);
       const TPoint3D sum{layers.ruled_u.x + layers.ruled_v.x - layers.bilinear.x,
                          layers.ruled_u.y + layers.ruled_v.y - layers.bilinear.y,
                          layers.ruled_u.z + layers.ruled_v.z - layers.bilinear.z};
@@ -136,7 +132,7 @@ TEST(LayersOverlayTest, RuledPlusRuledMinusBilinearIsThePatch) {
   // Each ruled surface holds its two curves: at u = 0 the first is CurveU0.
   TPoint3D curve;
   edgeweave::CurveU0(curve, 0.3);
-  ExpectNear(edgeweave::LayersAt(0, 0.3).ruled_u, curve, 1e-15);
+  ExpectNear(edgeweave::LayersAt(edgeweave::CornersOf(state), 0, 0.3).ruled_u, curve, 1e-15);
 }
 
 // ---- The drawing calls -------------------------------------------------------
@@ -147,25 +143,29 @@ struct Drawn {
   int pen_width_after = 0;
 };
 
+// The program's start data, with m11 at 500 where it has weights.
+SurfaceState OverlayState(const ProgramRecord& program) {
+  SurfaceState state{program.module.BuiltInData(), {}, false};
+  if (program.module.weighted) {
+    for (auto& row : state.weights) row.fill(100);
+    state.weights[1][1] = 500;
+  }
+  return state;
+}
+
 // The overlays named, drawn over a picture of the program's start data.
 Drawn DrawOverlay(const ProgramRecord& program, const std::vector<std::string>& names,
                   std::optional<ProbeSpot> probe = std::nullopt) {
+  const SurfaceState state = OverlayState(program);
   TDraw3D view;
   view.SetImageSize(kViewImageWidth, kViewImageHeight);
   view.WinX1 = TextToFloat(program.settings.edit_x1);
   view.WinX2 = TextToFloat(program.settings.edit_x2);
   view.WinY1 = TextToFloat(program.settings.edit_y1);
   view.SetPenWidth(2);
-  if (program.module.ReadWeights) {
-    WeightSpinValues weights;
-    for (auto& row : weights) row.fill(100);
-    weights[1][1] = 500;
-    program.module.ReadWeights(weights);
-  }
-  program.module.ReadParameters(program.module.BuiltInData());
   CallRecorder recorder;
   view.SetCallObserver(&recorder);
-  const OverlayContext context{program.module, double(program.settings.alfa),
+  const OverlayContext context{program.module, state, double(program.settings.alfa),
                                double(program.settings.beta), probe};
   DrawOverlays(view, context, names, true);
   DrawOverlays(view, context, names, false);
@@ -189,13 +189,14 @@ TEST_P(OverlayCallsTest, EachOverlayDrawsInItsOwnGroupAndKeepsThePen) {
 TEST_P(OverlayCallsTest, NormalsAreUnitNormalsAtAFixedLength) {
   const ProgramRecord& program = GetParam();
   const Drawn drawn = DrawOverlay(program, {"normals"});
+  const SurfaceState state = OverlayState(program);
   const double length =
       kNormalLength * std::fabs(TextToFloat(program.settings.edit_x2) - TextToFloat(program.settings.edit_x1));
   std::size_t k = 0;
   for (int patch = 0; patch < program.module.patch_count; ++patch)
     for (int i = 0; i < kNormalGrid; ++i)
       for (int j = 0; j < kNormalGrid; ++j) {
-        const ProbeResult probe = program.module.patches[patch].Probe(i / 4.0, j / 4.0);
+        const ProbeResult probe = program.module.patches[patch].Probe(state, i / 4.0, j / 4.0);
         if (!probe.normal_defined) continue;
         ASSERT_LT(k, drawn.calls.size());
         const DrawCall& shaft = drawn.calls[k];
@@ -212,7 +213,8 @@ TEST_P(OverlayCallsTest, NormalsAreUnitNormalsAtAFixedLength) {
 TEST_P(OverlayCallsTest, NetPointsAreLabelledByIndex) {
   const ProgramRecord& program = GetParam();
   const Drawn drawn = DrawOverlay(program, {"net-points"});
-  const std::vector<LabelledPoint> points = program.module.NetPoints();
+  const SurfaceState state = OverlayState(program);
+  const std::vector<LabelledPoint> points = program.module.NetPoints(state);
   ASSERT_EQ(drawn.labels.size(), points.size());
   ASSERT_EQ(drawn.calls.size(), 3 * points.size());  // a three-armed mark each
   for (std::size_t k = 0; k < points.size(); ++k) {
@@ -226,7 +228,8 @@ TEST_P(OverlayCallsTest, NetPointsAreLabelledByIndex) {
 TEST_P(OverlayCallsTest, ProbeArrowsAreAThirdOfTheDerivatives) {
   const ProgramRecord& program = GetParam();
   const Drawn drawn = DrawOverlay(program, {"probe"}, ProbeSpot{program.module.patch_count - 1, 0.25, 0.5});
-  const ProbeResult probe = program.module.patches[program.module.patch_count - 1].Probe(0.25, 0.5);
+  const SurfaceState state = OverlayState(program);
+  const ProbeResult probe = program.module.patches[program.module.patch_count - 1].Probe(state, 0.25, 0.5);
   ASSERT_EQ(drawn.calls.size(), 9u);  // the mark's three arms, two arrows of three lines
   EXPECT_EQ(drawn.calls[3].points[0], probe.point);
   ExpectNear(drawn.calls[3].points[1], Plus(probe.point, Times(1.0 / 3, probe.du)), 1e-12 * VecLength(probe.du));
@@ -239,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, OverlayCallsTest, testing::ValuesIn(AllProgra
 
 TEST(GhostOverlayTest, IsThePolynomialPatchUnderThePictureWithTheWeights) {
   const Drawn drawn = DrawOverlay(*FindProgram("massnet"), {"ghost"});
+  const massnet::Net net = massnet::NetOf(OverlayState(*FindProgram("massnet")));
   ASSERT_EQ(drawn.calls.size(), 42u);  // 21 curves each way
   for (std::size_t k = 0; k < 21; ++k)
     for (std::size_t n = 0; n < 21; ++n) {
@@ -251,7 +255,7 @@ TEST(GhostOverlayTest, IsThePolynomialPatchUnderThePictureWithTheWeights) {
       for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
           const double b = BezierBasis(i, u) * BezierBasis(j, v);
-          want = Plus(want, Times(b, massnet::StoredNet()[i][j]));
+          want = Plus(want, Times(b, net.at[i][j]));
         }
       ExpectNear(row.points[n], want, 1e-12);
     }

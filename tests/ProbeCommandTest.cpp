@@ -11,7 +11,7 @@
 
 #include "SurfshotRun.h"
 
-#include "programs/ProgramTable.h"
+#include "ProgramTable/ProgramTable.h"
 #include "surfaces/Seam.h"
 
 namespace {
@@ -47,13 +47,9 @@ void ExpectVector(const QJsonValue& value, const TPoint3D& want) {
 
 ProbeResult InProcess(const char* program, int patch, double u, double v) {
   const SurfaceModule& module = FindProgram(program)->module;
-  if (module.ReadWeights) {
-    WeightSpinValues weights;
-    for (auto& row : weights) row.fill(100);
-    module.ReadWeights(weights);
-  }
-  module.ReadParameters(module.BuiltInData());
-  return module.patches[patch].Probe(u, v);
+  SurfaceState state{module.BuiltInData(), {}, false};
+  for (auto& row : state.weights) row.fill(100);
+  return module.patches[patch].Probe(state, u, v);
 }
 
 TEST(ProbeCommandTest, PrintsThePointDerivativesNormalAndTerms) {

@@ -18,8 +18,7 @@ namespace {
 
 ProbeResult ProbeOf(const char* program, int patch, double u, double v) {
   const SurfaceModule& module = FindProgram(program)->module;
-  ReadStartData(module);
-  return module.patches[patch].Probe(u, v);
+  return module.patches[patch].Probe(StartState(module), u, v);
 }
 
 // The terms' sum, and the sum of their magnitudes, added up here.
@@ -43,7 +42,8 @@ const ProbeTerm* FindTerm(const ProbeResult& probe, const std::string& label) {
 
 class ProbeTableTest : public testing::TestWithParam<ProgramRecord> {
  protected:
-  void SetUp() override { ReadStartData(GetParam().module); }
+  void SetUp() override { state = StartState(GetParam().module); }
+  SurfaceState state;
   // Parameters over the whole patch, ends included.
   static constexpr double kParameters[] = {0, 0.05, 0.3, 0.5, 0.7, 0.95, 1};
 };
@@ -54,9 +54,9 @@ TEST_P(ProbeTableTest, PointIsTheSurfacePointAndTheTermsSumToIt) {
     for (double u : kParameters)
       for (double v : kParameters) {
         SCOPED_TRACE(testing::Message() << "patch " << patch << " at " << u << ", " << v);
-        const ProbeResult probe = module.patches[patch].Probe(u, v);
+        const ProbeResult probe = module.patches[patch].Probe(state, u, v);
         TPoint3D want;
-        module.patches[patch].SurfacePoint(want, u, v);
+        module.patches[patch].SurfacePoint(state, want, u, v);
         EXPECT_EQ(std::memcmp(&probe.point, &want, sizeof want), 0);
         ASSERT_FALSE(probe.terms.empty());
         double magnitude = 0;
@@ -74,14 +74,14 @@ TEST_P(ProbeTableTest, DerivativesAreTheSlopesOfThePoints) {
   constexpr double h = 1e-4;
   auto point = [&](int patch, double u, double v) {
     TPoint3D p;
-    module.patches[patch].SurfacePoint(p, u, v);
+    module.patches[patch].SurfacePoint(state, p, u, v);
     return p;
   };
   for (int patch = 0; patch < module.patch_count; ++patch)
     for (double u : {0.2, 0.5, 0.8})
       for (double v : {0.2, 0.5, 0.8}) {
         SCOPED_TRACE(testing::Message() << "patch " << patch << " at " << u << ", " << v);
-        const ProbeResult probe = module.patches[patch].Probe(u, v);
+        const ProbeResult probe = module.patches[patch].Probe(state, u, v);
         const TPoint3D du = Times(1 / (2 * h), Minus(point(patch, u + h, v), point(patch, u - h, v)));
         const TPoint3D dv = Times(1 / (2 * h), Minus(point(patch, u, v + h), point(patch, u, v - h)));
         const TPoint3D duu = Times(1 / (h * h), Minus(Plus(point(patch, u + h, v), point(patch, u - h, v)),
@@ -141,16 +141,14 @@ TEST(ProbeHandValueTest, AnynetCornerDerivativesAreFiveTimesTheLegs) {
 }
 
 TEST(ProbeHandValueTest, MassnetCornerDerivativeScalesWithTheWeights) {
-  WeightSpinValues weights;
-  for (auto& row : weights) row.fill(100);
-  weights[1][0] = 200;
-  massnet::ReadWeights(weights);
-  massnet::ReadParameters(massnet::BuiltInData());
-  const ProbeResult probe = massnet::Probe(0, 0);
+  SurfaceState state{massnet::BuiltInData(), {}, false};
+  for (auto& row : state.weights) row.fill(100);
+  state.weights[1][0] = 200;
+  const ProbeResult probe = massnet::Probe(state, 0, 0);
   // 3 (w10 / w00) (P10 - P00) = 6 ((-150, -30, 120) - (-150, -150, -100)).
   ExpectNear(probe.du, {0, 720, 1320}, 1e-12);
   ExpectNear(probe.dv, {300, 0, 450}, 1e-12);  // 3 (P01 - P00), w01 = w00
-  const ProbeResult centre = massnet::Probe(0.5, 0.5);
+  const ProbeResult centre = massnet::Probe(state, 0.5, 0.5);
   const ProbeTerm* term = FindTerm(centre, "P[1][0] w=2");
   ASSERT_NE(term, nullptr);
   // w B1(1/2) B0(1/2) / D with D = 1 + B1(1/2) B0(1/2) = 1 + 3/64.
@@ -208,16 +206,15 @@ TEST(ProbeHandValueTest, NetjoinSecondPatchLeavesAlongTheFirstsLastLeg) {
 // A net whose first row is one point: the edge u = 0 collapses, S_v vanishes
 // there and the normal is undefined, reported as zero.
 TEST(ProbeNormalTest, CollapsedEdgeHasNoNormal) {
-  SurfaceData data = FindProgram("fournet")->module.BuiltInData();
-  for (int j = 0; j < 4; ++j) data[0].points[std::size_t(j)] = data[0].At(0, 0);
   const SurfaceModule& module = FindProgram("fournet")->module;
-  module.ReadParameters(data);
-  const ProbeResult probe = module.patches[0].Probe(0, 0.5);
+  SurfaceState state = StartState(module);
+  SurfaceData& data = state.data;
+  for (int j = 0; j < 4; ++j) data[0].points[std::size_t(j)] = data[0].At(0, 0);
+  const ProbeResult probe = module.patches[0].Probe(state, 0, 0.5);
   EXPECT_EQ(probe.dv, (TPoint3D{}));
   EXPECT_FALSE(probe.normal_defined);
   EXPECT_EQ(probe.normal, (TPoint3D{}));
-  EXPECT_TRUE(module.patches[0].Probe(0.5, 0.5).normal_defined);
-  module.ReadParameters(module.BuiltInData());
+  EXPECT_TRUE(module.patches[0].Probe(state, 0.5, 0.5).normal_defined);
 }
 
 }  // namespace

@@ -16,36 +16,32 @@
 #include "Probe/BasisPlot.h"
 #include "Probe/ProbeWindow.h"
 #include "Probe/SeamWindow.h"
+#include "Probe/ViewAdditions.h"
 #include "ProgramPrinter.h"
 #include "surfaces/BezierCubic.h"
 #include "surfaces/MeshPick.h"
-#include "tools/Snapshot.h"
+#include "Export/Snapshot.h"
 
 namespace {
 
-// A started offscreen panel of the program, its calls recorded.
+// A started offscreen panel of the program, with the view's additions.
 struct StartedPanel {
-  explicit StartedPanel(const char* program)
-      : record(*FindProgram(program)), panel(record.settings, record.module) {
+  explicit StartedPanel(const char* program) : record(*FindProgram(program)), panel(record) {
     panel.SetErrorReporter([this](const QString& text) { errors.push_back(text); });
-    panel.View().SetCallObserver(&recorder);
     panel.Construction();
   }
-  // The calls of the latest picture, from its first call on.
-  std::vector<DrawCall> LastPicture(std::size_t since) const {
-    return {recorder.Calls().begin() + std::ptrdiff_t(since), recorder.Calls().end()};
-  }
-  std::size_t Count() const { return recorder.Calls().size(); }
-  std::vector<DrawCall> InGroup(std::size_t since, const char* group) const {
+  // The calls of the picture on show.
+  const std::vector<DrawCall>& LastPicture() const { return panel.Shown().calls; }
+  std::vector<DrawCall> InGroup(const char* group) const {
     std::vector<DrawCall> calls;
-    for (const DrawCall& call : LastPicture(since))
+    for (const DrawCall& call : LastPicture())
       if (std::string(call.group) == group) calls.push_back(call);
     return calls;
   }
 
   const ProgramRecord& record;
   TControl_Panel panel;
-  CallRecorder recorder;
+  ViewAdditions additions{panel};
   QStringList errors;
 };
 
@@ -62,35 +58,33 @@ bool SameCalls(const std::vector<DrawCall>& a, const std::vector<DrawCall>& b) {
 
 TEST(ProbeWindowTest, ShowAtPutsTheSlidersAndMarksThePicture) {
   StartedPanel started("fournet");
-  ProbeWindow window(started.panel);
-  const std::size_t before = started.Count();
+  ProbeWindow window(started.panel, started.additions);
   window.ShowAt(0, 0.25, 0.75);
   EXPECT_EQ(window.USlider->value(), 250);
   EXPECT_EQ(window.VSlider->value(), 750);
   EXPECT_FALSE(window.PatchChooser->isVisible());
   ASSERT_TRUE(window.Shown());
   TPoint3D want;
-  started.record.module.patches[0].SurfacePoint(want, 0.25, 0.75);
+  started.record.module.patches[0].SurfacePoint(started.panel.State(), want, 0.25, 0.75);
   EXPECT_EQ(window.Shown()->point, want);
   EXPECT_EQ(window.Terms->rowCount(), 17);  // sixteen terms and their sum
   EXPECT_EQ(window.Terms->item(16, 0)->text(), "sum = S");
-  const std::vector<DrawCall> probe = started.InGroup(before, "probe");
+  const std::vector<DrawCall> probe = started.InGroup("probe");
   ASSERT_FALSE(probe.empty());
   EXPECT_EQ(probe[3].points[0], want);  // the S_u arrow starts at the point
 }
 
 TEST(ProbeWindowTest, MovingASliderUpdatesTableAndPictureAtOnce) {
   StartedPanel started("fournet");
-  ProbeWindow window(started.panel);
+  ProbeWindow window(started.panel, started.additions);
   window.ShowAt(0, 0.5, 0.5);
-  const std::size_t before = started.Count();
   window.USlider->setValue(100);
   TPoint3D want;
-  started.record.module.patches[0].SurfacePoint(want, 0.1, 0.5);
+  started.record.module.patches[0].SurfacePoint(started.panel.State(), want, 0.1, 0.5);
   ASSERT_TRUE(window.Shown());
   EXPECT_EQ(window.Shown()->point, want);
   EXPECT_TRUE(window.PointText->text().contains("u = 0.1, v = 0.5"));
-  const std::vector<DrawCall> probe = started.InGroup(before, "probe");
+  const std::vector<DrawCall> probe = started.InGroup("probe");
   ASSERT_EQ(probe.size(), 9u);
   EXPECT_EQ(probe[3].points[0], want);
   EXPECT_EQ(window.Plot->Marker(true), 0.1);
@@ -98,31 +92,30 @@ TEST(ProbeWindowTest, MovingASliderUpdatesTableAndPictureAtOnce) {
 
 TEST(ProbeWindowTest, HidingTheWindowTakesTheMarkAway) {
   StartedPanel started("fournet");
-  ProbeWindow window(started.panel);
+  ProbeWindow window(started.panel, started.additions);
   window.ShowAt(0, 0.5, 0.5);
-  EXPECT_TRUE(started.panel.OverlayOn("probe"));
+  EXPECT_TRUE(started.additions.OverlayOn("probe"));
   window.hide();
-  EXPECT_FALSE(started.panel.OverlayOn("probe"));
-  const std::size_t before = started.Count();
+  EXPECT_FALSE(started.additions.OverlayOn("probe"));
   started.panel.ChangeView();
-  EXPECT_TRUE(started.InGroup(before, "probe").empty());
+  EXPECT_TRUE(started.InGroup("probe").empty());
 }
 
 TEST(ProbeWindowTest, PatchChooserProbesTheSecondPatch) {
   StartedPanel started("netjoin");
-  ProbeWindow window(started.panel);
+  ProbeWindow window(started.panel, started.additions);
   window.ShowAt(1, 0.5, 0.5);
   EXPECT_TRUE(window.PatchChooser->isVisible());
   EXPECT_EQ(window.PatchChooser->currentIndex(), 1);
   TPoint3D want;
-  started.record.module.patches[1].SurfacePoint(want, 0.5, 0.5);
+  started.record.module.patches[1].SurfacePoint(started.panel.State(), want, 0.5, 0.5);
   EXPECT_EQ(window.Shown()->point, want);
   EXPECT_EQ(window.Terms->item(0, 0)->text(), "Q[0][0]");
 }
 
 TEST(ProbeWindowTest, BasisPlotShowsTheProgramsBlends) {
   StartedPanel started("fournet");
-  ProbeWindow window(started.panel);
+  ProbeWindow window(started.panel, started.additions);
   window.ShowAt(0, 0.3, 0.6);
   const auto& curves = window.Plot->Curves(true);
   ASSERT_EQ(curves.size(), 4u);
@@ -135,7 +128,7 @@ TEST(ProbeWindowTest, BasisPlotShowsTheProgramsBlends) {
 TEST(ProbeWindowTest, MassnetPlotsTheRationalBasis) {
   StartedPanel started("massnet");
   started.panel.SpinEditM[1][1]->SetValue(500);
-  ProbeWindow window(started.panel);
+  ProbeWindow window(started.panel, started.additions);
   window.ShowAt(0, 0.5, 0.5);
   const auto& curves = window.Plot->Curves(true);
   ASSERT_EQ(curves.size(), 4u);
@@ -147,7 +140,7 @@ TEST(ProbeWindowTest, MassnetPlotsTheRationalBasis) {
 TEST(ProbeWindowTest, NoPointWhereTheDenominatorVanishes) {
   StartedPanel started("massnet");
   started.panel.SpinEditM[0][0]->SetValue(0);
-  ProbeWindow window(started.panel);
+  ProbeWindow window(started.panel, started.additions);
   window.ShowAt(0, 0, 0);
   EXPECT_FALSE(window.Shown());
   EXPECT_TRUE(window.PointText->text().contains("no point"));
@@ -157,55 +150,56 @@ TEST(ProbeWindowTest, NoPointWhereTheDenominatorVanishes) {
 TEST(SeamWindowTest, VerdictFollowsTheBreakToggle) {
   StartedPanel started("netjoin");
   {
-    SeamWindow window(started.panel);
+    SeamWindow window(started.panel, started.additions);
     window.show();
-    EXPECT_TRUE(started.panel.OverlayOn("seam"));
+    EXPECT_TRUE(started.additions.OverlayOn("seam"));
     EXPECT_TRUE(window.Verdict->text().contains("C1"));
     EXPECT_EQ(window.Table->rowCount(), 11);
-    const std::size_t before = started.Count();
     window.BreakJoin->setChecked(true);
     EXPECT_TRUE(window.Verdict->text().contains("C0"));
     EXPECT_EQ(window.Table->item(0, 2)->text(), "180");
-    EXPECT_FALSE(started.InGroup(before, "seam").empty());  // redrawn broken
+    EXPECT_FALSE(started.InGroup("seam").empty());  // redrawn broken
     window.BreakJoin->setChecked(false);
     EXPECT_TRUE(window.Verdict->text().contains("C1"));
     window.BreakJoin->setChecked(true);
   }
-  EXPECT_EQ(InspectSeam(started.record.module).continuity, 0);
+  EXPECT_EQ(InspectSeam(started.record.module, started.panel.State()).continuity, 0);
 }
 
-TEST(SeamWindowTest, ClosingThePanelRestoresTheJoin) {
-  {
-    StartedPanel started("weavejoin");
-    started.panel.SetJoinBroken(true);
-    EXPECT_EQ(InspectSeam(started.record.module).continuity, -1);
-  }
-  const SurfaceModule& module = FindProgram("weavejoin")->module;
-  module.ReadParameters(module.BuiltInData());
-  EXPECT_EQ(InspectSeam(module).continuity, 2);
+// The break belongs to the view it was made in: another panel of the same
+// program starts joined.
+TEST(SeamWindowTest, TheBreakIsTheViewsAlone) {
+  StartedPanel broken("weavejoin");
+  broken.additions.SetJoinBroken(true);
+  EXPECT_EQ(InspectSeam(broken.record.module, broken.panel.State()).continuity, -1);
+  StartedPanel other("weavejoin");
+  EXPECT_EQ(InspectSeam(other.record.module, other.panel.State()).continuity, 2);
 }
 
 TEST(MeshPickTest, FindsTheGridPointUnderAPixel) {
   StartedPanel started("netjoin");
-  const std::vector<TPoint3D> mesh = started.record.module.patches[1].EvaluateMesh();
-  const TDraw3D& view = started.panel.View();
+  const SurfaceState state = started.panel.State();
+  const std::vector<TPoint3D> mesh = started.record.module.patches[1].EvaluateMesh(state);
+  const TDraw3D view = PictureMapping(started.panel.Shown().view);
   const PixelPos pixel = view.PixelOf(mesh[4 * 21 + 10]);
   const std::optional<ProbeSpot> spot =
-      NearestMeshPoint(view, started.record.module, {pixel.x + 1, pixel.y}, 4);
+      NearestMeshPoint(view, started.record.module, state, {pixel.x + 1, pixel.y}, 4);
   ASSERT_TRUE(spot);
   // The pixel of patch 2's point (0.2, 0.5), unless patch 1 has a point on it.
   const PixelPos found = view.PixelOf(
-      started.record.module.patches[spot->patch].EvaluateMesh()[std::size_t(std::lround(spot->u * 20)) * 21 +
+      started.record.module.patches[spot->patch].EvaluateMesh(state)[std::size_t(std::lround(spot->u * 20)) * 21 +
                                                                  std::size_t(std::lround(spot->v * 20))]);
   EXPECT_LE(std::abs(found.x - pixel.x - 1) + std::abs(found.y - pixel.y), 1);
-  EXPECT_FALSE(NearestMeshPoint(view, started.record.module, {-100, -100}, 4));
+  EXPECT_FALSE(NearestMeshPoint(view, started.record.module, state, {-100, -100}, 4));
 }
 
 TEST(MeshPickTest, ReturnsTheGridParameters) {
   StartedPanel started("fournet");
-  const std::vector<TPoint3D> mesh = started.record.module.patches[0].EvaluateMesh();
+  const SurfaceState state = started.panel.State();
+  const std::vector<TPoint3D> mesh = started.record.module.patches[0].EvaluateMesh(state);
+  const TDraw3D view = PictureMapping(started.panel.Shown().view);
   const std::optional<ProbeSpot> spot =
-      NearestMeshPoint(started.panel.View(), started.record.module, started.panel.View().PixelOf(mesh[20 * 21]), 0);
+      NearestMeshPoint(view, started.record.module, state, view.PixelOf(mesh[20 * 21]), 0);
   ASSERT_TRUE(spot);
   EXPECT_EQ(spot->u, 1);  // the last grid value, just above 1, as 1
   EXPECT_EQ(spot->v, 0);
@@ -219,25 +213,24 @@ class OverlaySwitchTest : public testing::TestWithParam<ProgramRecord> {};
 TEST_P(OverlaySwitchTest, SwitchedOffLeavesThePictureAsItWas) {
   const std::string name(GetParam().name);
   StartedPanel fresh(name.c_str());
-  const std::vector<DrawCall> want = fresh.LastPicture(0);
-  const QImage want_image = RasterImage(fresh.panel.View().Image()).copy();
+  const std::vector<DrawCall> want = fresh.LastPicture();
+  const QImage want_image = RasterImage(fresh.panel.Shown().image).copy();
 
   StartedPanel used(name.c_str());
   for (const char* overlay : {"ghost", "bezier", "spans", "layers", "normals", "net-points", "probe", "seam"})
-    used.panel.SetOverlay(overlay, true);
-  used.panel.SetProbe(ProbeSpot{0, 0.5, 0.5});
-  used.panel.SetPalette(Palette::kSafe);
-  used.panel.SetJoinBroken(true);
+    used.additions.SetOverlay(overlay, true);
+  used.additions.SetProbe(ProbeSpot{0, 0.5, 0.5});
+  used.additions.SetPalette(Palette::kSafe);
+  used.additions.SetJoinBroken(true);
   used.panel.ChangeView();
   for (const char* overlay : {"ghost", "bezier", "spans", "layers", "normals", "net-points", "probe", "seam"})
-    used.panel.SetOverlay(overlay, false);
-  used.panel.SetPalette(Palette::kDefault);
-  used.panel.SetJoinBroken(false);
-  const std::size_t before = used.Count();
+    used.additions.SetOverlay(overlay, false);
+  used.additions.SetPalette(Palette::kDefault);
+  used.additions.SetJoinBroken(false);
   used.panel.Construction();
-  EXPECT_TRUE(SameCalls(used.LastPicture(before), want));
-  EXPECT_EQ(RasterImage(used.panel.View().Image()).copy(), want_image);
-  EXPECT_TRUE(used.panel.View().Labels().empty());
+  EXPECT_TRUE(SameCalls(used.LastPicture(), want));
+  EXPECT_EQ(RasterImage(used.panel.Shown().image).copy(), want_image);
+  EXPECT_TRUE(used.panel.Shown().labels.empty());
 }
 
 TEST_P(OverlaySwitchTest, SafePaletteKeepsThePicturesColoursApart) {
@@ -248,10 +241,9 @@ TEST_P(OverlaySwitchTest, SafePaletteKeepsThePicturesColoursApart) {
       if (known == c) return;
     list.push_back(c);
   };
-  for (const DrawCall& call : started.LastPicture(0)) add(defaults, call.color);
-  const std::size_t before = started.Count();
-  started.panel.SetPalette(Palette::kSafe);
-  const std::vector<DrawCall> calls = started.LastPicture(before);
+  for (const DrawCall& call : started.LastPicture()) add(defaults, call.color);
+  started.additions.SetPalette(Palette::kSafe);
+  const std::vector<DrawCall> calls = started.LastPicture();
   for (const DrawCall& call : calls) add(safe, call.color);
   EXPECT_EQ(safe.size(), defaults.size());
   for (Rgb c : defaults) EXPECT_EQ(std::find(safe.begin(), safe.end(), c), safe.end()) << int(c.red);
@@ -262,9 +254,9 @@ INSTANTIATE_TEST_SUITE_P(Programs, OverlaySwitchTest, testing::ValuesIn(AllProgr
 
 TEST(OverlaySwitchTest, UnknownOverlayIsRefused) {
   StartedPanel started("fournet");
-  EXPECT_FALSE(started.panel.SetOverlay("ghost", true));
-  EXPECT_FALSE(started.panel.OverlayOn("ghost"));
-  EXPECT_FALSE(started.panel.SetJoinBroken(true));
+  EXPECT_FALSE(started.additions.SetOverlay("ghost", true));
+  EXPECT_FALSE(started.additions.OverlayOn("ghost"));
+  EXPECT_FALSE(started.additions.SetJoinBroken(true));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "programs/ProgramTable.h"
+#include "ProgramTable/ProgramTable.h"
 
 namespace {
 
@@ -23,12 +23,12 @@ TEST(ProgramTableTest, EveryModuleDrawsAndStoresItsOwnShapeOfData) {
   for (const ProgramRecord& program : AllPrograms()) {
     SCOPED_TRACE(std::string(program.name));
     const SurfaceModule& module = program.module;
-    ASSERT_TRUE(module.BuiltInData && module.ReadParameters && module.DrawSurface);
+    ASSERT_TRUE(module.BuiltInData && module.DrawSurface);
     EXPECT_FALSE(module.BuiltInData().empty());
     ASSERT_GE(module.patch_count, 1);
     for (int patch = 0; patch < module.patch_count; ++patch)
       EXPECT_TRUE(module.patches[patch].SurfacePoint && module.patches[patch].EvaluateMesh);
-    EXPECT_EQ(module.ReadWeights != nullptr, program.settings.weight_grid);
+    EXPECT_EQ(module.weighted, program.settings.weight_grid);
   }
 }
 

@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "ControlPanel/NumberText.h"
+#include "Picture/NumberText.h"
 #include "Graph3d/RasterLine.h"
 
 namespace {

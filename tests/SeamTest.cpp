@@ -4,26 +4,20 @@
 
 #include <cmath>
 
-#include "programs/ProgramTable.h"
+#include "ProgramTable/ProgramTable.h"
 #include "surfaces/Netjoin.h"
 #include "surfaces/Seam.h"
 #include "surfaces/Weavejoin.h"
 
 namespace {
 
-// Reads the built-in data with the join as asked, and restores it after.
+// The seam of the built-in data with the join as asked.
 class SeamTest : public testing::Test {
  protected:
   SeamReport Inspect(const char* program, bool broken) {
-    module_ = &FindProgram(program)->module;
-    module_->BreakJoin(broken);
-    module_->ReadParameters(module_->BuiltInData());
-    return InspectSeam(*module_);
+    const SurfaceModule& module = FindProgram(program)->module;
+    return InspectSeam(module, SurfaceState{module.BuiltInData(), {}, broken});
   }
-  void TearDown() override {
-    if (module_) module_->BreakJoin(false);
-  }
-  const SurfaceModule* module_ = nullptr;
 };
 
 TEST_F(SeamTest, SamplesTheBoundaryInTenths) {

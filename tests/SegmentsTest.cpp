@@ -18,7 +18,7 @@ struct PenLine {
 
 class FakePen : public PenCanvas {
  public:
-  void Line(PixelPos from, PixelPos to, std::uint32_t color, int width) override {
+  void Line(Raster&, PixelPos from, PixelPos to, std::uint32_t color, int width) override {
     lines.push_back({from, to, color, width});
   }
   std::vector<PenLine> lines;

@@ -16,7 +16,7 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "Graph3d/FloatFault.h"
-#include "programs/ProgramTable.h"
+#include "ProgramTable/ProgramTable.h"
 #include "surfaces/PictureOpening.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST_P(SpinRepeatTest, OneClickIntoAFaultIsOneStepAndOneReport) {
   const ArrowCase& c = GetParam();
   NoRepeatDelay style;
   const ProgramRecord& program = *FindProgram(c.program);
-  TControl_Panel panel(program.settings, program.module);
+  TControl_Panel panel(program);
   panel.show();
   panel.Construction();
   // Equal edges: every redraw from now on is a division by zero.
@@ -118,17 +118,18 @@ INSTANTIATE_TEST_SUITE_P(Arrows, SpinRepeatTest, testing::ValuesIn(kArrowCases),
 
 // A surface whose every picture from a horizontal angle of 30 on overflows.
 namespace faults_from_thirty_degrees {
-void DrawSurface(TDraw3D& view, double Alfa, double Beta) {
+void DrawSurface(TDraw3D& view, const SurfaceState&, double Alfa, double Beta) {
   OpenPicture(view, Alfa, Beta);
   if (Alfa >= 30) throw FloatFault(kOverflowText);
 }
-constexpr SurfaceModule kModule{
-    .BuiltInData = NoData, .ReadParameters = ReadNoParameters, .DrawSurface = DrawSurface};
+constexpr SurfaceModule kModule{.BuiltInData = NoData, .DrawSurface = DrawSurface};
 }  // namespace faults_from_thirty_degrees
 
 TEST(SpinRepeatFaultTest, AHeldArrowStopsAtTheFirstStepThatFaults) {
   NoRepeatDelay style;
-  TControl_Panel panel(FindProgram("fournet")->settings, faults_from_thirty_degrees::kModule);
+  const ProgramRecord record{"faulting", FindProgram("fournet")->settings,
+                            faults_from_thirty_degrees::kModule};
+  TControl_Panel panel(record);
   panel.show();
   panel.Construction();
   std::vector<QString> reports;

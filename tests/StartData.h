@@ -2,17 +2,16 @@
 
 #include "surfaces/SurfaceModule.h"
 
-// Start's data stored in the module; unequal weights where the program has
-// them, so that the rational patch is no plain Bezier patch.
-inline void ReadStartData(const SurfaceModule& module) {
-  if (module.ReadWeights) {
-    WeightSpinValues weights;
-    for (auto& row : weights) row.fill(100);
-    weights[1][1] = 500;
-    weights[2][3] = 30;
-    module.ReadWeights(weights);
+// Start's state of the module: its built-in data; unequal weights where the
+// program has them, so that the rational patch is no plain Bezier patch.
+inline SurfaceState StartState(const SurfaceModule& module) {
+  SurfaceState state{module.BuiltInData(), {}, false};
+  if (module.weighted) {
+    for (auto& row : state.weights) row.fill(100);
+    state.weights[1][1] = 500;
+    state.weights[2][3] = 30;
   }
-  module.ReadParameters(module.BuiltInData());
+  return state;
 }
 
 // No data at all, for a test's own module that draws what it is told.
@@ -20,6 +19,3 @@ inline const SurfaceData& NoData() {
   static const SurfaceData kNone;
   return kNone;
 }
-
-// A module with no data that reads nothing.
-inline void ReadNoParameters(const SurfaceData&) {}

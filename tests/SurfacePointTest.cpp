@@ -5,7 +5,7 @@
 #include <string>
 
 #include "PointExpect.h"
-#include "programs/ProgramTable.h"
+#include "ProgramTable/ProgramTable.h"
 #include "surfaces/Anynet.h"
 #include "surfaces/BezierCubic.h"
 #include "surfaces/CoonsCubic.h"
@@ -122,26 +122,21 @@ const PointCase kPointCases[] = {
 
 void PrintTo(const PointCase& c, std::ostream* out) { *out << c.name; }
 
-// The program's built-in data stored as Start stores it, weights at 1.
-const ProgramRecord& StartedProgram(const char* name) {
-  const ProgramRecord& program = *FindProgram(name);
-  if (program.module.ReadWeights) {
-    WeightSpinValues weights;
-    for (auto& row : weights) row.fill(100);
-    program.module.ReadWeights(weights);
-  }
-  program.module.ReadParameters(program.module.BuiltInData());
-  return program;
+// The program's built-in data as Start reads it, weights at 1.
+SurfaceState StartedState(const SurfaceModule& module) {
+  SurfaceState state{module.BuiltInData(), {}, false};
+  for (auto& row : state.weights) row.fill(100);
+  return state;
 }
 
 class PatchPointTest : public testing::TestWithParam<PointCase> {};
 
 TEST_P(PatchPointTest, MatchesTheHandValue) {
   const PointCase& c = GetParam();
-  const SurfaceModule& module = StartedProgram(c.program).module;
+  const SurfaceModule& module = FindProgram(c.program)->module;
   ASSERT_LT(c.patch, module.patch_count);
   TPoint3D R;
-  module.patches[c.patch].SurfacePoint(R, c.u, c.v);
+  module.patches[c.patch].SurfacePoint(StartedState(module), R, c.u, c.v);
   if (c.tolerance == 0)
     EXPECT_EQ(R, c.want) << R.x << " " << R.y << " " << R.z;
   else

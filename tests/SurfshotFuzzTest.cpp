@@ -22,7 +22,7 @@
 #include "Graph3d/FloatFault.h"
 #include "MemoryDisk.h"
 #include "SurfshotRun.h"
-#include "programs/ProgramTable.h"
+#include "ProgramTable/ProgramTable.h"
 #include "tools/Surfshot.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "Graph3d/FloatFault.h"
 #include "Graph3d/ScreenImage.h"
 #include "SurfshotRun.h"
-#include "programs/ProgramTable.h"
+#include "ProgramTable/ProgramTable.h"
 #include "tools/Surfshot.h"
 
 namespace {
@@ -62,7 +62,7 @@ class WeightTextTest : public testing::TestWithParam<WeightTextCase> {};
 TEST_P(WeightTextTest, TypedTextPassesOnAndLeavingPullsItIntoRange) {
   const WeightTextCase& c = GetParam();
   const ProgramRecord& massnet = *FindProgram("massnet");
-  TControl_Panel panel(massnet.settings, massnet.module);
+  TControl_Panel panel(massnet);
   std::vector<QString> reports;
   panel.SetErrorReporter([&reports](const QString& text) { reports.push_back(text); });
   panel.Construction();
@@ -71,7 +71,7 @@ TEST_P(WeightTextTest, TypedTextPassesOnAndLeavingPullsItIntoRange) {
   spin.SetText(c.text);
   EXPECT_EQ(spin.Value(), c.value);
   EXPECT_EQ(reports, *c.fault ? std::vector<QString>{c.fault} : std::vector<QString>{});
-  const QImage typed = Rgb32(RasterImage(panel.View().Image()));
+  const QImage typed = Rgb32(RasterImage(panel.Shown().image));
 
   // The renderer, given the same text, draws the same picture.
   QTemporaryDir folder;

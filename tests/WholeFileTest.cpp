@@ -1,6 +1,6 @@
 // The one file writer: a file is written whole or not at all, whatever stops
 // the write, and the file that was there stays as it was.
-#include "tools/WholeFile.h"
+#include "Export/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -11,13 +11,13 @@
 #include <string>
 #include <variant>
 
-#include "CallLog.h"
+#include "Export/CallLog.h"
 #include "ConstructionJson.h"
 #include "ConstructionOptions.h"
-#include "PictureExport.h"
-#include "Snapshot.h"
+#include "Export/PictureExport.h"
+#include "Export/Snapshot.h"
 #include "SurfshotCommandLine.h"
-#include "WholeFile.h"
+#include "Export/WholeFile.h"
 
 namespace {
 

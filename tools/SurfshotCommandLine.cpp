@@ -1,5 +1,4 @@
 #include "SurfshotCommandLine.h"
-#include "surfaces/ShortestText.h"
 
 #include <QFile>
 #include <QString>
@@ -13,8 +12,10 @@
 #include <vector>
 
 #include "ConstructionOptions.h"
-#include "ControlPanel/NumberText.h"
+#include "Picture/NumberText.h"
+#include "ProgramTable/PanelLimits.h"
 #include "SameFile.h"
+#include "Scenes/SceneInput.h"
 
 namespace {
 
@@ -103,9 +104,9 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command) {
   auto angle = [](const std::optional<QString>& text, const char* option, int& out) -> std::optional<UsageProblem> {
     if (!text) return std::nullopt;
     const std::optional<int> value = TextToWholeNumber(text->toStdString());
-    if (!value || *value < 1 || *value > 89)
-      return Problem(std::string(option) + " " + text->toStdString() +
-                     ": a scene takes whole degrees from 1 to 89");
+    if (!value || *value < kAngleMin || *value > kAngleMax)
+      return Problem(std::string(option) + " " + text->toStdString() + ": a scene takes whole degrees from " +
+                     std::to_string(kAngleMin) + " to " + std::to_string(kAngleMax));
     out = *value;
     return std::nullopt;
   };
@@ -119,23 +120,24 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command) {
   if (input.y1) scene.view.y1 = TextToFloat(input.y1->toStdString());
   for (const WeightInput& weight : input.weights) {
     const std::optional<int> value = TextToWholeNumber(weight.text.toStdString());
-    if (saves && (!value || *value < 0 || *value > 500))
-      return Problem("--weight " + weight.text.toStdString() +
-                     ": a scene takes whole weights from 0 to 500");
+    if (saves && (!value || *value < kWeightMin || *value > kWeightMax))
+      return Problem("--weight " + weight.text.toStdString() + ": a scene takes whole weights from " +
+                     std::to_string(kWeightMin) + " to " + std::to_string(kWeightMax));
     if (value) (*scene.weights)[weight.row][weight.column] = *value;
   }
   // The scene's view and weights where no option types over them.
-  if (!input.alfa) input.alfa = QString::number(scene.view.alfa);
-  if (!input.beta) input.beta = QString::number(scene.view.beta);
-  if (!input.x1) input.x1 = QString::fromStdString(ShortestText(scene.view.x1));
-  if (!input.x2) input.x2 = QString::fromStdString(ShortestText(scene.view.x2));
-  if (!input.y1) input.y1 = QString::fromStdString(ShortestText(scene.view.y1));
+  const PanelInput typed = SceneInput(scene, StartInput(*command.program));
+  const std::pair<std::optional<QString>*, const std::string*> texts[] = {
+      {&input.alfa, &typed.alfa}, {&input.beta, &typed.beta}, {&input.x1, &typed.x1},
+      {&input.x2, &typed.x2},     {&input.y1, &typed.y1}};
+  for (const auto& [text, from] : texts)
+    if (!*text) *text = QString::fromStdString(*from);
   if (scene.weights)
     for (int i = 0; i < 4; ++i)
       for (int j = 0; j < 4; ++j)
         if (std::none_of(input.weights.begin(), input.weights.end(),
                          [i, j](const WeightInput& w) { return w.row == i && w.column == j; }))
-          input.weights.push_back({i, j, QString::number((*scene.weights)[i][j])});
+          input.weights.push_back({i, j, QString::fromStdString(typed.weights[i][j])});
   input.data = scene.data;
   command.scene = std::move(scene);
   return std::nullopt;
@@ -185,7 +187,7 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
     if (option->kind != OptionKind::kWeight && !options_given.insert(option->name).second)
       return Problem(name + " given twice");
     if (option->kind == OptionKind::kFlag) {
-      if (!program.module.BreakJoin)
+      if (!program.module.breakable_join)
         return Problem(name + " applies to the programs of two joined patches only");
       (name == "--seam" ? command.input.seam : command.input.join_broken) = true;
       continue;

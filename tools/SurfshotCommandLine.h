@@ -6,8 +6,8 @@
 #include <variant>
 
 #include "Scenes/Scene.h"
-#include "Snapshot.h"
-#include "programs/ProgramTable.h"
+#include "Export/Snapshot.h"
+#include "ProgramTable/ProgramTable.h"
 
 // The files one picture goes to, as given on the command line (bytes: the
 // system's names); empty where not asked for.

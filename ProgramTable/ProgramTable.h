@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ControlPanel/PanelSettings.h"
+#include "PanelSettings.h"
 #include "surfaces/SurfaceModule.h"
 
 // A program: its name, its panel's design values and its surface module,

@@ -8,7 +8,8 @@
 
 #include "Graph3d/DrawCallObserver.h"
 #include "Graph3d/PictureLabel.h"
-#include "programs/ProgramTable.h"
+#include "Picture/Picture.h"
+#include "ProgramTable/ProgramTable.h"
 #include "surfaces/Palette.h"
 #include "surfaces/Seam.h"
 
@@ -35,12 +36,6 @@ struct SnapshotInput {
   bool seam = false;
 };
 
-// The world window and angles a picture was drawn with.
-struct PictureView {
-  double win_x1 = 0, win_x2 = 0, win_y1 = 0, win_y2 = 0;
-  double alfa = 0, beta = 0;
-};
-
 struct Snapshot {
   QImage image;                      // the view's picture after Start, labels painted
   std::vector<DrawCall> calls;       // the surface module's drawing calls
@@ -51,9 +46,12 @@ struct Snapshot {
   std::optional<SeamReport> seam;    // with input.seam
 };
 
-// Runs Start on a control panel of the program that is never shown, exactly
-// as a click would. Needs a QApplication. Weights for a program without weight
-// spin edits are ignored; data of another shape than the program's, an
-// overlay it does not have, or a seam or broken join for a program of one
-// patch is a caller's error (std::invalid_argument).
+// The picture Start draws from the panel's controls typed as the input says,
+// through the same pipeline, with Qt's pen. Needs a QGuiApplication. Weights
+// for a program without weight spin edits are ignored; data of another shape
+// than the program's, an overlay it does not have, or a seam or broken join
+// for a program of one patch is a caller's error (std::invalid_argument).
 Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input);
+
+// A picture as the renderer writes it: the image with its labels painted.
+Snapshot SnapshotOf(Picture picture);

@@ -4,23 +4,11 @@
 
 #include <cstring>
 
-#include "Graph3d/FloatFault.h"
+#include "Picture/Caught.h"
 #include "surfaces/ShortestText.h"
 #include "Graph3d/ViewImageSize.h"
 
 namespace {
-
-// The engine as it stood while the picture was drawn: same window, same angles.
-bool MappingOf(const PictureView& v, TDraw3D& mapping) {
-  mapping.SetImageSize(kViewImageWidth, kViewImageHeight);
-  try {
-    mapping.SetWindow(v.win_x1, v.win_x2, v.win_y1, v.win_y2);
-    mapping.SetAxonometry(v.alfa, v.beta);
-  } catch (const FloatFault&) {
-    return false;  // the picture stopped before its first line
-  }
-  return true;
-}
 
 bool Inside(PixelPos p) { return p.x >= 0 && p.x < kViewImageWidth && p.y >= 0 && p.y < kViewImageHeight; }
 
@@ -35,9 +23,10 @@ std::string SvgOf(const Snapshot& snapshot) {
   std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + " viewBox=\"0 0 " +
                     std::to_string(kViewImageWidth) + " " + std::to_string(kViewImageHeight) +
                     "\">\n<rect " + size + " fill=\"white\"/>\n";
-  TDraw3D mapping;
-  if (MappingOf(snapshot.view, mapping)) {
-    try {
+  // No scale: the picture stopped before its first line.
+  if (snapshot.view.scale_x != 0) {
+    const TDraw3D mapping = PictureMapping(snapshot.view);
+    const bool stopped = Caught([&] {
       for (const DrawCall& call : snapshot.calls) {
         const bool raster = std::strncmp(call.operation, "Draw", 4) == 0;
         svg += "<g stroke=\"rgb(" + std::to_string(call.color.red) + "," +
@@ -53,9 +42,8 @@ std::string SvgOf(const Snapshot& snapshot) {
         }
         svg += "</g>\n";
       }
-    } catch (const FloatFault&) {
-      svg += "</g>\n";  // the picture stopped here too
-    }
+    }).has_value();
+    if (stopped) svg += "</g>\n";  // the picture stopped here too
   }
   for (const PictureLabel& label : snapshot.labels) {
     std::string text;

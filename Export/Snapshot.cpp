@@ -1,0 +1,86 @@
+#include "Snapshot.h"
+
+#include <QPainter>
+
+#include <stdexcept>
+#include <string>
+
+#include "Graph3d/CorePenCanvas.h"
+#include "Graph3d/LabelPainting.h"
+#include "Graph3d/QtPenCanvas.h"
+#include "Picture/Inspect.h"
+#include "Picture/PanelInput.h"
+#include "surfaces/Overlays.h"
+
+namespace {
+
+// The controls as the panel opens them, with the input typed over them.
+PanelInput TypedInput(const ProgramRecord& program, const SnapshotInput& input) {
+  PanelInput typed = StartInput(program);
+  const std::pair<const std::optional<QString>*, std::string*> texts[] = {
+      {&input.alfa, &typed.alfa}, {&input.beta, &typed.beta}, {&input.x1, &typed.x1},
+      {&input.x2, &typed.x2},     {&input.y1, &typed.y1}};
+  for (const auto& [text, into] : texts)
+    if (*text) *into = (*text)->toStdString();
+  for (const WeightInput& weight : input.weights)
+    typed.weights[weight.row][weight.column] = weight.text.toStdString();
+  return typed;
+}
+
+void Check(const ProgramRecord& program, const SnapshotInput& input) {
+  const SurfaceModule& module = program.module;
+  const std::string name(program.name);
+  if (input.data && !FitsShape(*input.data, module.BuiltInData(), module.any_degree))
+    throw std::invalid_argument("data of another shape than " + name + "'s");
+  for (const std::string& overlay : input.overlays)
+    if (!FindOverlay(module, overlay))
+      throw std::invalid_argument(name + " has no overlay " + overlay);
+  if ((input.join_broken || input.seam) && !module.breakable_join)
+    throw std::invalid_argument(name + " has no join");
+}
+
+}  // namespace
+
+Snapshot SnapshotOf(Picture picture) {
+  Snapshot snapshot;
+  snapshot.image = RasterImage(picture.image).copy();
+  if (!picture.labels.empty()) {
+    QPainter painter(&snapshot.image);
+    PaintLabels(painter, picture.labels);
+  }
+  if (picture.fault) snapshot.fault = QString::fromStdString(*picture.fault);
+  snapshot.calls = std::move(picture.calls);
+  snapshot.labels = std::move(picture.labels);
+  snapshot.view = picture.view;
+  return snapshot;
+}
+
+Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input) {
+  Check(program, input);
+  const PanelInput typed = TypedInput(program, input);
+  SurfaceState state =
+      ReadState(program, typed, input.data ? *input.data : program.module.BuiltInData());
+  state.join_broken = input.join_broken;
+  ViewState view = ReadView(typed);
+  view.construction = {input.overlays, input.palette, input.probe};
+
+  QtPenCanvas qt_pen;
+  CorePenCanvas core_pen;
+  PenCanvas* pen = input.core_pen ? static_cast<PenCanvas*>(&core_pen) : &qt_pen;
+  Snapshot snapshot = SnapshotOf(DrawPicture(program, state, view, input.pen_lines ? pen : nullptr));
+  // The probe, then the seam, of what the picture shows; the first fault
+  // among them is the one told.
+  std::optional<std::string> fault;
+  if (input.probe) {
+    Outcome<ProbeResult> probe = ProbeAt(program, state, *input.probe);
+    snapshot.probe = std::move(probe.value);
+    fault = probe.fault;
+  }
+  if (input.seam && !fault) {
+    Outcome<SeamReport> seam = SeamOf(program, state);
+    snapshot.seam = std::move(seam.value);
+    fault = seam.fault;
+  }
+  if (fault) snapshot.fault = QString::fromStdString(*fault);
+  return snapshot;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "surfaces/Overlay.h"
+#include "surfaces/Palette.h"
+
+// What the picture shows besides the program's own lines, on request: the
+// construction's overlays (by name, the program's), the colours, and where
+// the probe stands (the probe overlay marks nothing without it).
+struct Construction {
+  std::vector<std::string> overlays;
+  Palette palette = Palette::kDefault;
+  std::optional<ProbeSpot> probe;
+};
+
+// How a picture looks at its surface: the angles, the world window and the
+// construction shown.
+struct ViewState {
+  double alfa = 0, beta = 0;  // horizontal and vertical angle, degrees
+  // The world window's left, right, bottom and top edges; each picture
+  // derives the top edge afresh from the others and the image's shape.
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  Construction construction;
+};

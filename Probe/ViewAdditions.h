@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "Picture/ViewState.h"
+
+class TControl_Panel;
+
+// What the view shows beyond the panel's picture, on request: the
+// construction's overlays, where the probe stands, the colours, and a
+// joined program's broken join. It amends every picture the panel draws;
+// each change redraws a picture that has been started.
+class ViewAdditions {
+ public:
+  explicit ViewAdditions(TControl_Panel& panel);
+  ViewAdditions(const ViewAdditions&) = delete;
+  ViewAdditions& operator=(const ViewAdditions&) = delete;
+
+  // Turns the named overlay on or off; false (nothing changes) for a name
+  // the program does not have.
+  bool SetOverlay(std::string_view name, bool on);
+  bool OverlayOn(std::string_view name) const;
+  // Where the probe overlay marks the point; nothing: no mark.
+  void SetProbe(std::optional<ProbeSpot> spot);
+  const std::optional<ProbeSpot>& Probe() const { return construction_.probe; }
+  void SetPalette(Palette palette);
+  // Breaks or restores a joined program's join; false for a program of one patch.
+  bool SetJoinBroken(bool broken);
+  bool JoinBroken() const { return join_broken_; }
+
+ private:
+  TControl_Panel& panel_;
+  Construction construction_;
+  bool join_broken_ = false;
+};
