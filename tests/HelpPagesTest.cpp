@@ -1,6 +1,6 @@
-// Each program's help page says what the program teaches, and the README
-// holds every page word for word in the program's section, so that the two
-// cannot drift apart.
+// Each program's help page says what the program teaches; the README's
+// section of the program shows its reference picture and links the page, the
+// one text of it.
 #include <QFile>
 #include <QRegularExpression>
 
@@ -41,23 +41,23 @@ TEST_P(HelpPageTest, PageHasEveryPart) {
     EXPECT_TRUE(page.contains(part)) << part;
 }
 
-TEST_P(HelpPageTest, ReadmeSectionHoldsThePage) {
+TEST_P(HelpPageTest, ReadmeSectionLinksThePageAndShowsThePicture) {
   const QString program = Name(GetParam());
   const QString section = ReadmeSection(Read(README_PATH), program);
   ASSERT_FALSE(section.isEmpty()) << "no README section";
-  EXPECT_TRUE(section.contains(HelpPage(program)));
-  EXPECT_TRUE(section.contains("](docs/" + program + ".png)"));
+  EXPECT_TRUE(section.contains("](docs/help/" + program + ".md)"));
+  EXPECT_TRUE(section.contains("](tests/golden/" + program + ".png)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, HelpPageTest, testing::ValuesIn(AllPrograms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SharedHelpPageTest, ExplainsThePanelAndTheReadmeHoldsIt) {
+TEST(SharedHelpPageTest, ExplainsThePanelAndTheReadmeLinksIt) {
   const QString page = HelpPage("panel");
   for (const char* fact : {"Start comes first", "1 to 89", "world coordinates", "y2",
                            "aspect ratio", "F1"})
     EXPECT_TRUE(page.contains(fact)) << fact;
-  EXPECT_TRUE(Read(README_PATH).contains(page));
+  EXPECT_TRUE(Read(README_PATH).contains("](docs/help/panel.md)"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Every program's entry point, built once per name with PROGRAM_NAME set to
-// it: the program table says the rest.
+#include "ProgramMain.h"
+
 #include <QFile>
 #include <QTimer>
 
@@ -38,34 +38,34 @@ const char* const kHelp =
     "                              About this surface\n"
     "  F1                          this program's help\n";
 
-int Usage(const char* problem) {
-  std::fprintf(stderr, "%s: %s\nusage: %s [--scene FILE] (see %s --help)\n", PROGRAM_NAME, problem,
-               PROGRAM_NAME, PROGRAM_NAME);
+int Usage(const char* name, const char* problem) {
+  std::fprintf(stderr, "%s: %s\nusage: %s [--scene FILE] (see %s --help)\n", name, problem, name,
+               name);
   return 2;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const ProgramRecord* program = FindProgram(PROGRAM_NAME);
+int ProgramMain(const char* name, int argc, char** argv) {
+  const ProgramRecord* program = FindProgram(name);
   if (!program) {
-    std::fprintf(stderr, "%s: not in the program table\n", PROGRAM_NAME);
+    std::fprintf(stderr, "%s: not in the program table\n", name);
     return 1;
   }
   std::optional<Scene> scene;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0) {
-      if (argc != 2) return Usage("--help takes nothing else");
-      std::printf(kHelp, PROGRAM_NAME);
+      if (argc != 2) return Usage(name, "--help takes nothing else");
+      std::printf(kHelp, name);
       return 0;
     }
-    if (std::strcmp(argv[i], "--scene") != 0) return Usage((std::string("unknown option: ") + argv[i]).c_str());
-    if (scene) return Usage("--scene given twice");
-    if (i + 1 >= argc) return Usage("--scene needs a file");
+    if (std::strcmp(argv[i], "--scene") != 0) return Usage(name, (std::string("unknown option: ") + argv[i]).c_str());
+    if (scene) return Usage(name, "--scene given twice");
+    if (i + 1 >= argc) return Usage(name, "--scene needs a file");
     QString error;
     scene = ReadSceneFile(QFile::decodeName(argv[++i]), *program, &error);
     if (!scene) {
-      std::fprintf(stderr, "%s: %s\n", PROGRAM_NAME, error.toLocal8Bit().constData());
+      std::fprintf(stderr, "%s: %s\n", name, error.toLocal8Bit().constData());
       return 2;
     }
   }

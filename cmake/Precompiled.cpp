@@ -1,0 +1,1 @@
+// The translation unit that the shared Qt precompiled header is built with.
