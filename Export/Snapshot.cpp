@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Graph3d/CorePenCanvas.h"
 #include "Graph3d/LabelPainting.h"
 #include "Graph3d/QtPenCanvas.h"
 #include "Picture/Inspect.h"
@@ -63,8 +64,10 @@ Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input) 
   ViewState view = ReadView(typed);
   view.construction = {input.overlays, input.palette, input.probe};
 
-  QtPenCanvas pen;
-  Snapshot snapshot = SnapshotOf(DrawPicture(program, state, view, input.pen_lines ? &pen : nullptr));
+  QtPenCanvas qt_pen;
+  CorePenCanvas core_pen;
+  PenCanvas* pen = input.core_pen ? static_cast<PenCanvas*>(&core_pen) : &qt_pen;
+  Snapshot snapshot = SnapshotOf(DrawPicture(program, state, view, input.pen_lines ? pen : nullptr));
   // The probe, then the seam, of what the picture shows; the first fault
   // among them is the one told.
   std::optional<std::string> fault;

@@ -25,6 +25,7 @@ struct SnapshotInput {
   std::vector<WeightInput> weights;   // weight spin edit texts, in order
   std::optional<SurfaceData> data;    // the program's data, of its built-in shape
   bool pen_lines = true;              // false: the picture's raster lines alone
+  bool core_pen = false;              // the pen lines drawn by the core's pen, not Qt's
   // The construction: overlays by name (the program's), the palette, where
   // the probe stands (the probe overlay's point, and what Snapshot::probe
   // tells), the join broken, the seam inspected.

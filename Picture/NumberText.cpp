@@ -3,6 +3,7 @@
 #include <locale.h>
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -53,9 +54,16 @@ double TextToFloat(std::string_view text) {
 
 std::string FloatToFixed2(double value) {
   char buffer[400];  // the largest double has 309 digits before the dot
+#if defined(__cpp_lib_to_chars)
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
   return std::string(buffer, result.ptr);
+#else
+  // A library without to_chars for doubles (WebAssembly's) has only the C
+  // locale, so printf writes the same text.
+  std::snprintf(buffer, sizeof buffer, "%.2f", value);
+  return buffer;
+#endif
 }
 
 std::optional<int> TextToWholeNumber(std::string_view text) {

@@ -75,9 +75,10 @@ void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
 
 QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
-QImage Draw(const GoldenCase& c, bool pen_lines) {
+QImage Draw(const GoldenCase& c, bool pen_lines, bool core_pen = false) {
   SnapshotInput input = c.input;
   input.pen_lines = pen_lines;
+  input.core_pen = core_pen;
   const Snapshot snapshot = TakeSnapshot(*FindProgram(c.program), input);
   EXPECT_EQ(snapshot.fault.value_or(""), QString(c.fault ? c.fault : ""));
   return Rgb32(snapshot.image);
@@ -125,16 +126,11 @@ QImage Golden(const QString& name) {
 
 class GoldenPictureTest : public testing::TestWithParam<GoldenCase> {};
 
-TEST_P(GoldenPictureTest, MatchesTheStoredPicture) {
-  const GoldenCase& c = GetParam();
-  const QImage actual = Draw(c, true);
-  const QImage actual_raster = Draw(c, false);
+// The picture and its raster-only picture against the stored ones: the
+// raster-only pictures equal, the full ones within the pen budget.
+void ExpectStoredPicture(const GoldenCase& c, const QImage& actual, const QImage& actual_raster,
+                         const QString& failure_name) {
   const QString name = c.name, raster_name = name + ".raster";
-  if (qEnvironmentVariableIsSet("UPDATE_GOLDEN")) {
-    ASSERT_TRUE(actual.save(QString(GOLDEN_DIR) + "/" + name + ".png", "PNG"));
-    ASSERT_TRUE(actual_raster.save(QString(GOLDEN_DIR) + "/" + raster_name + ".png", "PNG"));
-    GTEST_SKIP() << "wrote " << c.name;
-  }
   const QImage golden = Golden(name), golden_raster = Golden(raster_name);
   ASSERT_EQ(actual.size(), golden.size());
   ASSERT_EQ(actual_raster.size(), golden_raster.size());
@@ -157,9 +153,27 @@ TEST_P(GoldenPictureTest, MatchesTheStoredPicture) {
       else ++raster_mismatches;
     }
   if (raster_mismatches || pen_mismatches > kPenPixelBudget)
-    SaveFailure(name, actual, golden, pen_area);
+    SaveFailure(failure_name, actual, golden, pen_area);
   EXPECT_EQ(raster_mismatches, 0) << "outside the pen lines";
   EXPECT_LE(pen_mismatches, kPenPixelBudget);
+}
+
+TEST_P(GoldenPictureTest, MatchesTheStoredPicture) {
+  const GoldenCase& c = GetParam();
+  const QImage actual = Draw(c, true);
+  const QImage actual_raster = Draw(c, false);
+  if (qEnvironmentVariableIsSet("UPDATE_GOLDEN")) {
+    const QString name = c.name;
+    ASSERT_TRUE(actual.save(QString(GOLDEN_DIR) + "/" + name + ".png", "PNG"));
+    ASSERT_TRUE(actual_raster.save(QString(GOLDEN_DIR) + "/" + name + ".raster.png", "PNG"));
+    GTEST_SKIP() << "wrote " << c.name;
+  }
+  ExpectStoredPicture(c, actual, actual_raster, c.name);
+}
+
+TEST_P(GoldenPictureTest, CorePenStaysWithinThePenBudget) {
+  const GoldenCase& c = GetParam();
+  ExpectStoredPicture(c, Draw(c, true, true), Draw(c, false), QString(c.name) + ".core-pen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, GoldenPictureTest, testing::ValuesIn(kGoldenCases),

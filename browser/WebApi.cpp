@@ -1,0 +1,112 @@
+#include "WebApi.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ProgramTable/ProgramTable.h"
+#include "WebPanel.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#else
+#define EMSCRIPTEN_KEEPALIVE
+#endif
+
+namespace {
+
+std::unique_ptr<WebPanel> open_program;
+std::string returned_text;
+std::vector<std::uint8_t> rgba;
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+const char* Returned(std::string text) {
+  returned_text = std::move(text);
+  return returned_text.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* web_programs() {
+  std::string json = "[";
+  for (const ProgramRecord& p : AllPrograms()) {
+    const PanelSettings& s = p.settings;
+    if (json.size() > 1) json += ",";
+    json += "{\"name\":" + JsonString(p.name) + ",\"panel_caption\":" +
+            JsonString(s.panel_caption) + ",\"view_caption\":" + JsonString(s.view_caption) +
+            ",\"weight_grid\":" + (s.weight_grid ? "true" : "false") + "}";
+  }
+  return Returned(json + "]");
+}
+
+EMSCRIPTEN_KEEPALIVE int web_open(const char* name) {
+  const ProgramRecord* record = FindProgram(name);
+  if (!record) return 0;
+  open_program = std::make_unique<WebPanel>(*record);
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_text(int field) {
+  if (!open_program || field < 0 || field >= kFieldCount) return "";
+  return open_program->Text(field).c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_type(int field, const char* text) {
+  if (open_program) open_program->Type(field, text);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_start() {
+  if (open_program) open_program->Start();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_step(int field, int steps) {
+  if (open_program) open_program->Step(field, steps);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_leave(int field) {
+  if (open_program) open_program->Leave(field);
+}
+
+EMSCRIPTEN_KEEPALIVE int web_drew() { return open_program && open_program->Drew(); }
+
+EMSCRIPTEN_KEEPALIVE const char* web_fault() {
+  if (!open_program || !open_program->Fault()) return "";
+  return Returned(*open_program->Fault());
+}
+
+EMSCRIPTEN_KEEPALIVE void web_set_pen_lines(int on) {
+  if (open_program) open_program->SetPenLines(on != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int web_width() { return open_program ? open_program->Image().Width() : 0; }
+EMSCRIPTEN_KEEPALIVE int web_height() { return open_program ? open_program->Image().Height() : 0; }
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* web_pixels() {
+  if (!open_program) return nullptr;
+  const Raster& image = open_program->Image();
+  rgba.resize(std::size_t(image.Width()) * image.Height() * 4);
+  std::uint8_t* out = rgba.data();
+  for (int y = 0; y < image.Height(); ++y) {
+    const std::uint8_t* row = image.Row(y);
+    for (int x = 0; x < image.Width(); ++x, out += 4) {
+      out[0] = row[3 * x + 2];
+      out[1] = row[3 * x + 1];
+      out[2] = row[3 * x];
+      out[3] = 255;
+    }
+  }
+  return rgba.data();
+}
+
+}  // extern "C"

@@ -1,0 +1,118 @@
+#include "WebPanel.h"
+
+#include <algorithm>
+
+#include "Graph3d/FloatFault.h"
+#include "Graph3d/ViewImageSize.h"
+#include "Graph3d/WindowTop.h"
+#include "Picture/NumberText.h"
+#include "ProgramTable/PanelLimits.h"
+
+namespace {
+constexpr Rgb kWhite{255, 255, 255};
+}  // namespace
+
+WebPanel::WebPanel(const ProgramRecord& program)
+    : program_(program),
+      input_(StartInput(program)),
+      read_state_{ZeroData(program.module.BuiltInData()), {}, false} {
+  for (int field : {kFieldAlfa, kFieldBeta}) {
+    const SpinRange range = RangeOf(field);
+    TextAt(field) = std::to_string(std::clamp(SpinValueOf(field), range.min, range.max));
+  }
+  shown_.image.SetSize(kViewImageWidth, kViewImageHeight);
+  shown_.image.Clear(kWhite);
+}
+
+WebPanel::SpinRange WebPanel::RangeOf(int field) {
+  if (field == kFieldAlfa || field == kFieldBeta) return {kAngleMin, kAngleMax, kAngleIncrement};
+  return {kWeightMin, kWeightMax, kWeightIncrement};
+}
+
+int WebPanel::SpinValueOf(int field) const { return SpinValue(Text(field), RangeOf(field).min); }
+
+void WebPanel::SetSpinValue(int field, int value) {
+  const SpinRange range = RangeOf(field);
+  const std::string text = std::to_string(std::clamp(value, range.min, range.max));
+  if (TextAt(field) == text) return;
+  TextAt(field) = text;
+  ChangeView();  // the spin edit's Changed
+}
+
+void WebPanel::BeginAction() {
+  fault_.reset();
+  drew_ = false;
+}
+
+void WebPanel::Type(int field, const std::string& text) {
+  BeginAction();
+  if (field < 0 || field >= kFieldCount || field == kFieldY2 || TextAt(field) == text) return;
+  TextAt(field) = text;
+  if (IsSpin(field)) ChangeView();
+}
+
+void WebPanel::Start() {
+  BeginAction();
+  ReadParameters();
+  Redraw();
+}
+
+void WebPanel::Step(int field, int steps) {
+  BeginAction();
+  if (!IsSpin(field)) return;
+  const SpinRange range = RangeOf(field);
+  const long long stepped = SpinValueOf(field) + static_cast<long long>(steps) * range.increment;
+  SetSpinValue(field, static_cast<int>(std::clamp<long long>(stepped, range.min, range.max)));
+}
+
+void WebPanel::Leave(int field) {
+  BeginAction();
+  if (IsSpin(field)) SetSpinValue(field, SpinValueOf(field));
+  else if (field == kFieldX1 || field == kFieldX2 || field == kFieldY1) SetY2();
+}
+
+void WebPanel::ReadWindowEdges() {
+  read_view_.x1 = TextToFloat(input_.x1);
+  read_view_.x2 = TextToFloat(input_.x2);
+  read_view_.y1 = TextToFloat(input_.y1);
+}
+
+void WebPanel::ReadParameters() {
+  const ViewState view = ReadView(input_);
+  read_view_.x1 = view.x1;
+  read_view_.x2 = view.x2;
+  read_view_.y1 = view.y1;
+  read_view_.y2 = view.y2;
+  read_view_.alfa = view.alfa;
+  read_view_.beta = view.beta;
+  const SurfaceState state = ReadState(program_, input_, program_.module.BuiltInData());
+  if (program_.module.weighted) read_state_.weights = state.weights;
+  read_state_.data = state.data;
+}
+
+void WebPanel::ChangeView() {
+  if (program_.module.rereads_on_view_change) {
+    ReadParameters();
+  } else {
+    read_view_.alfa = SpinValueOf(kFieldAlfa);
+    read_view_.beta = SpinValueOf(kFieldBeta);
+  }
+  Redraw();
+}
+
+void WebPanel::SetY2() {
+  ReadWindowEdges();
+  try {
+    read_view_.y2 = WindowTop(read_view_.x1, read_view_.x2, read_view_.y1, kViewImageWidth,
+                              kViewImageHeight);
+    input_.y2 = FloatToFixed2(read_view_.y2);
+  } catch (const FloatFault& fault) {
+    fault_ = fault.what();
+  }
+}
+
+void WebPanel::Redraw() {
+  drew_ = true;
+  shown_ = DrawPicture(program_, read_state_, read_view_, pen_lines_ ? &pen_ : nullptr);
+  if (shown_.fault && !fault_) fault_ = shown_.fault;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Graph3d/CorePenCanvas.h"
+#include "Picture/PanelInput.h"
+#include "Picture/Picture.h"
+#include "ProgramTable/ProgramTable.h"
+
+// The fields of the panel a page shows: the window edits, the angle spin
+// edits and the 4 x 4 weight spin edits, numbered in that order.
+enum PanelField : int {
+  kFieldX1,
+  kFieldX2,
+  kFieldY1,
+  kFieldY2,
+  kFieldAlfa,
+  kFieldBeta,
+  kFieldFirstWeight,
+  kFieldCount = kFieldFirstWeight + 16,
+};
+
+// The desktop control panel's logic without its widgets, for the web page:
+// the texts of its fields, what Start, a spin change, an arrow and leaving
+// an edit read and redraw, and the picture, drawn by the core's pen.
+class WebPanel {
+ public:
+  explicit WebPanel(const ProgramRecord& program);
+
+  const std::string& Text(int field) const { return TextIn(input_, field); }
+  // The text as typed: a window edit keeps it for the next read; a spin
+  // edit passes a changed text on at once and redraws (ChangeView). y2 is
+  // derived, never typed.
+  void Type(int field, const std::string& text);
+  // Start: reads every field and draws.
+  void Start();
+  // An arrow of a spin edit: steps by its increment within its range and
+  // redraws if the text changed.
+  void Step(int field, int steps);
+  // Leaving an edit: a spin edit's text is pulled into its range (and
+  // redraws if it changed); leaving x1, x2 or y1 derives y2.
+  void Leave(int field);
+
+  // The fault of the last action that met one, until the next action.
+  const std::optional<std::string>& Fault() const { return fault_; }
+  // Whether the last action drew a picture.
+  bool Drew() const { return drew_; }
+  const Raster& Image() const { return shown_.image; }
+  // Off: the raster lines alone, as the reference pictures keep them.
+  void SetPenLines(bool on) { pen_lines_ = on; }
+
+ private:
+  struct SpinRange {
+    int min, max, increment;
+  };
+  static bool IsSpin(int field) { return field >= kFieldAlfa && field < kFieldCount; }
+  static SpinRange RangeOf(int field);
+  // The field's text in the input (a const or a changeable one).
+  template <class Input>
+  static auto TextIn(Input& input, int field) -> decltype((input.x1)) {
+    const int k = field - kFieldFirstWeight;
+    switch (field) {
+      case kFieldX1: return input.x1;
+      case kFieldX2: return input.x2;
+      case kFieldY1: return input.y1;
+      case kFieldY2: return input.y2;
+      case kFieldAlfa: return input.alfa;
+      case kFieldBeta: return input.beta;
+      default: return input.weights[k / 4][k % 4];
+    }
+  }
+  std::string& TextAt(int field) { return TextIn(input_, field); }
+  int SpinValueOf(int field) const;
+  void SetSpinValue(int field, int value);
+  void BeginAction();
+  void ReadParameters();
+  void ReadWindowEdges();
+  void ChangeView();
+  void SetY2();
+  void Redraw();
+
+  const ProgramRecord& program_;
+  PanelInput input_;
+  // What the picture is drawn from, as the panel last read it: zero data
+  // before the first Start.
+  SurfaceState read_state_;
+  ViewState read_view_;
+  Picture shown_;
+  CorePenCanvas pen_;
+  bool pen_lines_ = true;
+  std::optional<std::string> fault_;
+  bool drew_ = false;
+};

@@ -1,0 +1,41 @@
+// node browser/make-site.mjs SURFACES_JS OUT_DIR: writes the static page to
+// OUT_DIR: index.html, page.js, surfaces.js (the core, WebAssembly inside)
+// and programs.js, the programs' kinds and summaries as the README and the
+// help pages name them.
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const [surfacesJs, outDir] = process.argv.slice(2);
+if (!surfacesJs || !outDir) {
+  console.error('usage: node browser/make-site.mjs SURFACES_JS OUT_DIR');
+  process.exit(2);
+}
+const webDir = dirname(fileURLToPath(import.meta.url));
+const root = join(webDir, '..');
+
+// "### fournet: bicubic Bézier patch" in the README's program sections.
+const readme = readFileSync(join(root, 'README.md'), 'utf8');
+const programs = [];
+for (const [, name, kind] of readme.matchAll(/^### ([a-z]+): (.+)$/gm)) {
+  let help;
+  try {
+    help = readFileSync(join(root, 'docs/help', `${name}.md`), 'utf8');
+  } catch {
+    continue;  // an exercise's heading, not a program
+  }
+  const summary = help.split(/\n\s*\n/)[0].replace(/\s+/g, ' ').trim();
+  programs.push({ name, kind, summary });
+}
+if (programs.length === 0) {
+  console.error('make-site: no program sections found in README.md');
+  process.exit(1);
+}
+
+mkdirSync(outDir, { recursive: true });
+writeFileSync(join(outDir, 'programs.js'),
+  `// Written by browser/make-site.mjs from README.md and docs/help.\nwindow.surfacePrograms = ${JSON.stringify(programs, null, 1)};\n`);
+copyFileSync(join(webDir, 'index.html'), join(outDir, 'index.html'));
+copyFileSync(join(webDir, 'page.js'), join(outDir, 'page.js'));
+copyFileSync(surfacesJs, join(outDir, 'surfaces.js'));
+console.log(`wrote ${outDir}: ${programs.length} programs`);

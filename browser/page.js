@@ -1,0 +1,200 @@
+// The page: one program's control panel as HTML and its picture, drawn by
+// the core (surfaces.js). What each control reads and redraws is decided in
+// the core (browser/WebPanel.cpp), exactly as the desktop panel decides it; this
+// script only passes the texts and events on and shows the results.
+// A classic script, not a module: a page opened as a file may load no module.
+'use strict';
+
+(function () {
+  // The core's field numbers (browser/WebPanel.h).
+  const kFieldX1 = 0, kFieldX2 = 1, kFieldY1 = 2, kFieldY2 = 3;
+  const kFieldAlfa = 4, kFieldBeta = 5, kFieldFirstWeight = 6;
+  const kPageSteps = 10;     // Page Up and Page Down step ten increments
+  const kRepeatDelayMs = 300, kRepeatIntervalMs = 100;  // a held arrow
+
+  const kinds = window.surfacePrograms || [];
+
+  function element(tag, attributes, ...children) {
+    const node = document.createElement(tag);
+    for (const [key, value] of Object.entries(attributes || {})) {
+      if (value === false || value === undefined) continue;
+      if (key === 'class') node.className = value;
+      else if (key.startsWith('on')) node.addEventListener(key.slice(2), value);
+      else node.setAttribute(key, value === true ? '' : value);
+    }
+    for (const child of children) node.append(child);
+    return node;
+  }
+
+  function ProgramName(list) {
+    const asked = new URLSearchParams(location.search).get('program');
+    return list.some((p) => p.name === asked) ? asked : list[0].name;
+  }
+
+  function ListPrograms(list, current) {
+    const ul = document.getElementById('programs');
+    for (const p of list) {
+      const kind = kinds.find((k) => k.name === p.name);
+      const link = element('a', { href: `?program=${p.name}`, 'aria-current': p.name === current && 'page' },
+        kind ? `${p.name}: ${kind.kind}` : p.name);
+      ul.append(element('li', {}, link));
+    }
+  }
+
+  function Open(core, program) {
+    const kind = kinds.find((k) => k.name === program.name);
+    document.title = `${program.name}: ${kind ? kind.kind : ''} — Parametric surfaces`;
+    const inputs = new Map();   // field -> input element
+    const canvas = element('canvas', { width: core.width(), height: core.height(),
+      'aria-label': `${program.view_caption}: the picture` });
+    const context = canvas.getContext('2d');
+    const faultText = element('p', { id: 'fault-text' });
+    const fault = element('div', { class: 'fault', role: 'alert', hidden: true },
+      element('strong', {}, program.name), faultText);
+
+    // After every action: the fields as the core has them, the picture if it
+    // was drawn, the fault if one stopped it.
+    function Show() {
+      for (const [field, input] of inputs) {
+        const text = core.text(field);
+        if (input.value !== text) input.value = text;
+      }
+      if (core.drew()) Paint();
+      const text = core.fault();
+      fault.hidden = text === '';
+      faultText.textContent = text;
+    }
+    function Paint() {
+      const w = core.width(), h = core.height();
+      const bytes = core.module.HEAPU8.subarray(core.pixels(), core.pixels() + w * h * 4);
+      context.putImageData(new ImageData(new Uint8ClampedArray(bytes), w, h), 0, 0);
+    }
+    // Leaving a field for another control of the page (not for another
+    // window) pulls a spin edit into range or derives y2.
+    function Leave(field) {
+      if (!document.hasFocus()) return;
+      core.leave(field);
+      Show();
+    }
+
+    function Edit(field, label, disabled) {
+      const input = element('input', { type: 'text', id: `field-${field}`, 'aria-label': label,
+        disabled, spellcheck: 'false', autocomplete: 'off' });
+      inputs.set(field, input);
+      if (disabled) return input;
+      input.addEventListener('input', () => { core.type(field, input.value); Show(); });
+      input.addEventListener('blur', () => Leave(field));
+      return input;
+    }
+
+    function Spin(field, label) {
+      const input = Edit(field, label, false);
+      input.setAttribute('inputmode', 'numeric');
+      input.setAttribute('role', 'spinbutton');
+      input.addEventListener('keydown', (event) => {
+        const steps = { ArrowUp: 1, ArrowDown: -1, PageUp: kPageSteps, PageDown: -kPageSteps }[event.key];
+        if (!steps) return;
+        event.preventDefault();
+        core.step(field, steps);
+        Show();
+      });
+      // The arrows keep the focus in the edit, as the desktop's do, and
+      // repeat while held.
+      function Arrow(steps, text, name) {
+        let timer = null;
+        const stop = () => { clearTimeout(timer); clearInterval(timer); timer = null; };
+        const step = () => { core.step(field, steps); Show(); };
+        return element('button', { type: 'button', tabindex: '-1', 'aria-label': `${label} ${name}`,
+          onpointerdown: (event) => {
+            event.preventDefault();
+            input.focus();
+            step();
+            stop();
+            timer = setTimeout(() => { timer = setInterval(step, kRepeatIntervalMs); }, kRepeatDelayMs);
+          },
+          onpointerup: stop, onpointerleave: stop, onpointercancel: stop,
+          onclick: (event) => { if (event.detail === 0) step(); },  // the keyboard's click
+        }, text);
+      }
+      return element('span', { class: 'spin' }, input,
+        element('span', {}, Arrow(1, '▲', 'up'), Arrow(-1, '▼', 'down')));
+    }
+
+    const start = element('button', { type: 'button', id: 'start',
+      onclick: () => { core.start(); Show(); } }, 'Start');
+    const panel = element('div', { class: 'panel' },
+      element('div', { class: 'angles' },
+        element('span', { style: 'grid-column: 1 / 4' }, 'Axonometry'),
+        element('label', { for: `field-${kFieldAlfa}` }, 'Horizont. angle'), Spin(kFieldAlfa, 'Horizont. angle'), element('span'),
+        element('label', { for: `field-${kFieldBeta}` }, 'Vertical angle'), Spin(kFieldBeta, 'Vertical angle'), element('span')),
+      element('div', { class: 'scale' },
+        element('span', { style: 'grid-column: 1 / 4' }, 'Scale'),
+        element('label', { for: `field-${kFieldX1}` }, 'x ='), Edit(kFieldX1, 'x1', false), Edit(kFieldX2, 'x2', false),
+        element('label', { for: `field-${kFieldY1}` }, 'y ='), Edit(kFieldY1, 'y1', false), Edit(kFieldY2, 'y2', true)),
+      element('div', { class: 'actions' }, start));
+    if (program.weight_grid) {
+      const grid = element('div', { class: 'weights', role: 'group', 'aria-label': 'weights' },
+        element('span', { class: 'mark' }, 'm'));
+      for (let j = 0; j < 4; ++j) grid.append(element('span', {}, String(j)));
+      for (let i = 0; i < 4; ++i) {
+        grid.append(element('span', {}, String(i)));
+        for (let j = 0; j < 4; ++j) grid.append(Spin(kFieldFirstWeight + 4 * i + j, `m${i}${j}`));
+      }
+      panel.append(grid);
+    }
+
+    // The desktop panel's tab order: Start, the window edits, the angles,
+    // the weights.
+    const tabOrder = [start, ...[kFieldX1, kFieldX2, kFieldY1, kFieldAlfa, kFieldBeta].map((f) => inputs.get(f))];
+    for (let field = kFieldFirstWeight; inputs.has(field); ++field) tabOrder.push(inputs.get(field));
+    tabOrder.forEach((node, k) => { node.tabIndex = k + 1; });
+
+    const main = document.getElementById('main');
+    main.replaceChildren(
+      element('h2', {}, kind ? `${program.name}: ${kind.kind}` : program.name),
+      element('p', { class: 'summary' }, kind ? kind.summary : ''),
+      element('div', { class: 'program' },
+        // The fault's text stands under the panel, beside the picture.
+        element('div', { class: 'column' },
+          element('section', { class: 'window', 'aria-label': program.panel_caption },
+            element('div', { class: 'caption' }, program.panel_caption), panel),
+          fault),
+        element('section', { class: 'window', 'aria-label': program.view_caption },
+          element('div', { class: 'caption' }, program.view_caption), canvas)));
+    Show();
+    Paint();  // the cleared view before the first Start
+    start.focus();
+  }
+
+  function Main() {
+    // The core compiles at once (a module or a promise of one, by version).
+    Promise.resolve().then(() => createSurfaces()).then((m) => {
+      const core = {
+        module: m,
+        programs: m.cwrap('web_programs', 'string', []),
+        open: m.cwrap('web_open', 'number', ['string']),
+        text: m.cwrap('web_text', 'string', ['number']),
+        type: m.cwrap('web_type', null, ['number', 'string']),
+        start: m.cwrap('web_start', null, []),
+        step: m.cwrap('web_step', null, ['number', 'number']),
+        leave: m.cwrap('web_leave', null, ['number']),
+        drew: m.cwrap('web_drew', 'number', []),
+        fault: m.cwrap('web_fault', 'string', []),
+        pixels: m.cwrap('web_pixels', 'number', []),
+        width: m.cwrap('web_width', 'number', []),
+        height: m.cwrap('web_height', 'number', []),
+      };
+      const list = JSON.parse(core.programs());
+      const name = ProgramName(list);
+      ListPrograms(list, name);
+      core.open(name);
+      Open(core, list.find((p) => p.name === name));
+      window.surfacesReadyMs = performance.now();
+      document.body.dataset.ready = name;
+    }, (error) => {
+      document.getElementById('main').textContent = `The page could not start: ${error}`;
+    });
+  }
+
+  Main();
+})();

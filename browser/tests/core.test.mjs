@@ -1,0 +1,106 @@
+// The core compiled to WebAssembly draws the reference pictures: the raster
+// lines to the pixel, the core's pen within the pen budget.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+
+import { ReadPng } from './png.mjs';
+import {
+  DrawStarted, Field, LoadCore, Mismatches, PenArea, WeightField, kDivisionByZeroText, kGoldenDir,
+  kPenPixelBudget,
+} from './pictures.mjs';
+
+// The reference cases of tests/GoldenPictureTest.cpp.
+const kGoldenCases = [
+  ['fournet', 'fournet', {}],
+  ['fournet_a30_b30', 'fournet', { alfa: '30', beta: '30' }],
+  ['fournet_a60_b45', 'fournet', { alfa: '60', beta: '45' }],
+  ['fournet_a120_b30', 'fournet', { alfa: '120', beta: '30' }],
+  ['fournet_a300_b30', 'fournet', { alfa: '300', beta: '30' }],
+  ['anynet', 'anynet', {}],
+  ['tangentgrid', 'tangentgrid', {}],
+  ['cornerweave', 'cornerweave', {}],
+  ['edgeweave', 'edgeweave', {}],
+  ['edgeweave_a30_b30', 'edgeweave', { alfa: '30', beta: '30' }],
+  ['edgeweave_a60_b30', 'edgeweave', { alfa: '60', beta: '30' }],
+  ['massnet', 'massnet', {}],
+  ['massnet_m11_500', 'massnet', { weights: [[1, 1, '500']] }],
+  ['massnet_m00_0', 'massnet', { weights: [[0, 0, '0']] }, kDivisionByZeroText],
+  ['netjoin', 'netjoin', {}],
+  ['weavejoin', 'weavejoin', {}],
+];
+
+const core = await LoadCore();
+
+for (const [name, program, settings, fault = ''] of kGoldenCases) {
+  test(`${name}: the reference picture`, () => {
+    const rasterOnly = DrawStarted(core, program, settings, false);
+    const full = DrawStarted(core, program, settings, true);
+    assert.equal(rasterOnly.fault, fault);
+    assert.equal(full.fault, fault);
+    const goldenRaster = ReadPng(join(kGoldenDir, `${name}.raster.png`));
+    assert.deepEqual(Mismatches(rasterOnly.rgba, goldenRaster.rgba), { raster: 0, pen: 0 }, 'raster lines alone');
+    const golden = ReadPng(join(kGoldenDir, `${name}.png`));
+    const { raster, pen } = Mismatches(full.rgba, golden.rgba, PenArea(full.rgba, rasterOnly.rgba));
+    assert.equal(raster, 0, 'outside the pen lines');
+    assert.ok(pen <= kPenPixelBudget, `${pen} pen pixels differ`);
+  });
+}
+
+test('every program of the program table has a reference case', () => {
+  const programs = new Set(kGoldenCases.map(([, program]) => program));
+  for (const name of ['fournet', 'anynet', 'massnet', 'netjoin', 'tangentgrid', 'cornerweave', 'weavejoin', 'edgeweave'])
+    assert.ok(programs.has(name), name);
+  assert.equal(core.open('nosuchprogram'), 0);
+});
+
+// The panel's logic, in the core as the desktop panel has it.
+test('leaving x1, x2 or y1 derives y2 with two decimals', () => {
+  core.open('fournet');
+  core.type(Field.x1, '-400');
+  core.leave(Field.x1);
+  assert.equal(core.text(Field.y2), '507.00');  // (300 + 400) * 505 / 500 - 200
+  assert.equal(core.drew(), 0);                 // the picture waits for Start
+  core.type(Field.x2, '-400');
+  core.leave(Field.x2);
+  assert.equal(core.fault(), '');               // a zero-wide window: y2 = y1
+  assert.equal(core.text(Field.y2), '-200.00');
+});
+
+test('a spin edit passes a typed value as typed and pulls it into range on leaving', () => {
+  core.open('fournet');
+  core.type(Field.alfa, '120');
+  assert.equal(core.drew(), 1);                 // every change of the text redraws
+  assert.equal(core.text(Field.alfa), '120');
+  core.leave(Field.alfa);
+  assert.equal(core.text(Field.alfa), '89');
+  core.step(Field.alfa, 1);
+  assert.equal(core.text(Field.alfa), '89');    // the arrows stop at the end
+  assert.equal(core.drew(), 0);                 // and an unchanged text draws nothing
+  core.step(Field.beta, -1);
+  assert.equal(core.text(Field.beta), '25');
+  core.type(Field.beta, 'x');
+  core.leave(Field.beta);
+  assert.equal(core.text(Field.beta), '1');     // no whole number: the minimum
+  core.type(WeightField(0, 0), '7');            // fournet has no weights: nothing drawn
+  core.type(Field.y2, '5');
+  assert.equal(core.text(Field.y2), '406');     // y2 is not typed into
+});
+
+test('before the first Start an angle change meets the empty window', () => {
+  core.open('fournet');
+  core.step(Field.alfa, 1);
+  assert.equal(core.drew(), 1);
+  assert.equal(core.fault(), kDivisionByZeroText);
+});
+
+test('an angle change redraws from the window read at Start, or re-reads it where the program does', () => {
+  for (const [program, rereads] of [['fournet', false], ['massnet', true]]) {
+    const started = DrawStarted(core, program, {});
+    core.type(Field.x1, '-600');                // typed, not left: the window waits
+    core.step(Field.alfa, 1);
+    core.step(Field.alfa, -1);
+    const same = Mismatches(core.Pixels(), started.rgba);
+    assert.equal(same.raster === 0, !rereads, program);
+  }
+});

@@ -1,0 +1,74 @@
+// The tests' shared means: the core compiled to WebAssembly, driven as the
+// page drives it, and the reference pictures' comparison with its pen budget
+// (as tests/GoldenPictureTest.cpp counts it).
+import { createRequire } from 'node:module';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const kRoot = join(dirname(fileURLToPath(import.meta.url)), '../..');
+export const kSiteDir = join(kRoot, 'build/web');
+export const kGoldenDir = join(kRoot, 'tests/golden');
+export const kPenPixelBudget = 150;
+export const kDivisionByZeroText = 'Floating point division by zero';
+
+// The core's field numbers (browser/WebPanel.h).
+export const Field = { x1: 0, x2: 1, y1: 2, y2: 3, alfa: 4, beta: 5 };
+export const WeightField = (row, column) => 6 + 4 * row + column;
+
+export async function LoadCore() {
+  const createSurfaces = createRequire(import.meta.url)(join(kSiteDir, 'surfaces.js'));
+  const m = await createSurfaces();
+  return {
+    open: m.cwrap('web_open', 'number', ['string']),
+    text: m.cwrap('web_text', 'string', ['number']),
+    type: m.cwrap('web_type', null, ['number', 'string']),
+    start: m.cwrap('web_start', null, []),
+    step: m.cwrap('web_step', null, ['number', 'number']),
+    leave: m.cwrap('web_leave', null, ['number']),
+    drew: m.cwrap('web_drew', 'number', []),
+    fault: m.cwrap('web_fault', 'string', []),
+    penLines: m.cwrap('web_set_pen_lines', null, ['number']),
+    Pixels() {
+      const at = m.cwrap('web_pixels', 'number', [])();
+      return m.HEAPU8.slice(at, at + 500 * 505 * 4);
+    },
+  };
+}
+
+// Types the settings into a fresh panel of the program and presses Start:
+// { alfa, beta, x1, x2, y1 } texts and weights [[row, column, text]].
+export function DrawStarted(core, program, settings = {}, penLines = true) {
+  if (!core.open(program)) throw new Error(`no program ${program}`);
+  core.penLines(penLines ? 1 : 0);
+  for (const name of ['x1', 'x2', 'y1', 'alfa', 'beta'])
+    if (settings[name] !== undefined) core.type(Field[name], settings[name]);
+  for (const [row, column, text] of settings.weights || []) core.type(WeightField(row, column), text);
+  core.start();
+  return { rgba: core.Pixels(), fault: core.fault() };
+}
+
+// Pixels where the pen drew (the full picture differs from its raster lines
+// alone), with their neighbours.
+export function PenArea(full, rasterOnly, width = 500, height = 505) {
+  const area = new Uint8Array(width * height);
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      const k = (y * width + x) * 4;
+      if (full[k] === rasterOnly[k] && full[k + 1] === rasterOnly[k + 1] && full[k + 2] === rasterOnly[k + 2]) continue;
+      for (let ny = Math.max(0, y - 1); ny <= Math.min(height - 1, y + 1); ++ny)
+        for (let nx = Math.max(0, x - 1); nx <= Math.min(width - 1, x + 1); ++nx) area[ny * width + nx] = 1;
+    }
+  return area;
+}
+
+// Differing pixels of two RGBA pictures, split by the pen's area.
+export function Mismatches(actual, expected, penArea) {
+  let raster = 0, pen = 0;
+  for (let p = 0; p < actual.length / 4; ++p) {
+    const k = 4 * p;
+    if (actual[k] === expected[k] && actual[k + 1] === expected[k + 1] && actual[k + 2] === expected[k + 2]) continue;
+    if (penArea && penArea[p]) ++pen;
+    else ++raster;
+  }
+  return { raster, pen };
+}
