@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ClipToBox.h"
+
 namespace {
 
 constexpr double kPixelCentre = 0.5;
@@ -44,31 +46,6 @@ void BandSpan(Span& span, const Corner (&corner)[4], double y) {
   if (band.lo <= band.hi) span.Widen(band.lo, band.hi);
 }
 
-// Cuts the segment to the box [lo, hi] in both axes (Liang-Barsky), so that
-// ends billions of pixels away cost nothing. False when none of it is inside.
-bool ClipToBox(double& x1, double& y1, double& x2, double& y2, double lo, double hi_x,
-               double hi_y) {
-  const double dx = x2 - x1, dy = y2 - y1;
-  double t0 = 0, t1 = 1;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {x1 - lo, hi_x - x1, y1 - lo, hi_y - y1};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] < 0) return false;
-      continue;
-    }
-    const double t = q[k] / p[k];
-    if (p[k] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  x2 = x1 + t1 * dx;
-  y2 = y1 + t1 * dy;
-  x1 += t0 * dx;
-  y1 += t0 * dy;
-  return true;
-}
-
 }  // namespace
 
 void CorePenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t color,
@@ -78,8 +55,9 @@ void CorePenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_
   const double r = width / 2.0;
   // Ends beyond the image by more than the pen's reach only lengthen the line.
   const double margin = 2.0 * width + 2;
-  double x1 = from.x, y1 = from.y, x2 = to.x, y2 = to.y;
-  if (!ClipToBox(x1, y1, x2, y2, -margin, w + margin, h + margin)) return;
+  SegmentEnds ends{double(from.x), double(from.y), double(to.x), double(to.y)};
+  if (!ClipToBox(ends, -margin, w + margin, -margin, h + margin)) return;
+  const auto [x1, y1, x2, y2] = ends;
   const Rgb rgb{std::uint8_t(color), std::uint8_t(color >> 8), std::uint8_t(color >> 16)};
 
   const double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);

@@ -6,33 +6,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// Cuts the line to the rectangle [lo, hi] in both axes (Liang-Barsky). The
-// painter clips by itself, but its fixed-point rasteriser must not see ends
-// billions of pixels away. Returns false when nothing of the line is inside.
-bool ClipToBox(QLineF& line, double lo_x, double hi_x, double lo_y, double hi_y) {
-  const double dx = line.dx(), dy = line.dy();
-  double t0 = 0, t1 = 1;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {line.x1() - lo_x, hi_x - line.x1(), line.y1() - lo_y, hi_y - line.y1()};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] < 0) return false;
-      continue;
-    }
-    const double t = q[k] / p[k];
-    if (p[k] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  const QPointF start = line.p1();
-  line = QLineF(start.x() + t0 * dx, start.y() + t0 * dy, start.x() + t1 * dx,
-                start.y() + t1 * dy);
-  return true;
-}
-
-}  // namespace
+#include "ClipToBox.h"
 
 QImage RasterImage(Raster& image) {
   return QImage(image.Bytes(), image.Width(), image.Height(), image.Stride(),
@@ -54,8 +28,13 @@ void QtPenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t 
   const bool inside = from.x >= lo && to.x >= lo && from.y >= lo && to.y >= lo &&
                       from.x <= image.Width() + margin && to.x <= image.Width() + margin &&
                       from.y <= image.Height() + margin && to.y <= image.Height() + margin;
-  if (!inside && !ClipToBox(line, lo, image.Width() + margin, lo, image.Height() + margin))
-    return;
+  if (!inside) {
+    // The painter clips by itself, but its fixed-point rasteriser must not
+    // see ends billions of pixels away.
+    SegmentEnds ends{line.x1(), line.y1(), line.x2(), line.y2()};
+    if (!ClipToBox(ends, lo, image.Width() + margin, lo, image.Height() + margin)) return;
+    line = QLineF(ends.x1, ends.y1, ends.x2, ends.y2);
+  }
 
   if (color != color_ || width != width_) {
     // A new pen starts a new part of the picture: landing the previous one
