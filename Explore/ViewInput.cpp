@@ -6,17 +6,13 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <cmath>
 
 #include "ControlPanel/ControlPanel.h"
-#include "ProgramTable/PanelLimits.h"
+#include "Picture/ViewGestures.h"
 
 namespace {
-// The angle spin edits' range.
 constexpr int kWheelNotch = 120;
-
-int ClampedAngle(long value) { return int(std::clamp<long>(value, kAngleMin, kAngleMax)); }
 }  // namespace
 
 const char* const ViewInput::kStartFirst = "Press Start first: there is no picture to turn yet.";
@@ -66,9 +62,8 @@ bool ViewInput::MouseMove(const QMouseEvent& event) {
     dragging_ = true;
     panel_.DeferErrorReports(true);
   }
-  // Right turns the horizontal angle up, down looks from higher up.
-  panel_.TurnTo(ClampedAngle(press_alfa_ + std::lround(motion.x() * kDegreesPerPixel)),
-                ClampedAngle(press_beta_ + std::lround(motion.y() * kDegreesPerPixel)));
+  const Angles turned = DraggedAngles({press_alfa_, press_beta_}, motion.x(), motion.y());
+  panel_.TurnTo(turned.alfa, turned.beta);
   return true;
 }
 
@@ -117,17 +112,12 @@ bool ViewInput::Key(const QKeyEvent& event) {
 
 void ViewInput::TurnBy(int alfa, int beta) {
   if (!HasPicture(panel_.Draw3D().rect().center())) return;
-  panel_.TurnTo(ClampedAngle(long(panel_.SpinEditAlfa->Value()) + alfa),
-                ClampedAngle(long(panel_.SpinEditBeta->Value()) + beta));
+  const Angles turned = KeyTurnedAngles(
+      {panel_.SpinEditAlfa->Value(), panel_.SpinEditBeta->Value()}, alfa, beta);
+  panel_.TurnTo(turned.alfa, turned.beta);
 }
 
-// The world point under the pixel stays where it is; the window's edges move
-// toward it (factor below 1) or away from it.
 void ViewInput::Zoom(QPointF pixel, double factor) {
-  const PictureView& view = panel_.Shown().view;
-  if (view.scale_x == 0 || view.scale_y == 0) return;  // no window drawn yet
-  const double x = (pixel.x() - view.offset_x) / view.scale_x;
-  const double y = (view.offset_y - pixel.y()) / view.scale_y;
-  panel_.ShowWindow(x + (view.win_x1 - x) * factor, x + (view.win_x2 - x) * factor,
-                    y + (view.win_y1 - y) * factor);
+  if (const auto window = ZoomedWindow(panel_.Shown().view, pixel.x(), pixel.y(), factor))
+    panel_.ShowWindow(window->x1, window->x2, window->y1);
 }

@@ -22,8 +22,6 @@ class ViewInput : public QObject {
   // A press and release without motion, at that pixel of the view.
   void SetClickAction(std::function<void(QPoint)> action) { click_ = std::move(action); }
 
-  static constexpr double kDegreesPerPixel = 0.5;
-  static constexpr double kZoomPerStep = 0.8;  // a wheel notch or a + key: the window's size
   static const char* const kStartFirst;
 
  protected:
