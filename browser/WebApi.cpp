@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "OpenProgram.h"
 #include "ProgramTable/ProgramTable.h"
-#include "WebPanel.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
@@ -20,6 +20,15 @@ std::unique_ptr<WebPanel> open_program;
 std::string returned_text;
 std::vector<std::uint8_t> rgba;
 
+}  // namespace
+
+WebPanel* OpenProgram() { return open_program.get(); }
+
+const char* Returned(std::string text) {
+  returned_text = std::move(text);
+  return returned_text.c_str();
+}
+
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
@@ -28,13 +37,6 @@ std::string JsonString(std::string_view text) {
   }
   return out + "\"";
 }
-
-const char* Returned(std::string text) {
-  returned_text = std::move(text);
-  return returned_text.c_str();
-}
-
-}  // namespace
 
 extern "C" {
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "WebPanel.h"
+
+// What the page's entry points share: the one open program's panel (none
+// before web_open) and the text handed back to JavaScript, which stays valid
+// until the next call returns one.
+WebPanel* OpenProgram();
+const char* Returned(std::string text);
+// The text as a JSON string literal.
+std::string JsonString(std::string_view text);
