@@ -1,4 +1,5 @@
 #include "Axonometry.h"
+#include "Extended.h"
 
 #include <cmath>
 #include <utility>
@@ -8,8 +9,8 @@
 
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
-constexpr long double kOneOver180 = 1.0L / 180.0L;
+constexpr Extended kPi{3.141592653589793238462643383279502884L};
+constexpr Extended kOneOver180{1.0L / 180.0L};
 constexpr double kQuarterTurn = 90;
 constexpr double kThreeQuarterTurns = 270;
 
@@ -25,7 +26,7 @@ TPoint3D ViewDirection(double a, double b) {
 }  // namespace
 
 double DegreesToRadians(double angle) {
-  return static_cast<double>((kPi * static_cast<long double>(angle)) * kOneOver180);
+  return static_cast<double>((kPi * static_cast<Extended>(angle)) * kOneOver180);
 }
 
 Axonometry ComputeAxonometry(double A, double B) {

@@ -1,4 +1,5 @@
 #include "Anynet.h"
+#include "Graph3d/Extended.h"
 
 #include <array>
 #include <type_traits>
@@ -41,23 +42,23 @@ NetView NetOf(const SurfaceState& state) {
 
 }  // namespace
 
-long double Factorial(std::int32_t n) {
+Extended Factorial(std::int32_t n) {
   // 25! is 2^22 times an odd number below 2^64: every factor up to it is exact.
-  long double product = 1;
+  Extended product = 1;
   for (std::int32_t k = 2; k <= n; ++k) product *= k;
   return product;
 }
 
 std::int32_t Binomial(std::int32_t n, std::int32_t k) {
-  const long double quotient = (Factorial(n) / Factorial(n - k)) / Factorial(k);
-  const long double truncated = std::trunc(quotient);
-  if (!(truncated >= -2147483648.0L && truncated <= 2147483647.0L))
+  const Extended quotient = (Factorial(n) / Factorial(n - k)) / Factorial(k);
+  const Extended truncated = ExtendedTrunc(quotient);
+  if (!(truncated >= -2147483648.0 && truncated <= 2147483647.0))
     throw FloatFault(kInvalidOperationText);
-  return static_cast<std::int32_t>(truncated);
+  return static_cast<std::int32_t>(static_cast<double>(truncated));  // a whole number in range
 }
 
-long double IntPower(double x, std::int32_t n) {
-  long double product = 1;
+Extended IntPower(double x, std::int32_t n) {
+  Extended product = 1;
   for (std::int64_t k = std::llabs(static_cast<std::int64_t>(n)); k > 0; --k) product *= x;
   if (n >= 0) return product;
   if (product == 0) throw FloatFault(kDivisionByZeroText);
@@ -81,13 +82,13 @@ class BernsteinBasis {
       const double s = 1 - t;  // rounded to 64 bits before it is raised
       return static_cast<double>((IntPower(t, k) * binomials_[i]) * IntPower(s, degree_ - k));
     } else {
-      return (IntPower(t, k) * binomials_[i]) * ExtendedPower(1 - static_cast<long double>(t), degree_ - k);
+      return (IntPower(t, k) * binomials_[i]) * ExtendedPower(1 - static_cast<Extended>(t), degree_ - k);
     }
   }
 
  private:
-  static long double ExtendedPower(long double x, std::int32_t n) {
-    long double product = 1;
+  static Extended ExtendedPower(Extended x, std::int32_t n) {
+    Extended product = 1;
     for (; n > 0; --n) product *= x;
     return product;
   }
@@ -132,8 +133,8 @@ template <class Use>
 auto WithMesh(const SurfaceState& state, Use&& use) {
   if (SumsTermByTerm(state))
     return use(MakeTensorPatchMesh(NetOf(state), RowBasis<double>(state), ColumnBasis<double>(state)));
-  return use(FactoredPatchMesh(NetOf(state), RowBasis<long double>(state),
-                               ColumnBasis<long double>(state)));
+  return use(FactoredPatchMesh(NetOf(state), RowBasis<Extended>(state),
+                               ColumnBasis<Extended>(state)));
 }
 
 }  // namespace
@@ -142,8 +143,8 @@ void SurfacePoint(const SurfaceState& state, TPoint3D& R, double u, double v) {
   if (SumsTermByTerm(state))
     TensorPatchPoint(R, NetOf(state), RowBasis<double>(state), ColumnBasis<double>(state), u, v);
   else
-    FactoredPatchPoint(R, NetOf(state), RowBasis<long double>(state),
-                       ColumnBasis<long double>(state), u, v);
+    FactoredPatchPoint(R, NetOf(state), RowBasis<Extended>(state),
+                       ColumnBasis<Extended>(state), u, v);
 }
 
 std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state, const ParameterGrid& grid) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include "Graph3d/Extended.h"
 #include <vector>
 
 #include "BlendFamilies.h"
@@ -13,11 +14,11 @@
 namespace anynet {
 
 // n! in extended precision: exact up to 25!, far beyond any degree here.
-long double Factorial(std::int32_t n);
+Extended Factorial(std::int32_t n);
 // (n! / (n - k)!) / k! in extended precision, truncated toward zero.
 std::int32_t Binomial(std::int32_t n, std::int32_t k);
 // x^n by repeated multiplication in extended precision; x^0 = 1, 0^0 included.
-long double IntPower(double x, std::int32_t n);
+Extended IntPower(double x, std::int32_t n);
 // The Bernstein polynomial of degree n and index i (0..n) at t.
 double Bernstein(std::int32_t n, std::int32_t i, double t);
 

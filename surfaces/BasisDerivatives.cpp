@@ -1,4 +1,5 @@
 #include "BasisDerivatives.h"
+#include "Graph3d/Extended.h"
 
 #include "BezierCubic.h"
 #include "CoonsCubic.h"
@@ -7,11 +8,11 @@
 
 double BernsteinOfDegree(int n, int k, double t) {
   if (k < 0 || k > n) return 0;
-  long double binomial = 1;
+  Extended binomial = 1;
   for (int m = 1; m <= k; ++m) binomial = binomial * (n - k + m) / m;
-  long double value = binomial;
+  Extended value = binomial;
   for (int m = 0; m < k; ++m) value *= t;
-  for (int m = 0; m < n - k; ++m) value *= 1 - static_cast<long double>(t);
+  for (int m = 0; m < n - k; ++m) value *= 1 - static_cast<Extended>(t);
   return static_cast<double>(value);
 }
 

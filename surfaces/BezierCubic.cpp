@@ -1,9 +1,10 @@
 #include "BezierCubic.h"
+#include "Graph3d/Extended.h"
 
 #include "TensorPatch.h"
 
 double BezierBasis(int i, double t) {
-  const long double T = t;
+  const Extended T = t;
   switch (i) {
     case 0: return static_cast<double>(((1 - T) * (1 - T)) * (1 - T));
     case 1: return static_cast<double>(((3 * T) * (1 - T)) * (1 - T));

@@ -1,4 +1,5 @@
 #include "BezierEquivalent.h"
+#include "Graph3d/Extended.h"
 
 namespace {
 
@@ -9,10 +10,10 @@ using Matrix = double[4][4];
 void Transform(const Matrix& M, const TPoint3D (&in)[4][4], double scale, BezierNet& out) {
   for (int r = 0; r < 4; ++r)
     for (int s = 0; s < 4; ++s) {
-      long double x = 0, y = 0, z = 0;
+      Extended x = 0, y = 0, z = 0;
       for (int k = 0; k < 4; ++k)
         for (int l = 0; l < 4; ++l) {
-          const long double m = static_cast<long double>(M[r][k]) * M[s][l];
+          const Extended m = static_cast<Extended>(M[r][k]) * M[s][l];
           x += m * in[k][l].x;
           y += m * in[k][l].y;
           z += m * in[k][l].z;

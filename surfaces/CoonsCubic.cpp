@@ -1,4 +1,5 @@
 #include "CoonsCubic.h"
+#include "Graph3d/Extended.h"
 
 #include "BasisFn.h"
 #include "IsoCurves.h"
@@ -7,8 +8,8 @@
 #include "TensorPatch.h"
 
 double CoonsBasis(int k, double t) {
-  const long double T = RoundToReal48(t);
-  long double value = 0;
+  const Extended T = RoundToReal48(t);
+  Extended value = 0;
   switch (k) {
     case 0: value = (1 - T) * (1 - T) * (1 - T); break;
     case 1: value = 3 * T * T * T - 6 * T * T + 4; break;

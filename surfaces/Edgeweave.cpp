@@ -1,4 +1,5 @@
 #include "Edgeweave.h"
+#include "Graph3d/Extended.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@
 namespace edgeweave {
 namespace {
 
-constexpr long double kTwoPi = 6.283185307179586477L;
+constexpr Extended kTwoPi{6.283185307179586477L};
 constexpr ParameterGrid kBoundaryGrid{0.02, false};  // kCurveGrid's 51 values, t <= 1 + step
 constexpr TPoint3D kCorners[2][2] = {{{-0.5, -0.5, 0.5}, {-0.5, 0.5, -0.5}},
                                      {{0.5, -0.5, -0.5}, {0.5, 0.5, -0.5}}};
@@ -26,25 +27,25 @@ struct Boundary {
   const TPoint3D& v0;
 };
 
-TPoint3D Stored(long double x, long double y, long double z) {
+TPoint3D Stored(Extended x, Extended y, Extended z) {
   return TPoint3D{static_cast<double>(x), static_cast<double>(y), static_cast<double>(z)};
 }
 
 // CurveV0's constants: the same every call, so a whole mesh computes them once.
 struct CurveV0Constants {
   CurveV0Constants() {
-    const long double e = std::exp(1.0L);
-    const long double c1 = 1 / e;
-    c2 = 2 / (std::exp(1.0L) - c1);
-    c3 = 2 / (std::exp(2.0L) - 1);
+    const Extended e = ExtendedExp(1);
+    const Extended c1 = 1 / e;
+    c2 = 2 / (ExtendedExp(1) - c1);
+    c3 = 2 / (ExtendedExp(2) - 1);
   }
-  long double c2, c3;
+  Extended c2, c3;
 };
 
 void CurveV0At(TPoint3D& R, double t, const CurveV0Constants& constants) {
-  const long double T = RoundToReal48(t);
-  const long double a = std::exp(1 - 2 * T) * constants.c2 - 1;
-  R = Stored(T - 0.5L, -0.5L, (a - constants.c3) * 0.5L);
+  const Extended T = RoundToReal48(t);
+  const Extended a = ExtendedExp(1 - 2 * T) * constants.c2 - 1;
+  R = Stored(T - 0.5, -0.5, (a - constants.c3) * 0.5);
 }
 
 // One coordinate of the patch, accumulated in extended precision in the
@@ -53,8 +54,8 @@ double Blend(const Corners& corners, double u, double v, const Boundary& b,
              double TPoint3D::*c) {
   const TPoint3D &Corner00 = corners.at[0][0], &Corner01 = corners.at[0][1];
   const TPoint3D &Corner10 = corners.at[1][0], &Corner11 = corners.at[1][1];
-  const long double U = u, V = v;
-  long double sum = (-(Corner00.*c) * (1 - U)) * (1 - V);
+  const Extended U = u, V = v;
+  Extended sum = (-(Corner00.*c) * (1 - U)) * (1 - V);
   sum += (1 - V) * (b.v0.*c);
   sum -= (U * (Corner10.*c)) * (1 - V);
   sum += (1 - U) * (b.u0.*c);
@@ -83,14 +84,14 @@ class BoundaryCurveMesh {
     for (std::size_t k = 0; k < v_values.size(); ++k) {
       Column& column = columns_[k];
       column.v = v_values[k];
-      column.one_minus_v = 1 - static_cast<long double>(column.v);
+      column.one_minus_v = 1 - static_cast<Extended>(column.v);
       CurveU0(column.u0, column.v);
       CurveU1(column.u1, column.v);
     }
   }
 
   void Row(double u, TPoint3D* out) const {
-    const long double U = u, one_minus_u = 1 - U;
+    const Extended U = u, one_minus_u = 1 - U;
     TPoint3D curve_v1, curve_v0;
     CurveV1(curve_v1, u);
     CurveV0At(curve_v0, u, v0_constants_);
@@ -100,15 +101,15 @@ class BoundaryCurveMesh {
     const TPoint3D &Corner00 = corners_.at[0][0], &Corner01 = corners_.at[0][1];
     const TPoint3D &Corner10 = corners_.at[1][0], &Corner11 = corners_.at[1][1];
     for (double TPoint3D::*coordinate : {&TPoint3D::x, &TPoint3D::y, &TPoint3D::z}) {
-      const long double c00 = -(Corner00.*coordinate) * one_minus_u;
-      const long double c10 = U * (Corner10.*coordinate);
-      const long double c01 = one_minus_u * (Corner01.*coordinate);
-      const long double c11 = (Corner11.*coordinate) * U;
+      const Extended c00 = -(Corner00.*coordinate) * one_minus_u;
+      const Extended c10 = U * (Corner10.*coordinate);
+      const Extended c01 = one_minus_u * (Corner01.*coordinate);
+      const Extended c11 = (Corner11.*coordinate) * U;
       const double v0c = curve_v0.*coordinate, v1c = curve_v1.*coordinate;
       for (std::size_t k = 0; k < columns_.size(); ++k) {
         const Column& column = columns_[k];
-        const long double V = column.v, one_minus_v = column.one_minus_v;
-        long double sum = c00 * one_minus_v;
+        const Extended V = column.v, one_minus_v = column.one_minus_v;
+        Extended sum = c00 * one_minus_v;
         sum += one_minus_v * v0c;
         sum -= c10 * one_minus_v;
         sum += one_minus_u * (column.u0.*coordinate);
@@ -124,7 +125,7 @@ class BoundaryCurveMesh {
  private:
   struct Column {
     double v;
-    long double one_minus_v;
+    Extended one_minus_v;
     TPoint3D u0, u1;
   };
   Corners corners_;
@@ -146,18 +147,18 @@ constexpr BoundaryCurve kBoundaryCurves[] = {
 }  // namespace
 
 void CurveU0(TPoint3D& R, double t) {
-  const long double T = RoundToReal48(t);
-  R = Stored(-0.5L, T - 0.5L, 0.5L - T);
+  const Extended T = RoundToReal48(t);
+  R = Stored(-0.5, T - 0.5, 0.5 - T);
 }
 
 void CurveV1(TPoint3D& R, double t) {
-  const long double T = RoundToReal48(t);
-  R = Stored(T - 0.5L, 0.5L, -0.5L * std::cos(kTwoPi * T));
+  const Extended T = RoundToReal48(t);
+  R = Stored(T - 0.5, 0.5, -0.5 * ExtendedCos(kTwoPi * T));
 }
 
 void CurveU1(TPoint3D& R, double t) {
-  const long double T = RoundToReal48(t);
-  R = Stored(0.5L, T - 0.5L, -0.5L);
+  const Extended T = RoundToReal48(t);
+  R = Stored(0.5, T - 0.5, -0.5);
 }
 
 void CurveV0(TPoint3D& R, double t) { CurveV0At(R, t, CurveV0Constants()); }
@@ -165,16 +166,16 @@ void CurveV0(TPoint3D& R, double t) { CurveV0At(R, t, CurveV0Constants()); }
 CurveSlopes CurveU0Slopes(double) { return {{0, 1, -1}, {0, 0, 0}}; }
 
 CurveSlopes CurveV1Slopes(double t) {
-  const long double T = RoundToReal48(t);
-  const long double pi = kTwoPi / 2;
-  return {Stored(1, 0, pi * std::sin(kTwoPi * T)), Stored(0, 0, kTwoPi * pi * std::cos(kTwoPi * T))};
+  const Extended T = RoundToReal48(t);
+  const Extended pi = kTwoPi / 2;
+  return {Stored(1, 0, pi * ExtendedSin(kTwoPi * T)), Stored(0, 0, kTwoPi * pi * ExtendedCos(kTwoPi * T))};
 }
 
 CurveSlopes CurveU1Slopes(double) { return {{0, 1, 0}, {0, 0, 0}}; }
 
 CurveSlopes CurveV0Slopes(double t) {
-  const long double T = RoundToReal48(t);
-  const long double e = std::exp(1 - 2 * T) * CurveV0Constants().c2;
+  const Extended T = RoundToReal48(t);
+  const Extended e = ExtendedExp(1 - 2 * T) * CurveV0Constants().c2;
   return {Stored(1, 0, -e), Stored(0, 0, 2 * e)};
 }
 

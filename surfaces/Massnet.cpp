@@ -1,4 +1,5 @@
 #include "Massnet.h"
+#include "Graph3d/Extended.h"
 
 #include <array>
 #include <vector>
@@ -17,7 +18,7 @@ constexpr BezierNet kNet = {
     {{-150, 50, 80}, {-50, 50, 150}, {40, 50, 150}, {150, 50, 120}},
     {{-150, 150, -200}, {-50, 150, 50}, {40, 150, 50}, {150, 150, -200}},
 };
-constexpr long double kWeightPerStep = 0.01L;
+constexpr Extended kWeightPerStep{0.01L};
 
 // The denominator, formed afresh on every call.
 double Denominator(const Weights& weights, double u, double v) {

@@ -1,6 +1,7 @@
 // massnet's construction: the rational probe, its basis along each
 // direction, and the ghost of the polynomial patch.
 #include <cmath>
+#include "Graph3d/Extended.h"
 #include <limits>
 #include <string>
 #include <vector>
@@ -18,13 +19,13 @@ constexpr int kGhostGrid = 21;  // the picture's mesh density
 
 // Sum over i, j of w B_i(u) B_j(v) times f(i, j), with the basis values given.
 struct Weighted {
-  long double denominator = 0;
-  long double x = 0, y = 0, z = 0;
+  Extended denominator = 0;
+  Extended x = 0, y = 0, z = 0;
   void Add(double w_bb, const TPoint3D& P) {
     denominator += w_bb;
-    x += static_cast<long double>(w_bb) * P.x;
-    y += static_cast<long double>(w_bb) * P.y;
-    z += static_cast<long double>(w_bb) * P.z;
+    x += static_cast<Extended>(w_bb) * P.x;
+    y += static_cast<Extended>(w_bb) * P.y;
+    z += static_cast<Extended>(w_bb) * P.z;
   }
   TPoint3D Numerator() const {
     return {static_cast<double>(x), static_cast<double>(y), static_cast<double>(z)};

@@ -1,4 +1,5 @@
 #include "Netjoin.h"
+#include "Graph3d/Extended.h"
 
 #include "NetAndMesh.h"
 #include "NetPoints.h"
@@ -21,7 +22,7 @@ constexpr Rgb kFirstNetColor{200, 0, 0}, kFirstSurfaceColor{0, 200, 0};
 constexpr Rgb kSecondNetColor{0, 0, 200}, kSecondSurfaceColor{200, 0, 200};
 
 // 2 * a - b in extended precision.
-double Reflect(double a, double b) { return static_cast<double>(2.0L * a - b); }
+double Reflect(double a, double b) { return static_cast<double>(Extended(2) * a - b); }
 
 }  // namespace
 

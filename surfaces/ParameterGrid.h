@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include "Graph3d/Extended.h"
 #include <vector>
 
 // A surface loop's parameter walk: from 0 as a running 64-bit sum of the step,
@@ -12,7 +13,7 @@ struct ParameterGrid {
   bool strict_bound;  // continue while t < 1 + step rather than t <= 1 + step
 
   bool Contains(double t) const {
-    const long double bound = 1.0L + step;
+    const Extended bound = Extended(1) + step;
     return strict_bound ? t < bound : t <= bound;
   }
 };

@@ -1,4 +1,5 @@
 #include "Probe.h"
+#include "Graph3d/Extended.h"
 
 #include <cmath>
 
@@ -19,11 +20,11 @@ void SetNormal(ProbeResult& result) {
 }
 
 TPoint3D SumOfTerms(const std::vector<ProbeTerm>& terms) {
-  long double x = 0, y = 0, z = 0;
+  Extended x = 0, y = 0, z = 0;
   for (const ProbeTerm& t : terms) {
-    x += static_cast<long double>(t.coefficient) * t.vector.x;
-    y += static_cast<long double>(t.coefficient) * t.vector.y;
-    z += static_cast<long double>(t.coefficient) * t.vector.z;
+    x += static_cast<Extended>(t.coefficient) * t.vector.x;
+    y += static_cast<Extended>(t.coefficient) * t.vector.y;
+    z += static_cast<Extended>(t.coefficient) * t.vector.z;
   }
   return {static_cast<double>(x), static_cast<double>(y), static_cast<double>(z)};
 }

@@ -1,4 +1,5 @@
 #include "Tangentgrid.h"
+#include "Graph3d/Extended.h"
 
 #include "BasisFn.h"
 #include "IsoCurves.h"
@@ -40,7 +41,7 @@ constexpr TangentSegment kTangents[] = {
 }  // namespace
 
 double FergusonBasis(int k, double t) {
-  const long double T = t;
+  const Extended T = t;
   switch (k) {
     case 0: return static_cast<double>(((T * T) * T - (2 * T) * T) + T);
     case 1: return static_cast<double>((((2 * T) * T) * T - (3 * T) * T) + 1);

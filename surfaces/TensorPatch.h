@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include "Graph3d/Extended.h"
 #include <cstddef>
 #include <vector>
 
@@ -32,7 +33,7 @@ void TensorPatchPoint(TPoint3D& R, NetView net, BasisU&& basis_u, BasisV&& basis
     double sum = 0;
     for (std::size_t i = 0; i < net.rows; ++i)
       for (std::size_t j = 0; j < net.columns; ++j) {
-        const long double term = static_cast<long double>(basis_u(i, u)) * (net.At(i, j).*c);
+        const Extended term = static_cast<Extended>(basis_u(i, u)) * (net.At(i, j).*c);
         sum = static_cast<double>(sum + term * basis_v(j, v));
       }
     R.*c = sum;
@@ -66,7 +67,7 @@ class TensorPatchMesh {
     // basis_u(i, u) * net[i][j] depends on the row alone: formed once per row,
     // kept in extended precision, exactly the first product of each term.
     for (std::size_t i = 0; i < net_.rows; ++i) {
-      const long double u_basis = basis_u_(i, u);
+      const Extended u_basis = basis_u_(i, u);
       for (std::size_t j = 0; j < net_.columns; ++j) {
         const TPoint3D& P = net_.At(i, j);
         weighted_[i * net_.columns + j] = {u_basis * P.x, u_basis * P.y, u_basis * P.z};
@@ -88,7 +89,7 @@ class TensorPatchMesh {
 
  private:
   struct Weighted {
-    long double x, y, z;
+    Extended x, y, z;
   };
   NetView net_;
   BasisU basis_u_;
@@ -118,12 +119,12 @@ template <class BasisU, class BasisV>
 void FactoredPatchPoint(TPoint3D& R, NetView net, BasisU&& basis_u, BasisV&& basis_v, double u,
                         double v) {
   for (double TPoint3D::*c : {&TPoint3D::x, &TPoint3D::y, &TPoint3D::z}) {
-    long double sum = 0;
+    Extended sum = 0;
     for (std::size_t j = 0; j < net.columns; ++j) {
-      long double column = 0;
+      Extended column = 0;
       for (std::size_t i = 0; i < net.rows; ++i)
-        column += static_cast<long double>(basis_u(i, u)) * (net.At(i, j).*c);
-      sum += static_cast<long double>(basis_v(j, v)) * column;
+        column += static_cast<Extended>(basis_u(i, u)) * (net.At(i, j).*c);
+      sum += static_cast<Extended>(basis_v(j, v)) * column;
     }
     R.*c = static_cast<double>(sum);
   }
@@ -146,7 +147,7 @@ class FactoredPatchMesh {
   void Row(double u, TPoint3D* out) {
     for (Column& column : columns_) column = {};
     for (std::size_t i = 0; i < net_.rows; ++i) {
-      const long double u_basis = basis_u_(i, u);
+      const Extended u_basis = basis_u_(i, u);
       for (std::size_t j = 0; j < net_.columns; ++j) {
         const TPoint3D& P = net_.At(i, j);
         columns_[j].x += u_basis * P.x;
@@ -155,10 +156,10 @@ class FactoredPatchMesh {
       }
     }
     for (std::size_t k = 0; k < count_; ++k) {
-      long double x = 0, y = 0, z = 0;
-      const long double* v_basis = &v_basis_[k * net_.columns];
+      Extended x = 0, y = 0, z = 0;
+      const Extended* v_basis = &v_basis_[k * net_.columns];
       for (std::size_t j = 0; j < net_.columns; ++j) {
-        const long double b = v_basis[j];
+        const Extended b = v_basis[j];
         x += b * columns_[j].x;
         y += b * columns_[j].y;
         z += b * columns_[j].z;
@@ -169,12 +170,12 @@ class FactoredPatchMesh {
 
  private:
   struct Column {
-    long double x, y, z;
+    Extended x, y, z;
   };
   NetView net_;
   BasisU basis_u_;
   BasisV basis_v_;
   std::vector<Column> columns_;  // the row's inner sums, [j]
   std::size_t count_ = 0;
-  std::vector<long double> v_basis_;
+  std::vector<Extended> v_basis_;
 };

@@ -18,16 +18,16 @@ TEST(AnynetRoutinesTest, FactorialBinomialPower) {
   EXPECT_EQ(Factorial(-4), 1);
   EXPECT_EQ(Factorial(5), 120);
   EXPECT_EQ(Factorial(12), 479001600);
-  EXPECT_EQ(Factorial(13), 6227020800.0L);  // beyond 32 bits, for nets above degree 12
-  EXPECT_EQ(Factorial(25), 15511210043330985984000000.0L);
+  EXPECT_EQ(Factorial(13), Extended{6227020800.0L});  // beyond 32 bits, for nets above degree 12
+  EXPECT_EQ(Factorial(25), Extended{15511210043330985984000000.0L});
   const int binomials[] = {1, 5, 10, 10, 5, 1};
   for (int k = 0; k <= 5; ++k) EXPECT_EQ(Binomial(5, k), binomials[k]) << k;
   EXPECT_EQ(Binomial(12, 6), 924);
   EXPECT_EQ(Binomial(25, 12), 5200300);
   EXPECT_EQ(Binomial(25, 1), 25);
   EXPECT_EQ(IntPower(0, 0), 1);
-  EXPECT_EQ(IntPower(0.5, 3), 0.125L);
-  EXPECT_EQ(IntPower(2, -2), 0.25L);
+  EXPECT_EQ(IntPower(0.5, 3), 0.125);
+  EXPECT_EQ(IntPower(2, -2), 0.25);
   EXPECT_THROW(IntPower(0, -1), FloatFault);
 }
 
