@@ -73,6 +73,31 @@ class DoubleDouble {
   }
   friend bool operator>=(DoubleDouble a, DoubleDouble b) { return b <= a; }
 
+  // e^x: x = k ln 2 + r, e^r - 1 from its series at r / 1024, doubled back
+  // ten times as (1 + s)^2 - 1, then scaled by 2^k.
+  friend DoubleDouble Exp(DoubleDouble x) {
+    constexpr double kOverflow = 709.79, kUnderflow = -745.2;
+    if (std::isnan(x.hi_)) return x;
+    if (x.hi_ > kOverflow) return HUGE_VAL;
+    if (x.hi_ < kUnderflow) return 0.0;
+    constexpr int kHalvings = 10;
+    const double k = std::round(x.hi_ / kLn2.hi_);
+    const DoubleDouble r = x - kLn2 * k;
+    const double scale = std::ldexp(1.0, -kHalvings);
+    const DoubleDouble small(r.hi_ * scale, r.lo_ * scale);
+    DoubleDouble term = small, sum = small;
+    for (int n = 2; n <= 10; ++n) {
+      term = term * small / n;
+      sum += term;
+    }
+    for (int i = 0; i < kHalvings; ++i) sum = sum * 2 + sum * sum;
+    const DoubleDouble e_r = sum + 1;
+    return DoubleDouble(std::ldexp(e_r.hi_, int(k)), std::ldexp(e_r.lo_, int(k)));
+  }
+  // sin x and cos x: x less a whole number of quarter turns, then the series.
+  friend DoubleDouble Sin(DoubleDouble x) { return SinCos(x, 0); }
+  friend DoubleDouble Cos(DoubleDouble x) { return SinCos(x, 1); }
+
   // Toward zero, as std::trunc.
   friend DoubleDouble Trunc(DoubleDouble x) {
     const double hi = std::trunc(x.hi_);
@@ -85,6 +110,29 @@ class DoubleDouble {
  private:
   constexpr DoubleDouble(double hi, double lo) : hi_(hi), lo_(lo) {}
 
+  static constexpr DoubleDouble Constant(long double value) { return DoubleDouble(value); }
+  static const DoubleDouble kLn2, kHalfPi;
+
+  // sin (x + quarter_turns * pi / 2).
+  static DoubleDouble SinCos(DoubleDouble x, int quarter_turns) {
+    if (!std::isfinite(x.hi_)) return x.hi_ - x.hi_;  // NaN
+    const double k = std::round(x.hi_ / kHalfPi.hi_);
+    const DoubleDouble r = x - kHalfPi * k;
+    const DoubleDouble r2 = r * r;
+    DoubleDouble sin_term = r, sin_sum = r, cos_term = 1, cos_sum = 1;
+    for (int n = 2; n <= 28; n += 2) {
+      cos_term = -cos_term * r2 / (n * (n - 1));
+      cos_sum += cos_term;
+      sin_term = -sin_term * r2 / (n * (n + 1));
+      sin_sum += sin_term;
+    }
+    switch ((static_cast<long long>(k) + quarter_turns) & 3) {
+      case 0: return sin_sum;
+      case 1: return cos_sum;
+      case 2: return -sin_sum;
+      default: return -cos_sum;
+    }
+  }
   // s + e = a + b exactly.
   static void TwoSum(double a, double b, double& s, double& e) {
     s = a + b;
@@ -131,3 +179,8 @@ class DoubleDouble {
 
   double hi_ = 0, lo_ = 0;
 };
+
+inline constexpr DoubleDouble DoubleDouble::kLn2 =
+    DoubleDouble::Constant(0.693147180559945309417232121458176568L);
+inline constexpr DoubleDouble DoubleDouble::kHalfPi =
+    DoubleDouble::Constant(1.570796326794896619231321691639751442L);

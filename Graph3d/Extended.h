@@ -12,15 +12,9 @@
 #include "DoubleDouble.h"
 using Extended = DoubleDouble;
 
-inline Extended ExtendedExp(Extended x) {
-  return Extended(std::exp(static_cast<long double>(x)));
-}
-inline Extended ExtendedCos(Extended x) {
-  return Extended(std::cos(static_cast<long double>(x)));
-}
-inline Extended ExtendedSin(Extended x) {
-  return Extended(std::sin(static_cast<long double>(x)));
-}
+inline Extended ExtendedExp(Extended x) { return Exp(x); }
+inline Extended ExtendedCos(Extended x) { return Cos(x); }
+inline Extended ExtendedSin(Extended x) { return Sin(x); }
 inline Extended ExtendedTrunc(Extended x) { return Trunc(x); }
 #else
 using Extended = long double;

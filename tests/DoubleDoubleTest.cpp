@@ -94,4 +94,26 @@ TEST(DoubleDoubleTest, OverflowIsAnInfinityAndHugeFactorsStayExact) {
   EXPECT_EQ(Exact(DoubleDouble(huge) * 3.0), static_cast<long double>(huge) * 3);
 }
 
+TEST(DoubleDoubleTest, ExpSinAndCosAgreeWithTheirIdentitiesAndTheWideLibrary) {
+  constexpr long double kTolerance = 2e-30L;
+  // Exact values and identities held far beyond the 80-bit type's 64 bits.
+  EXPECT_EQ(Exact(Exp(DoubleDouble(0))), 1.0L);
+  EXPECT_EQ(Exact(Sin(DoubleDouble(0))), 0.0L);
+  EXPECT_EQ(Exact(Cos(DoubleDouble(0))), 1.0L);
+  for (const double x : {-7.5, -1.0, -0.3, 0.25, 1.0, 2.0, 3.9, 6.283185307179586, 20.0}) {
+    const DoubleDouble wide = DoubleDouble(x) + std::ldexp(x, -60);
+    const DoubleDouble product_less_one = Exp(wide) * Exp(-wide) - 1;
+    EXPECT_LT(std::fabs(product_less_one.Hi()), kTolerance) << x;
+    const DoubleDouble pythagoras_less_one = Sin(wide) * Sin(wide) + Cos(wide) * Cos(wide) - 1;
+    EXPECT_LT(std::fabs(pythagoras_less_one.Hi()), kTolerance) << x;
+    // And the 80-bit library's values, to its own precision (a few of its ulps).
+    const long double x80 = static_cast<long double>(x) + std::ldexp(static_cast<long double>(x), -60);
+    EXPECT_NEAR(static_cast<double>(Exact(Exp(wide)) / std::exp(x80) - 1), 0, 1e-18) << x;
+    EXPECT_NEAR(static_cast<double>(Exact(Sin(wide)) - std::sin(x80)), 0, 1e-18) << x;
+    EXPECT_NEAR(static_cast<double>(Exact(Cos(wide)) - std::cos(x80)), 0, 1e-18) << x;
+  }
+  EXPECT_EQ(static_cast<double>(Exp(DoubleDouble(1000))), HUGE_VAL);
+  EXPECT_EQ(static_cast<double>(Exp(DoubleDouble(-1000))), 0);
+}
+
 }  // namespace
