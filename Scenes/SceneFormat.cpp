@@ -166,13 +166,14 @@ class SceneReader {
 
 // The reader's account of text that is not JSON, without its own numbering
 // ("[json.exception.parse_error.101] parse error at line 1, column 3: why"),
-// and the byte it stopped at.
+// and the byte it stopped at. The account quotes the file's text where it
+// stopped: escaped as every such text is.
 std::string NotJson(const Json::exception& fault) {
   std::string why = fault.what();
   const std::size_t colon = why.find(": ");
   if (colon != std::string::npos) why.erase(0, colon + 2);
   const auto* parse_error = dynamic_cast<const Json::parse_error*>(&fault);
-  return "not JSON: " + why + (parse_error ? " at byte " + std::to_string(parse_error->byte) : "");
+  return "not JSON: " + EscapedUtf8(why) + (parse_error ? " at byte " + std::to_string(parse_error->byte) : "");
 }
 
 }  // namespace

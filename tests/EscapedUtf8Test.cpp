@@ -10,6 +10,7 @@
 
 #include "Scenes/EscapedText.h"
 #include "Scenes/EscapedUtf8.h"
+#include "Scenes/SceneFormat.h"
 
 namespace {
 
@@ -33,6 +34,21 @@ TEST(EscapedUtf8Test, AUtf8TextIsShownAsItsQtTextIs) {
     EXPECT_EQ(EscapedUtf8(text), EscapedText(QString::fromUtf8(text)).toStdString()) << text;
   EXPECT_EQ(EscapedUtf8(std::string("a\0b", 3)), "a\\0b");
   EXPECT_EQ(EscapedUtf8("\xff" "a"), "\xef\xbf\xbd" "a");  // a byte that starts no character
+}
+
+}  // namespace
+
+namespace {
+
+// Text that is not JSON: the reader's account quotes the file where it
+// stopped, and that quote is escaped as every text from a file is.
+TEST(SceneNotJsonTest, TheReadersQuoteOfTheFileIsEscaped) {
+  std::string error;
+  EXPECT_FALSE(ReadSceneText("{\"program\": \"four\xe2\x80\xae" "net", *FindProgram("fournet"), &error));
+  EXPECT_EQ(error.rfind("not JSON: ", 0), 0u) << error;
+  EXPECT_NE(error.find("four\\u202enet"), std::string::npos) << error;
+  EXPECT_EQ(error.find("\xe2\x80\xae"), std::string::npos) << error;
+  EXPECT_NE(error.find(" at byte "), std::string::npos) << error;
 }
 
 }  // namespace

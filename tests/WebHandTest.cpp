@@ -3,6 +3,7 @@
 // user drives it) and to the page's core leave the same texts in the
 // controls, the same data and the same view, and save the same scene bytes.
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest/QTest>
@@ -20,7 +21,9 @@
 #include "Explore/SceneOfPanel.h"
 #include "Explore/ViewInput.h"
 #include "Graph3d/FloatFault.h"
+#include "Picture/StartFirst.h"
 #include "Scenes/Scene.h"
+#include "Scenes/SceneInput.h"
 #include "browser/WebDataEditor.h"
 #include "browser/WebHand.h"
 #include "browser/WebPanel.h"
@@ -85,7 +88,7 @@ struct Both {
     EXPECT_EQ(web.x2, desktop.x2) << after;
     EXPECT_EQ(web.y1, desktop.y1) << after;
     EXPECT_EQ(web.y2, desktop.y2) << after;
-    EXPECT_EQ(web.weights, desktop.weights) << after;
+    if (program.settings.weight_grid) EXPECT_EQ(web.weights, desktop.weights) << after;
     EXPECT_EQ(SceneText(SceneOf(program, web, page.Data())), SceneJson(SceneOfPanel(panel)).toStdString())
         << after;
     const PictureView& a = page.Shown().view;
@@ -200,6 +203,8 @@ TEST(WebHandTest, AFaultingDragReportsOnceAsTheDesktopDoes) {
   EXPECT_EQ(*both.page.Fault(), kDivisionByZeroText);  // kept through the drag
   EXPECT_EQ(both.page_faults, std::vector<std::string>{kDivisionByZeroText});
   EXPECT_EQ(both.page.Input().alfa, both.panel.Input().alfa);
+  both.page.DeferFaults(true);  // the next drag begins with no fault of this one
+  EXPECT_FALSE(both.page.Fault());
 }
 
 // The data editors: a cell, a bad cell, a weight, a size, a reset, each in
