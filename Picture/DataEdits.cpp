@@ -1,11 +1,13 @@
 #include "DataEdits.h"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "GeneralText.h"
 #include "ProgramTable/PanelLimits.h"
 
 namespace {
@@ -25,8 +27,11 @@ std::optional<double> CellNumber(std::string_view text) {
   // strtod would read hexadecimal and words ("inf"): a cell holds decimals.
   if (number.empty() || number.find_first_not_of("0123456789+-.eE") != std::string::npos)
     return std::nullopt;
+  // Read as the C locale reads it, whatever the process's is (a Qt program
+  // takes the user's, which may want a decimal comma).
+  static const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
   char* end = nullptr;
-  const double value = std::strtod(number.c_str(), &end);
+  const double value = ::strtod_l(number.c_str(), &end, c_locale);
   if (end != number.c_str() + number.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
@@ -38,11 +43,7 @@ std::optional<int> WeightCell(std::string_view text) {
   return int(*value);
 }
 
-std::string CellText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
-}
+std::string CellText(double value) { return GeneralText(value, 17); }
 
 PointGrid Resampled(const PointGrid& grid, int rows, int columns) {
   PointGrid result{grid.name, rows, columns, {}};

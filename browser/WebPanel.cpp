@@ -1,24 +1,19 @@
 #include "WebPanel.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Graph3d/FloatFault.h"
 #include "Graph3d/ViewImageSize.h"
 #include "Graph3d/WindowTop.h"
+#include "Picture/GeneralText.h"
 #include "Picture/NumberText.h"
 #include "ProgramTable/PanelLimits.h"
 #include "Scenes/SceneInput.h"
 
 namespace {
 constexpr Rgb kWhite{255, 255, 255};
-
-// A number as the desktop view's zoom types it into a window edit.
-std::string SixDigitText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
-}
+// The significant digits the desktop view's zoom types into a window edit.
+constexpr int kZoomedEdgeDigits = 6;
 }  // namespace
 
 WebPanel::WebPanel(const ProgramRecord& program)
@@ -139,9 +134,9 @@ void WebPanel::TurnTo(int alfa, int beta) {
 
 void WebPanel::ShowWindow(double x1, double x2, double y1) {
   BeginAction();
-  input_.x1 = SixDigitText(x1);
-  input_.x2 = SixDigitText(x2);
-  input_.y1 = SixDigitText(y1);
+  input_.x1 = GeneralText(x1, kZoomedEdgeDigits);
+  input_.x2 = GeneralText(x2, kZoomedEdgeDigits);
+  input_.y1 = GeneralText(y1, kZoomedEdgeDigits);
   SetY2();
   ChangeView();
 }
@@ -163,17 +158,14 @@ bool WebPanel::SetData(SurfaceData data) {
   BeginAction();
   if (!FitsShape(data, program_.module.BuiltInData(), program_.module.any_degree)) return false;
   data_ = std::move(data);
-  if (started_) {
-    ReadParameters();
-    Redraw();
-  }
+  RereadIfStarted();
   return true;
 }
 
 void WebPanel::SetWeight(int row, int column, int value) {
   BeginAction();
-  const int field = kFieldFirstWeight + 4 * row + column;
   if (row < 0 || row > 3 || column < 0 || column > 3) return;
+  const int field = kFieldFirstWeight + 4 * row + column;
   if (started_) {
     SetSpinValue(field, value);
   } else {
@@ -187,8 +179,11 @@ void WebPanel::PutScene(const Scene& scene) {
   input_ = SceneInput(scene, input_);
   SetY2();
   data_ = scene.data;
-  if (started_) {
-    ReadParameters();
-    Redraw();
-  }
+  RereadIfStarted();
+}
+
+void WebPanel::RereadIfStarted() {
+  if (!started_) return;
+  ReadParameters();
+  Redraw();
 }

@@ -121,6 +121,9 @@ class WebPanel {
   void ChangeView();
   void SetY2();
   void Redraw();
+  // Once Start has run, reads the controls and data again and draws, as
+  // Start does.
+  void RereadIfStarted();
 
   const ProgramRecord& program_;
   PanelInput input_;

@@ -88,7 +88,9 @@ struct Both {
     EXPECT_EQ(web.x2, desktop.x2) << after;
     EXPECT_EQ(web.y1, desktop.y1) << after;
     EXPECT_EQ(web.y2, desktop.y2) << after;
-    if (program.settings.weight_grid) EXPECT_EQ(web.weights, desktop.weights) << after;
+    if (program.settings.weight_grid) {
+      EXPECT_EQ(web.weights, desktop.weights) << after;
+    }
     EXPECT_EQ(SceneText(SceneOf(program, web, page.Data())), SceneJson(SceneOfPanel(panel)).toStdString())
         << after;
     const PictureView& a = page.Shown().view;
