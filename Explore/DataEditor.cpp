@@ -10,9 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 #include "ControlPanel/ControlPanel.h"
+#include "Picture/DataEdits.h"
 #include "ProgramTable/PanelLimits.h"
 
 namespace {
@@ -23,36 +23,9 @@ double TPoint3D::*const kMembers[kCoordinates] = {&TPoint3D::x, &TPoint3D::y, &T
 
 QString Name(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// A cell's text as a finite number, strictly: no blanks, no trailing text.
-std::optional<double> CellNumber(const QString& text) {
-  bool ok = false;
-  const double value = text.trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-// The net resampled to rows x columns by bilinear interpolation in its index
-// space: the new net keeps the old one's shape and ends.
-PointGrid Resampled(const PointGrid& grid, int rows, int columns) {
-  PointGrid result{grid.name, rows, columns, {}};
-  auto lerp = [](const TPoint3D& a, const TPoint3D& b, double t) {
-    return TPoint3D{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
-  };
-  for (int i = 0; i < rows; ++i)
-    for (int j = 0; j < columns; ++j) {
-      const double s = double(i) * (grid.rows - 1) / (rows - 1);
-      const double t = double(j) * (grid.columns - 1) / (columns - 1);
-      const int i0 = std::min(int(s), grid.rows - 2), j0 = std::min(int(t), grid.columns - 2);
-      const TPoint3D low = lerp(grid.At(i0, j0), grid.At(i0, j0 + 1), t - j0);
-      const TPoint3D high = lerp(grid.At(i0 + 1, j0), grid.At(i0 + 1, j0 + 1), t - j0);
-      result.points.push_back(lerp(low, high, s - i0));
-    }
-  return result;
-}
-
 }  // namespace
 
-const char* const DataEditor::kNotANumber = "not a number: this cell changes nothing";
+const char* const DataEditor::kNotANumber = kNotANumberText;
 
 DataEditor::DataEditor(TControl_Panel& panel, const ProgramRecord& program)
     : panel_(panel), program_(program) {
@@ -159,7 +132,7 @@ void DataEditor::Mark(QTableWidgetItem* item, bool bad) {
 
 void DataEditor::CellChanged(int grid, QTableWidgetItem* item) {
   if (filling_) return;
-  const std::optional<double> value = CellNumber(item->text());
+  const std::optional<double> value = CellNumber(item->text().toStdString());
   const QSignalBlocker block(item->tableWidget());
   Mark(item, !value);
   if (!value) return;
@@ -174,17 +147,16 @@ void DataEditor::CellChanged(int grid, QTableWidgetItem* item) {
 
 void DataEditor::WeightChanged(QTableWidgetItem* item) {
   if (filling_) return;
-  const std::optional<double> value = CellNumber(item->text());
-  const bool bad = !value || *value != std::floor(*value) || *value < kWeightMin || *value > kWeightMax;
+  const std::optional<int> value = WeightCell(item->text().toStdString());
   const QSignalBlocker block(weights_);
-  Mark(item, bad);
-  if (bad) return;
+  Mark(item, !value);
+  if (!value) return;
   TSpinEdit* spin = panel_.SpinEditM[item->row()][item->column()];
   if (panel_.Started()) {
-    spin->SetValue(int(*value));  // its change handler redraws, as a typed weight does
+    spin->SetValue(*value);  // its change handler redraws, as a typed weight does
   } else {
     const QSignalBlocker quiet(spin);
-    spin->SetValue(int(*value));
+    spin->SetValue(*value);
   }
 }
 

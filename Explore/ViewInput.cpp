@@ -9,13 +9,14 @@
 #include <cmath>
 
 #include "ControlPanel/ControlPanel.h"
+#include "Picture/StartFirst.h"
 #include "Picture/ViewGestures.h"
 
 namespace {
 constexpr int kWheelNotch = 120;
 }  // namespace
 
-const char* const ViewInput::kStartFirst = "Press Start first: there is no picture to turn yet.";
+const char* const ViewInput::kStartFirst = kStartFirstText;
 
 ViewInput::ViewInput(TControl_Panel& panel) : QObject(&panel), panel_(panel) {
   panel_.Draw3D().setFocusPolicy(Qt::StrongFocus);  // arrow keys reach the view

@@ -2,9 +2,6 @@
 
 #include <QString>
 
-// A text from a file, made safe to show whole in a message: a NUL byte as
-// \0, a backslash as \\, a line break or tab as \n, \r, \t, and any other
-// control or invisible formatting character (a right-to-left override,
-// say) or a lone surrogate as \uXXXX. Without this, a NUL would end the
-// message where it stands.
+// A text made safe to show whole in a message, as EscapedUtf8.h shows it:
+// a character of a surrogate pair stands as it is, a lone one as \uXXXX.
 QString EscapedText(const QString& text);

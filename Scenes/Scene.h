@@ -6,29 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "ProgramTable/ProgramTable.h"
+#include "SceneFormat.h"
 
-// What a scene fixes of the view: the angle spin edits' values and the world
-// window's left, right and bottom edges (the top one follows from the image).
-struct SceneView {
-  int alfa = 0, beta = 0;
-  double x1 = 0, x2 = 0, y1 = 0;
-};
+// Scene files for the desktop programs and the renderer: the format
+// (SceneFormat.h) with Qt's texts, and the files read and written.
 
-// A program, its view and its data: what a teacher hands out and a student
-// hands back. A scene file is the JSON form of it (docs/scenes.md).
-struct Scene {
-  std::string program;
-  SceneView view;
-  SurfaceData data;
-  std::optional<WeightSpinValues> weights;  // the weight spin edits, where the program has them
-};
-
-// The program's own scene: its start view, its built-in data, weights at 100.
-Scene BuiltInScene(const ProgramRecord& program);
-
-// The scene in its file form: UTF-8 JSON, numbers in the shortest text that
-// reads back to the same value.
+// The scene in its file form (SceneText).
 QByteArray SceneJson(const Scene& scene);
 
 // A scene file's text checked whole for the program; on a fault, nothing and
@@ -41,15 +24,10 @@ std::optional<Scene> ParseScene(const QByteArray& json, const ProgramRecord& pro
 std::optional<Scene> ReadSceneFile(const QString& path, const ProgramRecord& program,
                                    QString* error);
 
-// The first field a scene file cannot hold, named as the reader names it,
-// and why ("view.x1: infinite, and a scene holds finite numbers only"): a
-// number that is not finite, which JSON cannot write. Nothing if none.
+// The first field a scene file cannot hold (UnsavableSceneField).
 std::optional<QString> UnsavableField(const Scene& scene);
 
 // Writes the scene's file whole (Export/WholeFile.h), unless a field cannot
 // be held (the file that was there stays as it was); the fault, or nothing.
 // path: bytes, as the system takes them.
 std::optional<QString> WriteSceneFile(const QByteArray& path, const Scene& scene);
-
-// The largest scene file read.
-constexpr qint64 kMaxSceneFileBytes = 1 << 20;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Picture/PanelInput.h"
-#include "Scene.h"
+#include "SceneFormat.h"
 
 // The scene typed into the panel's controls over what they hold: its angles,
 // its window edges in the shortest text that reads back to the same number

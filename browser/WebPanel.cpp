@@ -5,16 +5,21 @@
 #include "Graph3d/FloatFault.h"
 #include "Graph3d/ViewImageSize.h"
 #include "Graph3d/WindowTop.h"
+#include "Picture/GeneralText.h"
 #include "Picture/NumberText.h"
 #include "ProgramTable/PanelLimits.h"
+#include "Scenes/SceneInput.h"
 
 namespace {
 constexpr Rgb kWhite{255, 255, 255};
+// The significant digits the desktop view's zoom types into a window edit.
+constexpr int kZoomedEdgeDigits = 6;
 }  // namespace
 
 WebPanel::WebPanel(const ProgramRecord& program)
     : program_(program),
       input_(StartInput(program)),
+      data_(program.module.BuiltInData()),
       read_state_{ZeroData(program.module.BuiltInData()), {}, false} {
   for (int field : {kFieldAlfa, kFieldBeta}) {
     const SpinRange range = RangeOf(field);
@@ -40,7 +45,7 @@ void WebPanel::SetSpinValue(int field, int value) {
 }
 
 void WebPanel::BeginAction() {
-  fault_.reset();
+  if (!defer_faults_) fault_.reset();
   drew_ = false;
 }
 
@@ -53,6 +58,7 @@ void WebPanel::Type(int field, const std::string& text) {
 
 void WebPanel::Start() {
   BeginAction();
+  started_ = true;
   ReadParameters();
   Redraw();
 }
@@ -85,7 +91,7 @@ void WebPanel::ReadParameters() {
   read_view_.y2 = view.y2;
   read_view_.alfa = view.alfa;
   read_view_.beta = view.beta;
-  const SurfaceState state = ReadState(program_, input_, program_.module.BuiltInData());
+  const SurfaceState state = ReadState(program_, input_, data_);
   if (program_.module.weighted) read_state_.weights = state.weights;
   read_state_.data = state.data;
 }
@@ -115,4 +121,69 @@ void WebPanel::Redraw() {
   drew_ = true;
   shown_ = DrawPicture(program_, read_state_, read_view_, pen_lines_ ? &pen_ : nullptr);
   if (shown_.fault && !fault_) fault_ = shown_.fault;
+}
+
+void WebPanel::TurnTo(int alfa, int beta) {
+  BeginAction();
+  const int old_alfa = Alfa(), old_beta = Beta();
+  const SpinRange range = RangeOf(kFieldAlfa);
+  TextAt(kFieldAlfa) = std::to_string(std::clamp(alfa, range.min, range.max));
+  TextAt(kFieldBeta) = std::to_string(std::clamp(beta, range.min, range.max));
+  if (Alfa() != old_alfa || Beta() != old_beta) ChangeView();
+}
+
+void WebPanel::ShowWindow(double x1, double x2, double y1) {
+  BeginAction();
+  input_.x1 = GeneralText(x1, kZoomedEdgeDigits);
+  input_.x2 = GeneralText(x2, kZoomedEdgeDigits);
+  input_.y1 = GeneralText(y1, kZoomedEdgeDigits);
+  SetY2();
+  ChangeView();
+}
+
+void WebPanel::ResetView() {
+  BeginAction();
+  const PanelSettings& settings = program_.settings;
+  input_.x1 = settings.edit_x1;
+  input_.x2 = settings.edit_x2;
+  input_.y1 = settings.edit_y1;
+  SetY2();
+  const SpinRange range = RangeOf(kFieldAlfa);
+  TextAt(kFieldAlfa) = std::to_string(std::clamp(settings.alfa, range.min, range.max));
+  TextAt(kFieldBeta) = std::to_string(std::clamp(settings.beta, range.min, range.max));
+  ChangeView();
+}
+
+bool WebPanel::SetData(SurfaceData data) {
+  BeginAction();
+  if (!FitsShape(data, program_.module.BuiltInData(), program_.module.any_degree)) return false;
+  data_ = std::move(data);
+  RereadIfStarted();
+  return true;
+}
+
+void WebPanel::SetWeight(int row, int column, int value) {
+  BeginAction();
+  if (row < 0 || row > 3 || column < 0 || column > 3) return;
+  const int field = kFieldFirstWeight + 4 * row + column;
+  if (started_) {
+    SetSpinValue(field, value);
+  } else {
+    const SpinRange range = RangeOf(field);
+    TextAt(field) = std::to_string(std::clamp(value, range.min, range.max));
+  }
+}
+
+void WebPanel::PutScene(const Scene& scene) {
+  BeginAction();
+  input_ = SceneInput(scene, input_);
+  SetY2();
+  data_ = scene.data;
+  RereadIfStarted();
+}
+
+void WebPanel::RereadIfStarted() {
+  if (!started_) return;
+  ReadParameters();
+  Redraw();
 }

@@ -7,6 +7,7 @@
 #include "Picture/PanelInput.h"
 #include "Picture/Picture.h"
 #include "ProgramTable/ProgramTable.h"
+#include "Scenes/SceneFormat.h"
 
 // The fields of the panel a page shows: the window edits, the angle spin
 // edits and the 4 x 4 weight spin edits, numbered in that order.
@@ -42,11 +43,52 @@ class WebPanel {
   // redraws if it changed); leaving x1, x2 or y1 derives y2.
   void Leave(int field);
 
+  // Whether Start has run: before it there is no picture to turn or zoom.
+  bool Started() const { return started_; }
+  // The angle spin edits' values.
+  int Alfa() const { return SpinValueOf(kFieldAlfa); }
+  int Beta() const { return SpinValueOf(kFieldBeta); }
+  // Sets the angle spin edits and redraws once, if either value changed.
+  void TurnTo(int alfa, int beta);
+  // Types the world window's left, right and bottom edges (six significant
+  // digits, as the desktop view's zoom types them), derives the top edge
+  // and redraws.
+  void ShowWindow(double x1, double x2, double y1);
+  // The program's starting angles and window edges, then a redraw.
+  void ResetView();
+  // While deferred, the first fault met is kept over the actions that
+  // follow: a drag's many redraws make one report. A deferral begins with
+  // no fault.
+  void DeferFaults(bool defer) {
+    if (defer && !defer_faults_) fault_.reset();
+    defer_faults_ = defer;
+  }
+  // A weight spin edit (row, column) set from elsewhere than the panel (the
+  // data editor): redraws as typing it does once Start has run, quietly
+  // before.
+  void SetWeight(int row, int column, int value);
+  int WeightValue(int row, int column) const { return SpinValueOf(kFieldFirstWeight + 4 * row + column); }
+  const ProgramRecord& Program() const { return program_; }
+
+  // The data the next Start hands the picture: the built-in data until
+  // SetData. Data of another shape is refused (false) and changes nothing;
+  // data taken redraws at once once Start has run, as Start does.
+  const SurfaceData& Data() const { return data_; }
+  bool SetData(SurfaceData data);
+
+  // The controls' texts.
+  const PanelInput& Input() const { return input_; }
+  // A scene of the program put into the controls and data as the desktop
+  // opens one: typed in without drawing (the top edge derived), then drawn
+  // as Start draws once Start has run.
+  void PutScene(const Scene& scene);
+
   // The fault of the last action that met one, until the next action.
   const std::optional<std::string>& Fault() const { return fault_; }
   // Whether the last action drew a picture.
   bool Drew() const { return drew_; }
   const Raster& Image() const { return shown_.image; }
+  const Picture& Shown() const { return shown_; }
   // Off: the raster lines alone, as the reference pictures keep them.
   void SetPenLines(bool on) { pen_lines_ = on; }
 
@@ -79,9 +121,13 @@ class WebPanel {
   void ChangeView();
   void SetY2();
   void Redraw();
+  // Once Start has run, reads the controls and data again and draws, as
+  // Start does.
+  void RereadIfStarted();
 
   const ProgramRecord& program_;
   PanelInput input_;
+  SurfaceData data_;
   // What the picture is drawn from, as the panel last read it: zero data
   // before the first Start.
   SurfaceState read_state_;
@@ -91,4 +137,6 @@ class WebPanel {
   bool pen_lines_ = true;
   std::optional<std::string> fault_;
   bool drew_ = false;
+  bool started_ = false;
+  bool defer_faults_ = false;
 };

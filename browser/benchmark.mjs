@@ -3,7 +3,8 @@
 // program's redraw on the same spin change (build/bench/surface_bench's
 // SpinChange), per program, and for reference against the page's own core
 // built natively (build/browser/web_draw_times); the page ready to draw after
-// load in headless chromium; the site's size compressed.
+// load in headless chromium, and a frame while dragging against the page's
+// own picture; the site's size compressed.
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -16,6 +17,7 @@ import { Field, LoadCore, kRoot, kSiteDir } from './tests/pictures.mjs';
 const kMaxSlowdown = 3;       // a picture in the page against native
 const kMaxReadyMs = 1000;     // load to ready to draw
 const kMaxSiteBytes = 400 * 1024;  // compressed
+const kMaxDragRatio = 2;      // a frame while dragging against the page's own picture
 const kSeconds = 0.5;         // per program and side
 let missed = false;
 
@@ -70,6 +72,50 @@ for (const line of native.stdout.trim().split('\n')) {
   console.log(`   ${name}: native core ${coreMs.toFixed(3)} ms, WebAssembly ${(wasmMs / coreMs).toFixed(1)}x that`);
 }
 
+// A drag's frames and the page's own picture, in the page: each timed from
+// the event's arrival to the end of its handling (the picture drawn by the
+// core and put on the canvas). A drag of two pixels a move turns by a degree,
+// so every move draws.
+async function DragFrames(browser, name) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1400, height: 1300 });
+  await page.goto(pathToFileURL(join(kSiteDir, 'index.html')).href + `?program=${name}`);
+  await page.waitForSelector('body[data-ready]');
+  const median = (list) => list.sort((a, b) => a - b)[Math.floor(list.length / 2)];
+  // The page's own picture: an angle's arrow key after Start, up and down in
+  // turn, as the redraw figure above takes it.
+  const pictureMs = median(await page.evaluate((field) => {
+    document.getElementById('start').click();
+    const angle = document.getElementById(`field-${field}`);
+    const times = [];
+    for (let k = 0; k < 21; ++k) {
+      const begin = performance.now();
+      angle.dispatchEvent(new KeyboardEvent('keydown', { key: k % 2 ? 'ArrowDown' : 'ArrowUp', bubbles: true }));
+      times.push(performance.now() - begin);
+    }
+    return times;
+  }, Field.alfa));
+  await page.evaluate(() => {
+    const canvas = document.querySelector('canvas');
+    window.dragFrames = [];
+    let begin = 0;
+    canvas.addEventListener('pointermove', () => { begin = performance.now(); }, { capture: true });
+    canvas.addEventListener('surfaces:hand', (event) => {
+      if (event.detail.outcome === 1 && begin) window.dragFrames.push(performance.now() - begin);
+      begin = 0;
+    });
+  });
+  const box = await page.$eval('canvas', (c) => { const r = c.getBoundingClientRect(); return { x: r.x, y: r.y }; });
+  const x0 = Math.round(box.x + 250), y0 = Math.round(box.y + 250);
+  await page.mouse.move(x0, y0);
+  await page.mouse.down();
+  for (let k = 1; k <= 60; ++k) await page.mouse.move(x0 + 2 * (k <= 30 ? k : 60 - k) + 10, y0);
+  await page.mouse.up();
+  const frameMs = median(await page.evaluate(() => window.dragFrames));
+  await page.close();
+  return { frameMs, pictureMs };
+}
+
 // 2. Ready to draw after load, opened as a file (the median of five loads).
 try {
   const puppeteerPath = join(kRoot, 'browser/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js');
@@ -83,10 +129,16 @@ try {
     times.push(await page.evaluate(() => window.surfacesReadyMs));
     await page.close();
   }
-  await browser.close();
   times.sort((a, b) => a - b);
   console.log('-- the page in headless chromium');
   Report('ready to draw after load', times[2], `${kMaxReadyMs} ms`, 'ms', times[2] <= kMaxReadyMs);
+  console.log('-- a frame while dragging (pointer event to picture painted) against an angle arrow\'s, medians');
+  for (const name of ['fournet', 'anynet', 'massnet', 'edgeweave']) {
+    const { frameMs, pictureMs } = await DragFrames(browser, name);
+    Report(`${name}: ${frameMs.toFixed(2)} ms, arrow ${pictureMs.toFixed(2)} ms`, frameMs / pictureMs,
+      `${kMaxDragRatio}x`, 'x', frameMs / pictureMs <= kMaxDragRatio);
+  }
+  await browser.close();
 } catch (error) {
   console.log(`-- the page in headless chromium: not measured (${error.message})`);
   missed = true;

@@ -1,5 +1,5 @@
 // node browser/make-site.mjs SURFACES_JS OUT_DIR: writes the static page to
-// OUT_DIR: index.html, page.js, surfaces.js (the core, WebAssembly inside)
+// OUT_DIR: index.html, page.js, hand.js, scene.js, surfaces.js (the core, WebAssembly inside)
 // and programs.js, the programs' kinds and summaries as the README and the
 // help pages name them.
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
@@ -37,5 +37,6 @@ writeFileSync(join(outDir, 'programs.js'),
   `// Written by browser/make-site.mjs from README.md and docs/help.\nwindow.surfacePrograms = ${JSON.stringify(programs, null, 1)};\n`);
 copyFileSync(join(webDir, 'index.html'), join(outDir, 'index.html'));
 copyFileSync(join(webDir, 'page.js'), join(outDir, 'page.js'));
+for (const script of ['hand.js', 'scene.js']) copyFileSync(join(webDir, script), join(outDir, script));
 copyFileSync(surfacesJs, join(outDir, 'surfaces.js'));
 console.log(`wrote ${outDir}: ${programs.length} programs`);

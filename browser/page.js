@@ -164,6 +164,8 @@
     Show();
     Paint();  // the cleared view before the first Start
     start.focus();
+    // The page's other scripts (hand.js) add to the program's view here.
+    document.dispatchEvent(new CustomEvent('surfaces:open', { detail: { core, program, canvas, start, show: Show } }));
   }
 
   function Main() {

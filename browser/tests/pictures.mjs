@@ -19,6 +19,7 @@ export async function LoadCore() {
   const createSurfaces = createRequire(import.meta.url)(join(kSiteDir, 'surfaces.js'));
   const m = await createSurfaces();
   return {
+    module: m,
     open: m.cwrap('web_open', 'number', ['string']),
     text: m.cwrap('web_text', 'string', ['number']),
     type: m.cwrap('web_type', null, ['number', 'string']),

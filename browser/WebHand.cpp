@@ -1,0 +1,107 @@
+#include "WebHand.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "Picture/ViewGestures.h"
+
+namespace {
+
+// The motion, in pixels along x plus along y, before a press becomes a drag
+// (Qt's default start drag distance, which the desktop view goes by).
+constexpr int kDragStartDistance = 10;
+
+// A pixel position as a whole pixel, as Qt rounds one: halves away from zero.
+int Pixel(double coordinate) { return int(std::lround(coordinate)); }
+
+}  // namespace
+
+WebHand::Outcome WebHand::Press(double x, double y) {
+  pressed_ = true;
+  dragging_ = false;
+  press_x_ = Pixel(x);
+  press_y_ = Pixel(y);
+  press_alfa_ = panel_.Alfa();
+  press_beta_ = panel_.Beta();
+  return kNothing;
+}
+
+WebHand::Outcome WebHand::Move(double x, double y) {
+  if (!pressed_) return kNothing;
+  const int dx = Pixel(x) - press_x_, dy = Pixel(y) - press_y_;
+  if (!dragging_) {
+    if (std::abs(dx) + std::abs(dy) < kDragStartDistance) return kNothing;
+    if (!panel_.Started()) {
+      pressed_ = false;
+      return kStartFirst;
+    }
+    dragging_ = true;
+    panel_.DeferFaults(true);
+  }
+  const Angles turned = DraggedAngles({press_alfa_, press_beta_}, dx, dy);
+  panel_.TurnTo(turned.alfa, turned.beta);
+  return kChanged;
+}
+
+WebHand::Outcome WebHand::Release() {
+  if (!pressed_) return kNothing;
+  pressed_ = false;
+  if (!dragging_) return kClick;
+  dragging_ = false;
+  panel_.DeferFaults(false);
+  return kChanged;
+}
+
+WebHand::Outcome WebHand::Zoom(const PictureView& view, double x, double y, double factor) {
+  if (!panel_.Started()) return kStartFirst;
+  const std::optional<WindowEdges> window = ZoomedWindow(view, x, y, factor);
+  if (!window) return kNothing;
+  panel_.ShowWindow(window->x1, window->x2, window->y1);
+  return kChanged;
+}
+
+WebHand::Outcome WebHand::Wheel(double x, double y, double notches) {
+  if (notches == 0) return kNothing;
+  return Zoom(panel_.Shown().view, x, y, std::pow(kZoomPerStep, notches));
+}
+
+WebHand::Outcome WebHand::PinchBegin() {
+  pressed_ = false;  // the first finger's turn ends where the second one lands
+  if (!panel_.Started()) return kStartFirst;
+  pinch_view_ = panel_.Shown().view;
+  panel_.DeferFaults(true);
+  return kNothing;
+}
+
+WebHand::Outcome WebHand::PinchTo(double x, double y, double distance_ratio) {
+  if (!pinch_view_ || !(distance_ratio > 0) || !std::isfinite(distance_ratio)) return kNothing;
+  // Fingers apart (a ratio above 1) bring the surface nearer: a smaller window.
+  return Zoom(*pinch_view_, x, y, 1 / distance_ratio);
+}
+
+void WebHand::PinchEnd() {
+  if (!pinch_view_) return;
+  pinch_view_.reset();
+  panel_.DeferFaults(false);
+}
+
+WebHand::Outcome WebHand::Arrow(int right, int up) {
+  if (!panel_.Started()) return kStartFirst;
+  const Angles turned = KeyTurnedAngles({panel_.Alfa(), panel_.Beta()}, right, up);
+  panel_.TurnTo(turned.alfa, turned.beta);
+  return kChanged;
+}
+
+WebHand::Outcome WebHand::ZoomKey(int in) {
+  if (in == 0) return kNothing;
+  const Raster& image = panel_.Image();
+  // QRect's centre, as the desktop view's + and - zoom about it.
+  const int centre_x = (image.Width() - 1) / 2, centre_y = (image.Height() - 1) / 2;
+  return Zoom(panel_.Shown().view, centre_x, centre_y, in > 0 ? kZoomPerStep : 1 / kZoomPerStep);
+}
+
+WebHand::Outcome WebHand::Home() {
+  if (!panel_.Started()) return kStartFirst;
+  panel_.ResetView();
+  return kChanged;
+}

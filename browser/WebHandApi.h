@@ -1,0 +1,38 @@
+#pragma once
+
+// The page's entry points for the hand on the picture and the data editor,
+// called from JavaScript (browser/hand.js) on the open program. Pixels are
+// the picture's (0..width, 0..height, fractions allowed). A gesture answers
+// what it did: 0 nothing, 1 the view changed, 2 Start comes first (the text
+// of web_start_first_text), 3 a click (at web_click_x, web_click_y).
+extern "C" {
+int web_started();
+const char* web_start_first_text();
+int web_press(double x, double y);
+int web_move(double x, double y);
+int web_release();
+int web_click_x();
+int web_click_y();
+// notches: positive away from the user (nearer), as many as turned.
+int web_wheel(double x, double y, double notches);
+// Two fingers: begun, then at their midpoint with their distance over the
+// first one's, then ended.
+int web_pinch_begin();
+int web_pinch_to(double x, double y, double distance_ratio);
+void web_pinch_end();
+int web_arrow(int right, int up);
+// + (in > 0) or - (in < 0) about the picture's centre.
+int web_zoom_key(int in);
+int web_home();
+
+// The data editor: the tables as JSON ({"tables": [{"name", "rows",
+// "columns", "cells": [[[x, y, z] texts]]}], "weights": [[texts]] or null,
+// "any_size": [min, max] or null}); a cell, weight or size typed (1: taken,
+// 0: refused, nothing changed); reset to the built-in data.
+const char* web_data();
+const char* web_not_a_number_text();
+int web_set_cell(int table, int row, int column, int coordinate, const char* text);
+int web_set_weight_cell(int row, int column, const char* text);
+int web_resize(int rows, int columns);
+void web_reset_data();
+}

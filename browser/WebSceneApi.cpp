@@ -1,0 +1,53 @@
+// The page's entry points for scene files (browser/WebSceneApi.h).
+#include "WebSceneApi.h"
+
+#include <string>
+#include <string_view>
+
+#include "OpenProgram.h"
+#include "Scenes/SceneFormat.h"
+#include "Scenes/SceneInput.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#else
+#define EMSCRIPTEN_KEEPALIVE
+#endif
+
+namespace {
+std::string save_fault;
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* web_scene_text(const char* name) {
+  save_fault.clear();
+  const WebPanel* panel = OpenProgram();
+  if (!panel) return "";
+  const Scene scene = SceneOf(panel->Program(), panel->Input(), panel->Data());
+  if (const std::optional<std::string> field = UnsavableSceneField(scene)) {
+    save_fault = std::string(name) + ": cannot be written: " + *field;
+    return "";
+  }
+  return Returned(SceneText(scene));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_scene_fault() { return save_fault.c_str(); }
+
+EMSCRIPTEN_KEEPALIVE const char* web_open_scene(const char* name, const std::uint8_t* bytes, int size) {
+  WebPanel* panel = OpenProgram();
+  if (!panel) return "";
+  const std::string file(name);
+  // As the desktop reads a file (Export/RegularFile.h): a larger one is not read.
+  if (size > kMaxSceneFileBytes)
+    return Returned(file + ": cannot be read: larger than " + std::to_string(kMaxSceneFileBytes) + " bytes");
+  std::string error;
+  const std::optional<Scene> scene = ReadSceneText(
+      std::string_view(reinterpret_cast<const char*>(bytes), std::size_t(size > 0 ? size : 0)),
+      panel->Program(), &error);
+  if (!scene) return Returned(file + ": " + error);
+  panel->PutScene(*scene);
+  return "";
+}
+
+}  // extern "C"

@@ -1,0 +1,238 @@
+// The hand on the page's picture and the data editor: pointer, wheel, touch
+// and keys on the canvas, and a table a point table. What each gesture or
+// cell does is decided in the core (browser/WebHand.cpp, WebDataEditor.cpp),
+// as the desktop view and data editor decide it; this script passes the
+// events on and shows the results.
+// A classic script, loaded before page.js, whose 'surfaces:open' event it
+// waits for.
+'use strict';
+
+(function () {
+  // What a gesture did (browser/WebHandApi.h).
+  const kChanged = 1, kStartFirst = 2, kClick = 3;
+  const kAxes = ['x', 'y', 'z'];
+
+  function element(tag, attributes, ...children) {
+    const node = document.createElement(tag);
+    for (const [key, value] of Object.entries(attributes || {})) {
+      if (value === false || value === undefined) continue;
+      if (key === 'class') node.className = value;
+      else if (key.startsWith('on')) node.addEventListener(key.slice(2), value);
+      else node.setAttribute(key, value === true ? '' : value);
+    }
+    for (const child of children) node.append(child);
+    return node;
+  }
+
+  function HandCore(m) {
+    return {
+      startFirstText: m.cwrap('web_start_first_text', 'string', [])(),
+      notANumberText: m.cwrap('web_not_a_number_text', 'string', [])(),
+      press: m.cwrap('web_press', 'number', ['number', 'number']),
+      move: m.cwrap('web_move', 'number', ['number', 'number']),
+      release: m.cwrap('web_release', 'number', []),
+      clickX: m.cwrap('web_click_x', 'number', []),
+      clickY: m.cwrap('web_click_y', 'number', []),
+      wheel: m.cwrap('web_wheel', 'number', ['number', 'number', 'number']),
+      pinchBegin: m.cwrap('web_pinch_begin', 'number', []),
+      pinchTo: m.cwrap('web_pinch_to', 'number', ['number', 'number', 'number']),
+      pinchEnd: m.cwrap('web_pinch_end', null, []),
+      arrow: m.cwrap('web_arrow', 'number', ['number', 'number']),
+      zoomKey: m.cwrap('web_zoom_key', 'number', ['number']),
+      home: m.cwrap('web_home', 'number', []),
+      data: m.cwrap('web_data', 'string', []),
+      setCell: m.cwrap('web_set_cell', 'number', ['number', 'number', 'number', 'number', 'string']),
+      setWeight: m.cwrap('web_set_weight_cell', 'number', ['number', 'number', 'string']),
+      resize: m.cwrap('web_resize', 'number', ['number', 'number']),
+      resetData: m.cwrap('web_reset_data', null, []),
+    };
+  }
+
+  // Wheel notches, away from the user positive: Chromium and WebKit count
+  // 120 a notch as the desktop does; others in lines, pages or pixels.
+  function Notches(event) {
+    if (event.wheelDeltaY) return event.wheelDeltaY / 120;
+    if (event.deltaMode === 1) return -event.deltaY / 3;
+    if (event.deltaMode === 2) return -event.deltaY;
+    return -event.deltaY / 100;
+  }
+
+  // The canvas takes the hand: one pointer turns, two (fingers) zoom, the
+  // wheel and + / - zoom, the arrows turn, Home resets.
+  function Hand(hand, canvas, note, show) {
+    canvas.tabIndex = 0;
+    canvas.style.touchAction = 'none';
+    function Pixel(event) {
+      const box = canvas.getBoundingClientRect();
+      return [(event.clientX - box.left) * canvas.width / box.width,
+        (event.clientY - box.top) * canvas.height / box.height];
+    }
+    function Outcome(outcome) {
+      if (outcome === kStartFirst) note.textContent = hand.startFirstText;
+      else if (outcome === kChanged) note.textContent = '';
+      if (outcome === kChanged) show();
+      if (outcome === kClick) {
+        canvas.dispatchEvent(new CustomEvent('surfaces:click', { detail: { x: hand.clickX(), y: hand.clickY() } }));
+      }
+      canvas.dispatchEvent(new CustomEvent('surfaces:hand', { detail: { outcome } }));
+    }
+
+    const pointers = new Map();  // pointer id -> its pixel
+    let pinchDistance = 0;
+    function Pinch() {
+      const [[ax, ay], [bx, by]] = [...pointers.values()];
+      return { x: (ax + bx) / 2, y: (ay + by) / 2, distance: Math.hypot(bx - ax, by - ay) };
+    }
+    canvas.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'mouse' && event.button !== 0) return;
+      if (pointers.size >= 2) return;
+      canvas.focus();
+      canvas.setPointerCapture(event.pointerId);
+      pointers.set(event.pointerId, Pixel(event));
+      if (pointers.size === 1) {
+        Outcome(hand.press(...Pixel(event)));
+      } else {
+        pinchDistance = Pinch().distance;
+        Outcome(hand.pinchBegin());
+      }
+      event.preventDefault();
+    });
+    canvas.addEventListener('pointermove', (event) => {
+      if (!pointers.has(event.pointerId)) return;
+      pointers.set(event.pointerId, Pixel(event));
+      if (pointers.size === 1) {
+        Outcome(hand.move(...Pixel(event)));
+      } else if (pinchDistance > 0) {
+        const pinch = Pinch();
+        Outcome(hand.pinchTo(pinch.x, pinch.y, pinch.distance / pinchDistance));
+      }
+    });
+    function Up(event) {
+      if (!pointers.has(event.pointerId)) return;
+      const wasPinch = pointers.size === 2;
+      pointers.delete(event.pointerId);
+      if (wasPinch) {
+        hand.pinchEnd();
+        pinchDistance = 0;
+        show();  // the one fault of the pinch, if it met one
+      } else if (pointers.size === 0) {
+        Outcome(hand.release());
+      }
+    }
+    canvas.addEventListener('pointerup', Up);
+    canvas.addEventListener('pointercancel', Up);
+    canvas.addEventListener('wheel', (event) => {
+      event.preventDefault();
+      Outcome(hand.wheel(...Pixel(event), Notches(event)));
+    }, { passive: false });
+    canvas.addEventListener('keydown', (event) => {
+      const act = {
+        ArrowLeft: () => hand.arrow(-1, 0),
+        ArrowRight: () => hand.arrow(1, 0),
+        ArrowUp: () => hand.arrow(0, 1),
+        ArrowDown: () => hand.arrow(0, -1),
+        '+': () => hand.zoomKey(1),
+        '=': () => hand.zoomKey(1),
+        '-': () => hand.zoomKey(-1),
+        Home: () => hand.home(),
+      }[event.key];
+      if (!act || event.ctrlKey || event.altKey || event.metaKey) return;
+      event.preventDefault();
+      Outcome(act());
+    });
+  }
+
+  // The data editor: a tab a point table (and the weights), a cell an
+  // input; a changed cell takes effect at once, a bad one is marked.
+  function DataEditor(hand, show) {
+    const tabs = element('div', { class: 'tabs', role: 'tablist' });
+    const body = element('div', { class: 'table-scroll' });
+    const sizes = element('div', { class: 'sizes' });
+    const section = element('section', { class: 'window data-editor', 'aria-label': 'Edit data' },
+      element('div', { class: 'caption' }, 'Edit data'), tabs, body, sizes);
+    let current = 0;
+
+    function Mark(input, good) {
+      input.classList.toggle('bad', !good);
+      input.title = good ? '' : hand.notANumberText;
+      input.setAttribute('aria-invalid', good ? 'false' : 'true');
+    }
+    function Cell(text, label, take) {
+      const input = element('input', { type: 'text', value: text, 'aria-label': label, spellcheck: 'false',
+        autocomplete: 'off', inputmode: 'decimal' });
+      input.addEventListener('input', () => {
+        Mark(input, take(input.value) !== 0);
+        show();
+      });
+      return input;
+    }
+    function Table(headers, rows) {
+      const head = element('tr', {}, element('th'), ...headers.map((h) => element('th', { scope: 'col' }, h)));
+      return element('table', {}, element('thead', {}, head), element('tbody', {}, ...rows));
+    }
+    function PointTable(grid, k) {
+      const headers = [];
+      for (let j = 0; j < grid.columns; ++j) for (const axis of kAxes) headers.push(`${j} ${axis}`);
+      const rows = grid.cells.map((row, i) => element('tr', {}, element('th', { scope: 'row' }, `row ${i}`),
+        ...row.flatMap((point, j) => point.map((text, c) => element('td', {},
+          Cell(text, `${grid.name} row ${i} ${j} ${kAxes[c]}`, (value) => hand.setCell(k, i, j, c, value)))))));
+      return Table(headers, rows);
+    }
+    function WeightTable(weights) {
+      const rows = weights.map((row, i) => element('tr', {}, element('th', { scope: 'row' }, `m${i}j`),
+        ...row.map((text, j) => element('td', {}, Cell(text, `weight m${i}${j}`, (value) => hand.setWeight(i, j, value))))));
+      return Table(['0', '1', '2', '3'], rows);
+    }
+
+    // The editor anew from the core's data (after a resize, a reset, a scene).
+    function Fill() {
+      const data = JSON.parse(hand.data());
+      const names = data.tables.map((t) => t.name);
+      if (data.weights) names.push('weights');
+      current = Math.min(current, names.length - 1);
+      tabs.replaceChildren(...names.map((name, k) => element('button', {
+        type: 'button', role: 'tab', 'aria-selected': k === current ? 'true' : 'false', 'data-table': name,
+        onclick: () => { current = k; Fill(); },
+      }, name)));
+      body.replaceChildren(current < data.tables.length ? PointTable(data.tables[current], current)
+        : WeightTable(data.weights));
+      body.firstChild.dataset.table = names[current];
+      sizes.replaceChildren();
+      if (data.any_size) {
+        const [min, max] = data.any_size;
+        const size = (label, value) => element('input', { type: 'number', min, max, step: 1, value,
+          'aria-label': label, class: 'size' });
+        const rows = size('Rows', data.tables[0].rows), columns = size('Columns', data.tables[0].columns);
+        const resize = () => {
+          const good = hand.resize(Number(rows.value), Number(columns.value)) !== 0;
+          for (const input of [rows, columns]) input.classList.toggle('bad', !good);
+          if (good) Fill();
+          show();
+        };
+        rows.addEventListener('change', resize);
+        columns.addEventListener('change', resize);
+        sizes.append(element('label', {}, 'Rows ', rows), element('label', {}, 'Columns ', columns));
+      }
+      sizes.append(element('button', { type: 'button', id: 'reset-data',
+        onclick: () => { hand.resetData(); Fill(); show(); } }, 'Reset to built-in data'));
+    }
+    Fill();
+    return { section, Fill };
+  }
+
+  document.addEventListener('surfaces:open', (event) => {
+    const { core, canvas, show } = event.detail;
+    const hand = HandCore(core.module);
+    const note = element('p', { class: 'note', role: 'status', id: 'hand-note' });
+    const howTo = element('p', { class: 'how-to' },
+      'Drag the picture to turn it (one finger on a touch screen); the wheel, two fingers, + and − ',
+      'zoom about the point under the pointer; the arrow keys turn by a degree; Home resets the view. ',
+      'Press Start first.');
+    canvas.after(note, howTo);
+    Hand(hand, canvas, note, show);
+    const editor = DataEditor(hand, show);
+    document.querySelector('.program').append(editor.section);
+    document.getElementById('start').addEventListener('click', () => { note.textContent = ''; });
+    window.surfacesData = editor;  // scenes refill the editor
+  });
+})();

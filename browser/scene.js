@@ -1,0 +1,112 @@
+// Scene files in the page: open one (a file chooser, a file dropped on the
+// page, or ?scene=ADDRESS at load, a hand-out link), save the one shown (a
+// download). The format and its checks are the core's (Scenes/SceneFormat.h),
+// the desktop's own; this script reads the bytes and shows the messages.
+// A classic script, loaded after hand.js, before page.js.
+'use strict';
+
+(function () {
+  function element(tag, attributes, ...children) {
+    const node = document.createElement(tag);
+    for (const [key, value] of Object.entries(attributes || {})) {
+      if (value === false || value === undefined) continue;
+      if (key === 'class') node.className = value;
+      else if (key.startsWith('on')) node.addEventListener(key.slice(2), value);
+      else node.setAttribute(key, value === true ? '' : value);
+    }
+    for (const child of children) node.append(child);
+    return node;
+  }
+
+  // A scene's address from ?scene=: relative, or on this page's own site.
+  // Another site's is refused: a link must not make the page fetch from
+  // anywhere its author did not put it.
+  function SceneAddress(asked) {
+    let url;
+    try {
+      url = new URL(asked, location.href);
+    } catch {
+      return { refused: `${asked}: not an address` };
+    }
+    if (location.protocol === 'file:')
+      return { refused: `${asked}: cannot be read: a page opened as a file fetches nothing; serve the page (./web --serve), or use Open scene…` };
+    if (url.origin !== location.origin)
+      return { refused: `${asked}: refused: a scene is opened only from this page's own site (a relative or same-site address)` };
+    return { url };
+  }
+
+  document.addEventListener('surfaces:open', (event) => {
+    const { core, program, show } = event.detail;
+    const m = core.module;
+    const sceneText = m.cwrap('web_scene_text', 'string', ['string']);
+    const sceneFault = m.cwrap('web_scene_fault', 'string', []);
+    const openScene = m.cwrap('web_open_scene', 'string', ['string', 'array', 'number']);
+    const fileName = `${program.name}.json`;
+
+    const message = element('p', { class: 'scene-message', role: 'alert', id: 'scene-message', hidden: true });
+    function Say(text) {
+      message.textContent = text;
+      message.hidden = text === '';
+    }
+    // The bytes of a file named `name`: taken, or refused with the message.
+    function Open(name, bytes) {
+      const refusal = openScene(name, bytes, bytes.length);
+      Say(refusal);
+      if (refusal === '') {
+        window.surfacesData?.Fill();
+        show();
+      }
+      document.body.dataset.scene = refusal === '' ? 'opened' : 'refused';
+    }
+    async function OpenFile(file) {
+      Open(file.name, new Uint8Array(await file.arrayBuffer()));
+    }
+
+    const chooser = element('input', { type: 'file', accept: '.json,application/json', hidden: true, id: 'scene-file',
+      onchange: () => { if (chooser.files[0]) OpenFile(chooser.files[0]); chooser.value = ''; } });
+    const save = () => {
+      const text = sceneText(fileName);
+      if (text === '') {
+        Say(sceneFault());
+        return;
+      }
+      Say('');
+      const link = element('a', { href: URL.createObjectURL(new Blob([text], { type: 'application/json' })),
+        download: fileName });
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    };
+    const bar = element('div', { class: 'scene-bar' },
+      element('button', { type: 'button', id: 'open-scene', onclick: () => chooser.click() }, 'Open scene…'),
+      element('button', { type: 'button', id: 'save-scene', onclick: save }, 'Save scene'),
+      chooser,
+      element('span', { class: 'hint' }, 'or drop a scene file on the page'));
+    document.querySelector('.program .column').append(bar, message);
+
+    document.addEventListener('dragover', (e) => {
+      if (e.dataTransfer?.types.includes('Files')) e.preventDefault();
+    });
+    document.addEventListener('drop', (e) => {
+      const file = e.dataTransfer?.files[0];
+      if (!file) return;
+      e.preventDefault();
+      OpenFile(file);
+    });
+
+    const asked = new URLSearchParams(location.search).get('scene');
+    if (asked === null) return;
+    const address = SceneAddress(asked);
+    if (address.refused) {
+      Say(address.refused);
+      document.body.dataset.scene = 'refused';
+      return;
+    }
+    fetch(address.url).then(async (response) => {
+      if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+      Open(asked, new Uint8Array(await response.arrayBuffer()));
+    }).catch((error) => {
+      Say(`${asked}: cannot be read: ${error.message}`);
+      document.body.dataset.scene = 'refused';
+    });
+  });
+})();

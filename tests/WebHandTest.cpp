@@ -1,0 +1,305 @@
+// The page's hand, data editor and scenes against the desktop's: the same
+// gestures, cells and scenes given to a desktop panel (driven offscreen as a
+// user drives it) and to the page's core leave the same texts in the
+// controls, the same data and the same view, and save the same scene bytes.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ControlPanel/ControlPanel.h"
+#include "Explore/DataEditor.h"
+#include "Explore/Explorer.h"
+#include "Explore/SceneOfPanel.h"
+#include "Explore/ViewInput.h"
+#include "Graph3d/FloatFault.h"
+#include "Picture/StartFirst.h"
+#include "Scenes/Scene.h"
+#include "Scenes/SceneInput.h"
+#include "browser/WebDataEditor.h"
+#include "browser/WebHand.h"
+#include "browser/WebPanel.h"
+
+namespace {
+
+// One program open twice: on the desktop (panel, explorer, its error boxes
+// counted) and in the page's core.
+struct Both {
+  explicit Both(const char* name)
+      : program(*FindProgram(name)), panel(program), page(program), hand(page), editor(page) {
+    panel.SetErrorReporter([this](const QString& text) { desktop_errors.push_back(text.toStdString()); });
+    explorer = new Explorer(panel, program);
+    explorer->SetDialogs({[](const QString&, const QString&) { return QString(); },
+                          [](const QString&, const QString&) { return QString(); },
+                          [](const QString&, const QString&) {}});
+  }
+  QWidget* View() { return &panel.Draw3D(); }
+  void Start() {
+    panel.Construction();
+    page.Start();
+  }
+  void Drag(std::vector<QPoint> path) {
+    QTest::mousePress(View(), Qt::LeftButton, {}, path.front());
+    hand.Press(path.front().x(), path.front().y());
+    for (std::size_t k = 1; k < path.size(); ++k) {
+      QTest::mouseMove(View(), path[k]);
+      hand.Move(path[k].x(), path[k].y());
+      if (page.Fault() && page_faults.empty()) page_faults.push_back(*page.Fault());
+    }
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, path.back());
+    hand.Release();
+  }
+  void Wheel(QPoint at, int delta) {
+    QWheelEvent wheel(at, View()->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(View(), &wheel);
+    hand.Wheel(at.x(), at.y(), delta / 120.0);
+  }
+  void Key(Qt::Key key) {
+    QTest::keyClick(View(), key);
+    switch (key) {
+      case Qt::Key_Left: hand.Arrow(-1, 0); break;
+      case Qt::Key_Right: hand.Arrow(1, 0); break;
+      case Qt::Key_Up: hand.Arrow(0, 1); break;
+      case Qt::Key_Down: hand.Arrow(0, -1); break;
+      case Qt::Key_Plus: hand.ZoomKey(1); break;
+      case Qt::Key_Minus: hand.ZoomKey(-1); break;
+      default: FAIL() << "no such key in the test";
+    }
+  }
+  void Home() {
+    explorer->reset_view_action->trigger();
+    hand.Home();
+  }
+
+  // The controls' texts, the data and the view drawn are the desktop's.
+  void ExpectSame(const std::string& after) {
+    const PanelInput desktop = panel.Input(), web = page.Input();
+    EXPECT_EQ(web.alfa, desktop.alfa) << after;
+    EXPECT_EQ(web.beta, desktop.beta) << after;
+    EXPECT_EQ(web.x1, desktop.x1) << after;
+    EXPECT_EQ(web.x2, desktop.x2) << after;
+    EXPECT_EQ(web.y1, desktop.y1) << after;
+    EXPECT_EQ(web.y2, desktop.y2) << after;
+    if (program.settings.weight_grid) {
+      EXPECT_EQ(web.weights, desktop.weights) << after;
+    }
+    EXPECT_EQ(SceneText(SceneOf(program, web, page.Data())), SceneJson(SceneOfPanel(panel)).toStdString())
+        << after;
+    const PictureView& a = page.Shown().view;
+    const PictureView& b = panel.Shown().view;
+    EXPECT_EQ(std::vector<double>({a.win_x1, a.win_x2, a.win_y1, a.win_y2, a.alfa, a.beta, a.scale_x, a.scale_y,
+                                   a.offset_x, a.offset_y}),
+              std::vector<double>({b.win_x1, b.win_x2, b.win_y1, b.win_y2, b.alfa, b.beta, b.scale_x, b.scale_y,
+                                   b.offset_x, b.offset_y}))
+        << after;
+  }
+
+  const ProgramRecord& program;
+  TControl_Panel panel;
+  Explorer* explorer = nullptr;
+  std::vector<std::string> desktop_errors, page_faults;
+  WebPanel page;
+  WebHand hand;
+  WebDataEditor editor;
+};
+
+TEST(WebHandTest, GesturesLeaveTheDesktopsTextsAndView) {
+  for (const char* name : {"fournet", "massnet", "edgeweave"}) {
+    Both both(name);
+    both.Start();
+    both.ExpectSame(std::string(name) + " started");
+    both.Drag({{100, 100}, {104, 103}, {130, 90}, {163, 121}});
+    both.ExpectSame("a drag");
+    both.Drag({{250, 250}, {-300, 900}});
+    both.ExpectSame("a drag beyond the range");
+    both.Drag({{10, 10}, {14, 13}});  // below a drag's distance: a click
+    both.ExpectSame("a click");
+    both.Wheel({120, 300}, 120);
+    both.ExpectSame("a notch in");
+    both.Wheel({431, 17}, -240);
+    both.ExpectSame("two notches out");
+    both.Wheel({77, 402}, 45);
+    both.ExpectSame("a part of a notch");
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Plus,
+                        Qt::Key_Plus, Qt::Key_Minus}) {
+      both.Key(key);
+      both.ExpectSame("key " + std::to_string(int(key)));
+    }
+    both.Home();
+    both.ExpectSame("Home");
+    EXPECT_TRUE(both.desktop_errors.empty());
+    EXPECT_FALSE(both.page.Fault());
+  }
+}
+
+TEST(WebHandTest, BeforeStartNoGestureChangesAnythingAndEachSaysStartFirst) {
+  Both both("fournet");
+  const PanelInput before = both.page.Input();
+  EXPECT_EQ(both.hand.Press(100, 100), WebHand::kNothing);
+  EXPECT_EQ(both.hand.Move(200, 200), WebHand::kStartFirst);
+  EXPECT_EQ(both.hand.Move(220, 200), WebHand::kNothing);  // the press was let go
+  EXPECT_EQ(both.hand.Release(), WebHand::kNothing);
+  EXPECT_EQ(both.hand.Wheel(250, 250, 1), WebHand::kStartFirst);
+  EXPECT_EQ(both.hand.Arrow(1, 0), WebHand::kStartFirst);
+  EXPECT_EQ(both.hand.ZoomKey(1), WebHand::kStartFirst);
+  EXPECT_EQ(both.hand.Home(), WebHand::kStartFirst);
+  EXPECT_EQ(both.hand.PinchBegin(), WebHand::kStartFirst);
+  EXPECT_EQ(both.hand.PinchTo(250, 250, 2), WebHand::kNothing);
+  EXPECT_EQ(both.page.Input().alfa, before.alfa);
+  EXPECT_EQ(both.page.Input().x1, before.x1);
+  EXPECT_FALSE(both.page.Drew());
+  EXPECT_STREQ(kStartFirstText, ViewInput::kStartFirst);
+}
+
+TEST(WebHandTest, AClickIsAPressAndReleaseWithoutADrag) {
+  Both both("fournet");
+  both.Start();
+  both.hand.Press(123.4, 233.6);
+  EXPECT_EQ(both.hand.Move(128, 236), WebHand::kNothing);  // 9 pixels: not yet a drag
+  EXPECT_EQ(both.hand.Release(), WebHand::kClick);
+  EXPECT_EQ(both.hand.ClickX(), 123);
+  EXPECT_EQ(both.hand.ClickY(), 234);
+  both.hand.Press(100, 100);
+  EXPECT_EQ(both.hand.Move(110, 100), WebHand::kChanged);
+  EXPECT_EQ(both.hand.Release(), WebHand::kChanged);
+}
+
+// A pinch zooms about the fingers' midpoint by their distance's ratio: the
+// window as the wheel would give it for the same factor, from the picture
+// the pinch began on.
+TEST(WebHandTest, APinchZoomsAsTheWheelDoesForTheSameFactor) {
+  Both pinched("fournet"), wheeled("fournet");
+  pinched.Start();
+  wheeled.Start();
+  EXPECT_EQ(pinched.hand.PinchBegin(), WebHand::kNothing);
+  pinched.hand.PinchTo(200, 150, 1.1);
+  EXPECT_EQ(pinched.hand.PinchTo(200, 150, 1.25), WebHand::kChanged);  // fingers apart: 1 / 1.25 = 0.8
+  pinched.hand.PinchEnd();
+  wheeled.hand.Wheel(200, 150, 1);  // one notch: 0.8
+  EXPECT_EQ(pinched.page.Input().x1, wheeled.page.Input().x1);
+  EXPECT_EQ(pinched.page.Input().x2, wheeled.page.Input().x2);
+  EXPECT_EQ(pinched.page.Input().y1, wheeled.page.Input().y1);
+  EXPECT_NE(pinched.page.Input().x1, "-300");
+}
+
+TEST(WebHandTest, AFaultingDragReportsOnceAsTheDesktopDoes) {
+  Both both("fournet");
+  both.Start();
+  for (auto* edit : {both.panel.EditX2}) edit->setText(both.panel.EditX1->text());  // a zero-wide window
+  both.panel.SetY2();
+  both.page.Type(kFieldX2, both.page.Text(kFieldX1));
+  both.page.Leave(kFieldX2);
+  std::vector<QPoint> path;
+  for (int x = 100; x <= 200; x += 10) path.push_back({x, 100});
+  both.Drag(path);
+  EXPECT_EQ(both.desktop_errors, std::vector<std::string>{kDivisionByZeroText});
+  ASSERT_TRUE(both.page.Fault());
+  EXPECT_EQ(*both.page.Fault(), kDivisionByZeroText);  // kept through the drag
+  EXPECT_EQ(both.page_faults, std::vector<std::string>{kDivisionByZeroText});
+  EXPECT_EQ(both.page.Input().alfa, both.panel.Input().alfa);
+  both.page.DeferFaults(true);  // the next drag begins with no fault of this one
+  EXPECT_FALSE(both.page.Fault());
+}
+
+// The data editors: a cell, a bad cell, a weight, a size, a reset, each in
+// the desktop's table and the page's, leave the same data and scene.
+TEST(WebHandTest, DataEditsLeaveTheDesktopsData) {
+  {
+    Both both("fournet");
+    both.Start();
+    DataEditor& desktop = both.explorer->Editor();
+    QTableWidget* net = desktop.Table("net");
+    net->item(0, 5)->setText("600");
+    EXPECT_TRUE(both.editor.SetCell(0, 0, 1, 2, "600"));
+    both.ExpectSame("a cell");
+    net->item(3, 10)->setText(" -1.5e2 ");
+    EXPECT_TRUE(both.editor.SetCell(0, 3, 3, 1, " -1.5e2 "));
+    both.ExpectSame("a cell with blanks and an exponent");
+    for (const char* bad : {"12abc", "", "inf", "nan", "0x10", "1e999", "--1", "1 2"}) {
+      net->item(2, 0)->setText(bad);
+      EXPECT_FALSE(both.editor.SetCell(0, 2, 0, 0, bad)) << bad;
+      EXPECT_EQ(net->item(2, 0)->toolTip(), DataEditor::kNotANumber) << bad;
+      both.ExpectSame(std::string("the bad cell ") + bad);
+    }
+    EXPECT_FALSE(both.editor.SetCell(1, 0, 0, 0, "1"));  // no second table
+    EXPECT_FALSE(both.editor.SetCell(0, 4, 0, 0, "1"));  // no fifth row
+    EXPECT_FALSE(both.editor.SetCell(0, 0, 0, 3, "1"));  // no fourth coordinate
+    EXPECT_FALSE(both.editor.Resize(5, 5));              // one size only
+    desktop.findChild<QPushButton*>()->click();
+    both.editor.ResetToBuiltIn();
+    both.ExpectSame("reset");
+    EXPECT_EQ(both.page.Data()[0].points, both.program.module.BuiltInData()[0].points);
+  }
+  {
+    Both both("massnet");
+    both.Start();
+    QTableWidget* weights = both.explorer->Editor().Table("weights");
+    weights->item(1, 1)->setText("500");
+    EXPECT_TRUE(both.editor.SetWeight(1, 1, "500"));
+    both.ExpectSame("a weight");
+    for (const char* bad : {"501", "-1", "2.5", "x"}) {
+      weights->item(2, 2)->setText(bad);
+      EXPECT_FALSE(both.editor.SetWeight(2, 2, bad)) << bad;
+      both.ExpectSame(std::string("the bad weight ") + bad);
+    }
+  }
+  {
+    Both both("anynet");
+    both.Start();
+    DataEditor& desktop = both.explorer->Editor();
+    desktop.rows_edit->setValue(9);
+    desktop.columns_edit->setValue(3);
+    EXPECT_TRUE(both.editor.Resize(9, 3));
+    both.ExpectSame("resized to 9 x 3");
+    desktop.Table("net")->item(4, 4)->setText("7");
+    EXPECT_TRUE(both.editor.SetCell(0, 4, 1, 1, "7"));
+    desktop.rows_edit->setValue(26);
+    EXPECT_TRUE(both.editor.Resize(26, 3));
+    both.ExpectSame("a cell, then 26 x 3 from the edited net");
+    for (auto [rows, columns] : {std::pair{1, 3}, {27, 3}, {3, 1}, {3, 27}}) {
+      EXPECT_FALSE(both.editor.Resize(rows, columns)) << rows << " x " << columns;
+      both.ExpectSame("a size out of range");
+    }
+  }
+}
+
+// A scene opened in the page is the desktop's: the same controls, data and
+// view, and saved again, the same bytes; a bad one changes nothing.
+TEST(WebHandTest, AnOpenedSceneIsTheDesktopsAndABadOneChangesNothing) {
+  Both both("anynet");
+  both.Start();
+  Scene scene = BuiltInScene(both.program);
+  scene.view = {33, 61, -0.1, 345.5, -2.0 / 3};
+  scene.data[0] = both.program.module.BuiltInData()[0];
+  scene.data[0].points[7].z = 1.0 / 3;
+  const QByteArray text = SceneJson(scene);
+  QString desktop_error;
+  const std::optional<Scene> desktop_scene = ParseScene(text, both.program, &desktop_error);
+  ASSERT_TRUE(desktop_scene) << desktop_error.toStdString();
+  PutSceneIntoPanel(*desktop_scene, both.panel);
+  both.panel.Construction();
+  std::string error;
+  const std::optional<Scene> read = ReadSceneText(text.toStdString(), both.program, &error);
+  ASSERT_TRUE(read) << error;
+  both.page.PutScene(*read);
+  both.ExpectSame("a scene");
+  EXPECT_EQ(SceneText(SceneOf(both.program, both.page.Input(), both.page.Data())), text.toStdString());
+
+  const PanelInput before = both.page.Input();
+  const QByteArray bad = QByteArray(text).replace("\"alfa\": 33", "\"alfa\": 90");
+  EXPECT_FALSE(ParseScene(bad, both.program, &desktop_error));
+  EXPECT_FALSE(ReadSceneText(bad.toStdString(), both.program, &error));
+  EXPECT_EQ(error, desktop_error.toStdString());
+  EXPECT_EQ(error, "view.alfa: not a whole number from 1 to 89");
+  EXPECT_EQ(both.page.Input().alfa, before.alfa);
+}
+
+}  // namespace
