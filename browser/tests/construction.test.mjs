@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { ReadPng } from './png.mjs';
-import { Mismatches, PenArea, kPenPixelBudget, kRoot, kSiteDir } from './pictures.mjs';
+import { PenArea, kPenPixelBudget, kRoot, kSiteDir } from './pictures.mjs';
 import { Address, Serve } from '../serve.mjs';
 
 const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -103,18 +103,38 @@ async function Canvas(page) {
   }));
 }
 
+// Whether the picture has the colour at pixel p within a pixel of it.
+function ColourNear(picture, p, colour) {
+  const x = p % 500, y = Math.floor(p / 500);
+  for (let ny = Math.max(0, y - 1); ny <= Math.min(504, y + 1); ++ny)
+    for (let nx = Math.max(0, x - 1); nx <= Math.min(499, x + 1); ++nx) {
+      const k = (ny * 500 + nx) * 4;
+      if (picture[k] === colour[0] && picture[k + 1] === colour[1] && picture[k + 2] === colour[2]) return true;
+    }
+  return false;
+}
+
 // The canvas is the renderer's picture of the settings: the raster lines
-// exactly, the pen lines within the budget, and outside the areas given
-// (the labels, painted by each with its own fonts) nothing else differs.
-async function ExpectPicture(page, program, settings, labelArea) {
+// exactly; the pen lines within the pen budget, or, for pictures with lines
+// of the one-pixel pen (whose pixels the core's pen and the toolkit's
+// choose by different rules), each differing pixel a pixel from the same
+// colour in the other picture; the labels' boxes (each painted with its own
+// fonts) aside.
+async function ExpectPicture(page, program, settings, { labelArea, thinPen = false } = {}) {
   const canvas = await Canvas(page);
   const penArea = PenArea(CorePicture(program, settings, true), CorePicture(program, settings, false));
-  if (labelArea) labelArea.forEach((inside, p) => { if (inside) penArea[p] = 1; });
-  const { raster, pen } = Mismatches(canvas, SurfshotFile(program, settings, 'png'), penArea);
-  console.log('PENAREA', program, JSON.stringify(settings), penArea.reduce((a, b) => a + b, 0), pen);
+  const renderer = SurfshotFile(program, settings, 'png');
+  let raster = 0, pen = 0, far = 0;
+  for (let p = 0; p < 500 * 505; ++p) {
+    const k = 4 * p;
+    if (canvas[k] === renderer[k] && canvas[k + 1] === renderer[k + 1] && canvas[k + 2] === renderer[k + 2]) continue;
+    if (labelArea && labelArea[p]) continue;
+    if (!penArea[p]) ++raster;
+    else if (++pen && !(ColourNear(renderer, p, canvas.slice(k, k + 3)) && ColourNear(canvas, p, renderer.slice(k, k + 3)))) ++far;
+  }
   assert.equal(raster, 0, 'the renderer\'s raster lines');
-  assert.ok(pen <= kPenPixelBudget + (labelArea ? labelArea.reduce((a, b) => a + b, 0) : 0),
-    `${pen} pen pixels differ from the renderer's`);
+  if (thinPen) assert.equal(far, 0, `${far} pen pixels more than a pixel from the renderer's lines`);
+  else assert.ok(pen <= kPenPixelBudget, `${pen} pen pixels differ from the renderer's`);
 }
 
 async function Open(page, program) {
@@ -157,6 +177,22 @@ function AssertNearly(shown, exact, what) {
   });
 }
 
+// The same JSON, numbers to the last few bits: the core keeps its extended
+// precision in 128 bits in WebAssembly and in 80 natively, which may round
+// the last bit of a double the other way.
+function SameProbe(actual, expected, path = 'probe') {
+  if (typeof expected === 'number') {
+    const difference = Math.abs(actual - expected);
+    assert.ok(typeof actual === 'number' && (difference <= 1e-14 * Math.abs(expected) || difference <= 1e-13),
+      `${path}: ${actual} for ${expected}`);
+  } else if (expected !== null && typeof expected === 'object') {
+    assert.deepEqual(Object.keys(actual), Object.keys(expected), path);
+    for (const key of Object.keys(expected)) SameProbe(actual[key], expected[key], `${path}.${key}`);
+  } else {
+    assert.equal(actual, expected, path);
+  }
+}
+
 const kProbeCases = [
   { program: 'fournet', patch: 0, u: 0.5, v: 0.5 },
   { program: 'massnet', patch: 0, u: 0.3, v: 0.625, weights: [[1, 1, '500']] },
@@ -183,7 +219,7 @@ for (const { program, patch, u, v, weights = [] } of kProbeCases) {
     if (program === 'netjoin') args.push('--patch', String(patch + 1));
     const expected = JSON.parse(Surfshot(args));
     const shown = await ProbeShown(page);
-    assert.deepEqual(shown.json, expected);
+    SameProbe(shown.json, expected);
     // What the page shows, read back: the point and its derivatives to six
     // digits, a row per term and their sum, which is the point.
     AssertNearly(ShownVector(shown.point, 'S'), expected.point, 'S');
@@ -263,22 +299,23 @@ for (const program of ['netjoin', 'weavejoin']) {
   });
 }
 
+// thinPen: the overlay draws with the one-pixel pen.
 const kOverlayCases = [
-  { program: 'fournet', overlays: ['normals'], safe: true },
-  { program: 'massnet', overlays: ['normals'] },
+  { program: 'fournet', overlays: ['normals'], safe: true, thinPen: true },
+  { program: 'massnet', overlays: ['normals'], thinPen: true },
   { program: 'edgeweave', overlays: ['layers'], safe: true },
-  { program: 'cornerweave', overlays: ['spans'] },
-  { program: 'tangentgrid', overlays: ['bezier', 'normals'] },
+  { program: 'cornerweave', overlays: ['spans'], thinPen: true },
+  { program: 'tangentgrid', overlays: ['bezier', 'normals'], thinPen: true },
 ];
 
-for (const { program, overlays, safe = false } of kOverlayCases) {
+for (const { program, overlays, safe = false, thinPen = false } of kOverlayCases) {
   test(`${program}: overlays ${overlays.join(', ')}${safe ? ' in the safe palette' : ''} are the renderer's`, { skip }, async () => {
     const page = await NewPage();
     await Open(page, program);
     await page.click('#start');
     for (const overlay of overlays) await page.click(`#overlay-${overlay}`);
     if (safe) await page.click('#safe-palette');
-    await ExpectPicture(page, program, { overlays, safe });
+    await ExpectPicture(page, program, { overlays, safe }, { thinPen });
     for (const overlay of overlays) await page.click(`#overlay-${overlay}`);  // off again
     if (safe) await page.click('#safe-palette');
     await ExpectPicture(page, program, {});
@@ -303,7 +340,7 @@ test('netjoin: the net-points overlay paints its labels where the renderer write
   for (const { x, y, text } of labels)
     for (let py = Math.max(0, y - 11); py <= Math.min(504, y + 3); ++py)
       for (let px = Math.max(0, x - 1); px <= Math.min(499, x + 8 * text.length); ++px) area[py * 500 + px] = 1;
-  await ExpectPicture(page, 'netjoin', { overlays: ['net-points'] }, area);
+  await ExpectPicture(page, 'netjoin', { overlays: ['net-points'] }, { labelArea: area, thinPen: true });
   // Each label is painted: its box differs from the core's picture without them.
   const canvas = await Canvas(page);
   const bare = CorePicture('netjoin', { overlays: ['net-points'] }, true);
