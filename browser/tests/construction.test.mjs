@@ -103,38 +103,23 @@ async function Canvas(page) {
   }));
 }
 
-// Whether the picture has the colour at pixel p within a pixel of it.
-function ColourNear(picture, p, colour) {
-  const x = p % 500, y = Math.floor(p / 500);
-  for (let ny = Math.max(0, y - 1); ny <= Math.min(504, y + 1); ++ny)
-    for (let nx = Math.max(0, x - 1); nx <= Math.min(499, x + 1); ++nx) {
-      const k = (ny * 500 + nx) * 4;
-      if (picture[k] === colour[0] && picture[k + 1] === colour[1] && picture[k + 2] === colour[2]) return true;
-    }
-  return false;
-}
-
 // The canvas is the renderer's picture of the settings: the raster lines
-// exactly; the pen lines within the pen budget, or, for pictures with lines
-// of the one-pixel pen (whose pixels the core's pen and the toolkit's
-// choose by different rules), each differing pixel a pixel from the same
-// colour in the other picture; the labels' boxes (each painted with its own
-// fonts) aside.
-async function ExpectPicture(page, program, settings, { labelArea, thinPen = false } = {}) {
+// exactly, the pen lines within the pen budget, the labels' boxes (each
+// painted with its own fonts) aside.
+async function ExpectPicture(page, program, settings, labelArea) {
   const canvas = await Canvas(page);
   const penArea = PenArea(CorePicture(program, settings, true), CorePicture(program, settings, false));
   const renderer = SurfshotFile(program, settings, 'png');
-  let raster = 0, pen = 0, far = 0;
+  let raster = 0, pen = 0;
   for (let p = 0; p < 500 * 505; ++p) {
     const k = 4 * p;
     if (canvas[k] === renderer[k] && canvas[k + 1] === renderer[k + 1] && canvas[k + 2] === renderer[k + 2]) continue;
     if (labelArea && labelArea[p]) continue;
-    if (!penArea[p]) ++raster;
-    else if (++pen && !(ColourNear(renderer, p, canvas.slice(k, k + 3)) && ColourNear(canvas, p, renderer.slice(k, k + 3)))) ++far;
+    if (penArea[p]) ++pen;
+    else ++raster;
   }
   assert.equal(raster, 0, 'the renderer\'s raster lines');
-  if (thinPen) assert.equal(far, 0, `${far} pen pixels more than a pixel from the renderer's lines`);
-  else assert.ok(pen <= kPenPixelBudget, `${pen} pen pixels differ from the renderer's`);
+  assert.ok(pen <= kPenPixelBudget, `${pen} pen pixels differ from the renderer's`);
 }
 
 async function Open(page, program) {
@@ -299,23 +284,22 @@ for (const program of ['netjoin', 'weavejoin']) {
   });
 }
 
-// thinPen: the overlay draws with the one-pixel pen.
 const kOverlayCases = [
-  { program: 'fournet', overlays: ['normals'], safe: true, thinPen: true },
-  { program: 'massnet', overlays: ['normals'], thinPen: true },
+  { program: 'fournet', overlays: ['normals'], safe: true },
+  { program: 'massnet', overlays: ['normals'] },
   { program: 'edgeweave', overlays: ['layers'], safe: true },
-  { program: 'cornerweave', overlays: ['spans'], thinPen: true },
-  { program: 'tangentgrid', overlays: ['bezier', 'normals'], thinPen: true },
+  { program: 'cornerweave', overlays: ['spans'] },
+  { program: 'tangentgrid', overlays: ['bezier', 'normals'] },
 ];
 
-for (const { program, overlays, safe = false, thinPen = false } of kOverlayCases) {
+for (const { program, overlays, safe = false } of kOverlayCases) {
   test(`${program}: overlays ${overlays.join(', ')}${safe ? ' in the safe palette' : ''} are the renderer's`, { skip }, async () => {
     const page = await NewPage();
     await Open(page, program);
     await page.click('#start');
     for (const overlay of overlays) await page.click(`#overlay-${overlay}`);
     if (safe) await page.click('#safe-palette');
-    await ExpectPicture(page, program, { overlays, safe }, { thinPen });
+    await ExpectPicture(page, program, { overlays, safe });
     for (const overlay of overlays) await page.click(`#overlay-${overlay}`);  // off again
     if (safe) await page.click('#safe-palette');
     await ExpectPicture(page, program, {});
@@ -340,7 +324,7 @@ test('netjoin: the net-points overlay paints its labels where the renderer write
   for (const { x, y, text } of labels)
     for (let py = Math.max(0, y - 11); py <= Math.min(504, y + 3); ++py)
       for (let px = Math.max(0, x - 1); px <= Math.min(499, x + 8 * text.length); ++px) area[py * 500 + px] = 1;
-  await ExpectPicture(page, 'netjoin', { overlays: ['net-points'] }, { labelArea: area, thinPen: true });
+  await ExpectPicture(page, 'netjoin', { overlays: ['net-points'] }, area);
   // Each label is painted: its box differs from the core's picture without them.
   const canvas = await Canvas(page);
   const bare = CorePicture('netjoin', { overlays: ['net-points'] }, true);
