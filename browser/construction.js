@@ -5,13 +5,15 @@
 // colour-blind-safe palette; the help; the picture exported as PNG and SVG.
 // The numbers come from the core (browser/WebConstructionApi.cpp), the same
 // as the renderer prints. A classic script: page.js tells it of each program
-// it opens ('program-open') and each picture it paints ('picture-painted').
+// it opens ('surfaces:open') and each picture it paints ('surfaces:painted');
+// a click on the picture comes as 'surfaces:click' (from hand.js, which
+// tells a click from a drag, or made here where the page has no hand.js).
 'use strict';
 
 (function () {
   const kSliderSteps = 1000;  // the probe's sliders, as the desktop's
   const kDigits = 6;          // significant digits of the numbers shown
-  const kClickSlop = 10;      // pixels a press may move and still be a click
+  const kClickSlop = 10;      // pixels a press may move and still be a click (Qt's drag distance)
   const kLabelFont = '11px sans-serif';
   const kNoPictureYet = 'Press Start first: there is no picture to export yet.';
   // Okabe and Ito's colours, as the desktop's basis plot draws them.
@@ -148,14 +150,14 @@
     const api = Bind(core.module);
     const about = JSON.parse(api.construction());
     const name = program.name;
-    const note = element('p', { class: 'note', role: 'status', id: 'construction-note' });
+    const note = element('p', { class: 'message', role: 'status', id: 'construction-note' });
     const Note = (text) => { note.textContent = text; };
     // After an action of the construction: the picture, as the panel shows
     // its own actions' results.
     function Redrawn() { Note(''); show(); }
 
     // The labels of the overlays, over the picture's pixels.
-    canvas.addEventListener('picture-painted', () => {
+    canvas.addEventListener('surfaces:painted', () => {
       const g = canvas.getContext('2d');
       g.font = kLabelFont;
       g.textBaseline = 'alphabetic';
@@ -316,31 +318,34 @@
       element('button', { type: 'button', id: 'open-help', onclick: () => ToggleHelp(help.section.hidden) }, 'Help (F1)'),
       element('button', { type: 'button', id: 'export-png', onclick: () => Export('png') }, 'Export PNG'),
       element('button', { type: 'button', id: 'export-svg', onclick: () => Export('svg') }, 'Export SVG'));
-    const tools = element('section', { class: 'window', 'aria-label': 'Construction' },
+    const tools = element('section', { class: 'window construction', 'aria-label': 'Construction' },
       element('div', { class: 'caption' }, 'Construction'),
       element('div', { class: 'body' }, buttons, overlays, note,
         element('p', { class: 'hint' }, 'Click on the surface to probe it.')));
 
-    // A click on the picture, a press released where it was pressed (a drag
-    // turns the view instead): the probe at the mesh point nearest it.
-    let press = null;
-    const Pixel = (event) => {
-      const box = canvas.getBoundingClientRect();
-      return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
-        Math.floor((event.clientY - box.top) * canvas.height / box.height)];
-    };
-    canvas.addEventListener('pointerdown', (event) => {
-      press = event.button === 0 ? Pixel(event) : null;
-    });
-    canvas.addEventListener('pointerup', (event) => {
-      if (!press) return;
-      const [x, y] = Pixel(event);
-      if (Math.abs(x - press[0]) + Math.abs(y - press[1]) < kClickSlop)
-        canvas.dispatchEvent(new CustomEvent('canvas-click', { detail: { x: press[0], y: press[1] } }));
-      press = null;
-    });
-    canvas.addEventListener('canvas-click', (event) => {
-      const answer = JSON.parse(api.pick(event.detail.x, event.detail.y));
+    // A click on the picture where no hand.js tells of clicks: a press
+    // released within the desktop's drag distance of where it was pressed.
+    if (!document.querySelector('script[src="hand.js"]')) {
+      let press = null;
+      const Pixel = (event) => {
+        const box = canvas.getBoundingClientRect();
+        return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
+          Math.floor((event.clientY - box.top) * canvas.height / box.height)];
+      };
+      canvas.addEventListener('pointerdown', (event) => {
+        press = event.button === 0 ? Pixel(event) : null;
+      });
+      canvas.addEventListener('pointerup', (event) => {
+        if (!press) return;
+        const [x, y] = Pixel(event);
+        if (Math.abs(x - press[0]) + Math.abs(y - press[1]) < kClickSlop)
+          canvas.dispatchEvent(new CustomEvent('surfaces:click', { detail: { x: press[0], y: press[1] } }));
+        press = null;
+      });
+    }
+    // The probe at the mesh point nearest the click.
+    canvas.addEventListener('surfaces:click', (event) => {
+      const answer = JSON.parse(api.pick(Math.floor(event.detail.x), Math.floor(event.detail.y)));
       if (answer.started === false) return;  // nothing is drawn to probe yet
       if (answer.none !== undefined) { Note(answer.none); return; }
       ShowProbeAt(answer.patch, answer.u, answer.v);
@@ -349,5 +354,5 @@
     canvas.closest('.program').append(element('div', { class: 'column' }, tools, probe.section, seam.section), help.section);
   }
 
-  document.addEventListener('program-open', (event) => Open(event.detail));
+  document.addEventListener('surfaces:open', (event) => Open(event.detail));
 })();

@@ -51,6 +51,8 @@ writeFileSync(join(outDir, 'programs.js'),
   `// Written by browser/make-site.mjs from README.md and docs/help.\nwindow.surfacePrograms = ${JSON.stringify(programs, null, 1)};\n`);
 writeFileSync(join(outDir, 'help.js'),
   `// Written by browser/make-site.mjs from docs/help.\nwindow.surfaceHelp = ${JSON.stringify(helpPages, null, 1)};\n`);
-for (const file of ['index.html', 'page.js', 'construction.js']) copyFileSync(join(webDir, file), join(outDir, file));
+copyFileSync(join(webDir, 'construction.js'), join(outDir, 'construction.js'));
+copyFileSync(join(webDir, 'index.html'), join(outDir, 'index.html'));
+copyFileSync(join(webDir, 'page.js'), join(outDir, 'page.js'));
 copyFileSync(surfacesJs, join(outDir, 'surfaces.js'));
 console.log(`wrote ${outDir}: ${programs.length} programs`);

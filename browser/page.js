@@ -68,7 +68,7 @@
       const w = core.width(), h = core.height();
       const bytes = core.module.HEAPU8.subarray(core.pixels(), core.pixels() + w * h * 4);
       context.putImageData(new ImageData(new Uint8ClampedArray(bytes), w, h), 0, 0);
-      canvas.dispatchEvent(new Event('picture-painted'));  // the labels go over it
+      canvas.dispatchEvent(new Event('surfaces:painted'));  // the labels go over it
     }
     // Leaving a field for another control of the page (not for another
     // window) pulls a spin edit into range or derives y2.
@@ -162,12 +162,11 @@
           fault),
         element('section', { class: 'window', 'aria-label': program.view_caption },
           element('div', { class: 'caption' }, program.view_caption), canvas)));
-    // The page's other scripts add to the program: the construction's
-    // controls, the view by hand. show() shows what an action of theirs did.
-    document.dispatchEvent(new CustomEvent('program-open', { detail: { core, program, canvas, show: Show } }));
     Show();
     Paint();  // the cleared view before the first Start
     start.focus();
+    // The page's other scripts (hand.js) add to the program's view here.
+    document.dispatchEvent(new CustomEvent('surfaces:open', { detail: { core, program, canvas, start, show: Show } }));
   }
 
   function Main() {
