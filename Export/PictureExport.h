@@ -7,11 +7,7 @@
 
 #include "Snapshot.h"
 
-// The picture as vector graphics: every raster line (1 pixel wide, dropped
-// where an end lies outside the image, as the raster drops it) and every pen
-// line (its pen's width, round caps, clipped by the view box), in drawing
-// order and image pixel coordinates, in a 500 x 505 view box; then the
-// overlays' labels as text.
+// The picture as vector graphics (PictureSvg).
 std::string SvgOf(const Snapshot& snapshot);
 
 // The picture's 3-D lines in model coordinates as Wavefront OBJ: one object

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 
 #include "ClipToBox.h"
 
@@ -46,6 +48,92 @@ void BandSpan(Span& span, const Corner (&corner)[4], double y) {
   if (band.lo <= band.hi) span.Widen(band.lo, band.hi);
 }
 
+// The segment cut to the box as the toolkit's one-pixel pen cuts it: each
+// end moved onto the box's edge in turn, x first. True when none of it is
+// inside.
+bool CutAway(SegmentEnds& s, double lo_x, double hi_x, double lo_y, double hi_y) {
+  auto& [x1, y1, x2, y2] = s;
+  if (x1 < lo_x) {
+    if (x2 <= lo_x) return true;
+    y1 += (y2 - y1) / (x2 - x1) * (lo_x - x1);
+    x1 = lo_x;
+  } else if (x1 > hi_x) {
+    if (x2 >= hi_x) return true;
+    y1 += (y2 - y1) / (x2 - x1) * (hi_x - x1);
+    x1 = hi_x;
+  }
+  if (x2 < lo_x) {
+    y2 += (y2 - y1) / (x2 - x1) * (lo_x - x2);
+    x2 = lo_x;
+  } else if (x2 > hi_x) {
+    y2 += (y2 - y1) / (x2 - x1) * (hi_x - x2);
+    x2 = hi_x;
+  }
+  if (y1 < lo_y) {
+    if (y2 <= lo_y) return true;
+    x1 += (x2 - x1) / (y2 - y1) * (lo_y - y1);
+    y1 = lo_y;
+  } else if (y1 > hi_y) {
+    if (y2 >= hi_y) return true;
+    x1 += (x2 - x1) / (y2 - y1) * (hi_y - y1);
+    y1 = hi_y;
+  }
+  if (y2 < lo_y) {
+    x2 += (x2 - x1) / (y2 - y1) * (lo_y - y2);
+    y2 = lo_y;
+  } else if (y2 > hi_y) {
+    x2 += (x2 - x1) / (y2 - y1) * (hi_y - y2);
+    y2 = hi_y;
+  }
+  return false;
+}
+
+// The toolkit's one-pixel pen is no band: it steps along the line's longer
+// axis a pixel at a time, with the ends in 1/64 pixel (26.6 fixed point) and
+// the step in 1/65536 (16.16), from half a step before the first end to half
+// a step past the last, after cutting the line to one pixel beyond the
+// image. The same integer arithmetic gives the same pixels.
+void ThinLine(Raster& image, SegmentEnds ends, Rgb rgb) {
+  constexpr int kSubpixelShift = 6;      // 26.6
+  constexpr long long kPixelSubpixels = 1LL << kSubpixelShift;
+  constexpr long long kHalfPixel = kPixelSubpixels / 2;
+  constexpr int kStepShift = 16;         // 16.16
+  constexpr int kWidenShift = 10;        // 26.6 to 16.16
+  const int w = image.Width(), h = image.Height();
+  const auto plot = [&](long long x, long long y) {
+    if (x >= 0 && x < w && y >= 0 && y < h) StorePixel(image.Row(int(y)), int(x), rgb);
+  };
+  if (ends.x1 == ends.x2 && ends.y1 == ends.y2) {
+    plot(static_cast<long long>(std::floor(ends.x1)), static_cast<long long>(std::floor(ends.y1)));
+    return;
+  }
+  if (CutAway(ends, -1, w + 1, -1, h + 1)) return;
+  long long a1 = static_cast<long long>(ends.x1 * kPixelSubpixels),
+            b1 = static_cast<long long>(ends.y1 * kPixelSubpixels);
+  long long a2 = static_cast<long long>(ends.x2 * kPixelSubpixels),
+            b2 = static_cast<long long>(ends.y2 * kPixelSubpixels);
+  // Steps along a (the longer axis) from a1 to a2; b follows.
+  const bool steep = std::llabs(a2 - a1) < std::llabs(b2 - b1);
+  if (steep) {
+    std::swap(a1, b1);
+    std::swap(a2, b2);
+  }
+  if (a1 == a2) return;
+  if (a1 > a2) {
+    std::swap(a1, a2);
+    std::swap(b1, b2);
+  }
+  const long long increment = (b2 - b1) * (1LL << kStepShift) / (a2 - a1);
+  long long b = b1 * (1LL << kWidenShift) - (increment >> 1);
+  a1 -= kHalfPixel;
+  a2 += kHalfPixel;
+  long long a = (a1 + kHalfPixel) >> kSubpixelShift;
+  const long long stop = (a2 + kHalfPixel) >> kSubpixelShift;
+  if (a == stop) return;
+  b += (a * kPixelSubpixels + (increment > 0 ? kHalfPixel : 0) - a1) * increment >> kSubpixelShift;
+  for (; a < stop; ++a, b += increment) steep ? plot(b >> kStepShift, a) : plot(a, b >> kStepShift);
+}
+
 }  // namespace
 
 void CorePenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t color,
@@ -57,8 +145,12 @@ void CorePenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_
   const double margin = 2.0 * width + 2;
   SegmentEnds ends{double(from.x), double(from.y), double(to.x), double(to.y)};
   if (!ClipToBox(ends, -margin, w + margin, -margin, h + margin)) return;
-  const auto [x1, y1, x2, y2] = ends;
   const Rgb rgb{std::uint8_t(color), std::uint8_t(color >> 8), std::uint8_t(color >> 16)};
+  if (width == 1) {
+    ThinLine(image, ends, rgb);
+    return;
+  }
+  const auto [x1, y1, x2, y2] = ends;
 
   const double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
   // The band's corners, offset by r across the segment, on the 1/64 pixel

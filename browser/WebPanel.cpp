@@ -117,9 +117,25 @@ void WebPanel::SetY2() {
   }
 }
 
+void WebPanel::RedrawStarted() {
+  BeginAction();
+  if (started_) ChangeView();
+}
+
+std::pair<SurfaceState, ViewState> WebPanel::Drawn() const {
+  std::pair<SurfaceState, ViewState> drawn{read_state_, read_view_};
+  if (amend_) amend_(drawn.first, drawn.second);
+  return drawn;
+}
+
+SurfaceState WebPanel::State() const { return Drawn().first; }
+
+ViewState WebPanel::View() const { return Drawn().second; }
+
 void WebPanel::Redraw() {
   drew_ = true;
-  shown_ = DrawPicture(program_, read_state_, read_view_, pen_lines_ ? &pen_ : nullptr);
+  const auto [state, view] = Drawn();
+  shown_ = DrawPicture(program_, state, view, pen_lines_ ? &pen_ : nullptr);
   if (shown_.fault && !fault_) fault_ = shown_.fault;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Graph3d/CorePenCanvas.h"
 #include "Picture/PanelInput.h"
@@ -92,6 +94,19 @@ class WebPanel {
   // Off: the raster lines alone, as the reference pictures keep them.
   void SetPenLines(bool on) { pen_lines_ = on; }
 
+  // What the page adds to the panel's picture (the construction, a broken
+  // join), as the desktop panel's amendment: each picture's state and view
+  // pass through it before they are drawn.
+  using Amendment = std::function<void(SurfaceState& state, ViewState& view)>;
+  void SetAmendment(Amendment amend) { amend_ = std::move(amend); }
+  // Redraws once Start has run, as an angle change does (after the
+  // amendment changed).
+  void RedrawStarted();
+  // The state and view the picture is drawn from now, amended; the picture
+  // on show.
+  SurfaceState State() const;
+  ViewState View() const;
+
  private:
   struct SpinRange {
     int min, max, increment;
@@ -124,6 +139,7 @@ class WebPanel {
   // Once Start has run, reads the controls and data again and draws, as
   // Start does.
   void RereadIfStarted();
+  std::pair<SurfaceState, ViewState> Drawn() const;
 
   const ProgramRecord& program_;
   PanelInput input_;
@@ -132,6 +148,7 @@ class WebPanel {
   // before the first Start.
   SurfaceState read_state_;
   ViewState read_view_;
+  Amendment amend_;
   Picture shown_;
   CorePenCanvas pen_;
   bool pen_lines_ = true;

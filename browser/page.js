@@ -68,6 +68,7 @@
       const w = core.width(), h = core.height();
       const bytes = core.module.HEAPU8.subarray(core.pixels(), core.pixels() + w * h * 4);
       context.putImageData(new ImageData(new Uint8ClampedArray(bytes), w, h), 0, 0);
+      canvas.dispatchEvent(new Event('surfaces:painted'));  // the labels go over it
     }
     // Leaving a field for another control of the page (not for another
     // window) pulls a spin edit into range or derives y2.

@@ -1,0 +1,55 @@
+#include "PictureSvg.h"
+
+#include <cstring>
+
+#include "Caught.h"
+#include "Graph3d/ViewImageSize.h"
+
+namespace {
+
+bool Inside(PixelPos p) { return p.x >= 0 && p.x < kViewImageWidth && p.y >= 0 && p.y < kViewImageHeight; }
+
+// A pixel's centre: pixel (x, y) covers x..x+1, y..y+1.
+std::string Centre(int coordinate) { return std::to_string(coordinate) + ".5"; }
+
+}  // namespace
+
+std::string PictureSvg(const std::vector<DrawCall>& calls, const PictureView& view,
+                       const std::vector<PictureLabel>& labels) {
+  const std::string size = "width=\"" + std::to_string(kViewImageWidth) + "\" height=\"" +
+                           std::to_string(kViewImageHeight) + "\"";
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + " viewBox=\"0 0 " +
+                    std::to_string(kViewImageWidth) + " " + std::to_string(kViewImageHeight) +
+                    "\">\n<rect " + size + " fill=\"white\"/>\n";
+  // No scale: the picture stopped before its first line.
+  if (view.scale_x != 0) {
+    const TDraw3D mapping = PictureMapping(view);
+    const bool stopped = Caught([&] {
+      for (const DrawCall& call : calls) {
+        const bool raster = std::strncmp(call.operation, "Draw", 4) == 0;
+        svg += "<g stroke=\"rgb(" + std::to_string(call.color.red) + "," +
+               std::to_string(call.color.green) + "," + std::to_string(call.color.blue) +
+               ")\" stroke-width=\"" + std::to_string(call.pen_width) + "\"" +
+               (raster ? " stroke-linecap=\"square\"" : " stroke-linecap=\"round\"") + ">\n";
+        for (std::size_t i = 0; i + 1 < call.points.size(); ++i) {
+          const PixelPos a = mapping.PixelOf(call.points[i]);
+          const PixelPos b = mapping.PixelOf(call.points[i + 1]);
+          if (raster && !(Inside(a) && Inside(b))) continue;
+          svg += "<line x1=\"" + Centre(a.x) + "\" y1=\"" + Centre(a.y) + "\" x2=\"" +
+                 Centre(b.x) + "\" y2=\"" + Centre(b.y) + "\"/>\n";
+        }
+        svg += "</g>\n";
+      }
+    }).has_value();
+    if (stopped) svg += "</g>\n";  // the picture stopped here too
+  }
+  for (const PictureLabel& label : labels) {
+    std::string text;
+    for (char c : label.text) text += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
+    svg += "<text x=\"" + std::to_string(label.at.x) + "\" y=\"" + std::to_string(label.at.y) +
+           "\" fill=\"rgb(" + std::to_string(label.color.red) + "," +
+           std::to_string(label.color.green) + "," + std::to_string(label.color.blue) +
+           ")\" font-family=\"sans-serif\" font-size=\"11\">" + text + "</text>\n";
+  }
+  return svg + "</svg>\n";
+}

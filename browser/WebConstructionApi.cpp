@@ -1,0 +1,181 @@
+#include "WebConstructionApi.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OpenProgram.h"
+#include "Picture/Inspect.h"
+#include "Picture/PictureSvg.h"
+#include "WebConstruction.h"
+#include "surfaces/Overlays.h"
+#include "surfaces/ShortestText.h"
+#include "tools/ConstructionJson.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#else
+#define EMSCRIPTEN_KEEPALIVE
+#endif
+
+namespace {
+
+constexpr int kPickRadius = 8;  // pixels, as the desktop view picks
+constexpr int kBasisSamples = 101;
+const char* const kNoSurfaceHere = "No mesh point here: click on the surface to probe it.";
+
+// The open panel's construction: made, and hooked into the panel, when first
+// asked for. The panel's amendment owns it, so it ends with its panel and a
+// newly opened program starts with none.
+std::weak_ptr<WebConstruction> attached;
+
+WebConstruction* Attached() {
+  WebPanel* panel = OpenProgram();
+  if (!panel) return nullptr;
+  if (const std::shared_ptr<WebConstruction> construction = attached.lock()) return construction.get();
+  auto construction = std::make_shared<WebConstruction>(*panel);
+  panel->SetAmendment(
+      [construction](SurfaceState& state, ViewState& view) { construction->Amend(state, view); });
+  attached = construction;
+  return construction.get();
+}
+
+std::string Number(double value) { return std::isfinite(value) ? ShortestText(value) : "null"; }
+
+std::string Vector(const TPoint3D& p) {
+  return "[" + Number(p.x) + ", " + Number(p.y) + ", " + Number(p.z) + "]";
+}
+
+std::string Fault(const std::string& text) { return "{\"fault\": " + JsonString(text) + "}"; }
+
+std::string Samples(const BlendFamily& blends, const SurfaceState& state, bool along_u,
+                    double other) {
+  const std::size_t count = blends.CountAlong(state, along_u);
+  std::vector<std::string> curves(count);
+  std::vector<double> values(count);
+  for (int s = 0; s < kBasisSamples; ++s) {
+    blends.Values(state, along_u, s / double(kBasisSamples - 1), other, values.data());
+    for (std::size_t k = 0; k < count; ++k) curves[k] += (s ? "," : "") + Number(values[k]);
+  }
+  std::string json = "[";
+  for (std::size_t k = 0; k < count; ++k) json += (k ? ",[" : "[") + curves[k] + "]";
+  return json + "]";
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* web_construction() {
+  const WebPanel* panel = OpenProgram();
+  if (!panel) return "";
+  const SurfaceModule& module = panel->Program().module;
+  std::string overlays;
+  for (const ConstructionOverlay* overlay : OverlaysOf(module))
+    overlays += (overlays.empty() ? "" : ", ") + JsonString(overlay->name);
+  std::string names;
+  for (const char* name : module.blends->names) names += (names.empty() ? "" : ", ") + JsonString(name);
+  return Returned("{\"overlays\": [" + overlays + "], \"patches\": " +
+                  std::to_string(module.patch_count) + ", \"join\": " +
+                  (module.breakable_join ? "true" : "false") + ", \"blends\": {\"title\": " +
+                  JsonString(module.blends->title) + ", \"names\": [" + names + "]}}");
+}
+
+EMSCRIPTEN_KEEPALIVE int web_set_overlay(const char* name, int on) {
+  WebConstruction* construction = Attached();
+  return construction && construction->SetOverlay(name, on != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_set_palette(int safe) {
+  if (WebConstruction* construction = Attached())
+    construction->SetPalette(safe ? Palette::kSafe : Palette::kDefault);
+}
+
+EMSCRIPTEN_KEEPALIVE int web_set_join_broken(int broken) {
+  WebConstruction* construction = Attached();
+  return construction && construction->SetJoinBroken(broken != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_show_probe(int patch, double u, double v) {
+  WebConstruction* construction = Attached();
+  if (!construction || patch < 0 || patch >= OpenProgram()->Program().module.patch_count) return;
+  construction->SetProbe(ProbeSpot{patch, u, v});
+  construction->SetOverlay(kProbeOverlay, true);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_hide_probe() {
+  if (WebConstruction* construction = Attached()) construction->SetOverlay(kProbeOverlay, false);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_probe(int patch, double u, double v) {
+  const WebPanel* panel = OpenProgram();
+  if (!panel) return "";
+  const ProgramRecord& program = panel->Program();
+  if (patch < 0 || patch >= program.module.patch_count || !(u >= 0 && u <= 1) || !(v >= 0 && v <= 1))
+    return Returned(Fault("no such point: patch 1 or 2, u and v in 0..1"));
+  const Outcome<ProbeResult> probe = ProbeAt(program, panel->State(), ProbeSpot{patch, u, v});
+  if (!probe.value) return Returned(Fault(probe.fault.value_or("")));
+  const std::optional<int> shown_patch =
+      program.module.patch_count > 1 ? std::optional(patch + 1) : std::nullopt;
+  return Returned("{\"probe\": " + ProbeJson(program.name, shown_patch, u, v, *probe.value) +
+                  ", \"sum\": " + Vector(SumOfTerms(probe.value->terms)) + "}");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_seam() {
+  const WebPanel* panel = OpenProgram();
+  if (!panel || !panel->Program().module.breakable_join) return "";
+  const Outcome<SeamReport> seam = SeamOf(panel->Program(), panel->State());
+  if (!seam.value) return Returned(Fault(seam.fault.value_or("")));
+  return Returned("{\"seam\": " + SeamJson(panel->Program().name, *seam.value) + "}");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_pick(int x, int y) {
+  const WebPanel* panel = OpenProgram();
+  if (!panel) return "";
+  if (!panel->Started()) return "{\"started\": false}";
+  const Outcome<std::optional<ProbeSpot>> pick =
+      PickAt(panel->Program(), panel->State(), panel->Shown().view, {x, y}, kPickRadius);
+  const std::optional<ProbeSpot> spot = pick.value.value_or(std::nullopt);
+  if (!spot) {
+    std::string why = kNoSurfaceHere;
+    if (pick.fault) why += " (" + *pick.fault + ")";
+    return Returned("{\"none\": " + JsonString(why) + "}");
+  }
+  return Returned("{\"patch\": " + std::to_string(spot->patch) + ", \"u\": " + Number(spot->u) +
+                  ", \"v\": " + Number(spot->v) + "}");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_basis(double u, double v) {
+  const WebPanel* panel = OpenProgram();
+  if (!panel) return "";
+  const BlendFamily& blends = *panel->Program().module.blends;
+  const SurfaceState state = panel->State();
+  return Returned("{\"along_u\": " + Samples(blends, state, true, v) +
+                  ", \"along_v\": " + Samples(blends, state, false, u) + "}");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_labels() {
+  const WebPanel* panel = OpenProgram();
+  if (!panel) return "[]";
+  std::string json = "[";
+  for (const PictureLabel& label : panel->Shown().labels) {
+    if (json.size() > 1) json += ", ";
+    json += "{\"x\": " + std::to_string(label.at.x) + ", \"y\": " + std::to_string(label.at.y) +
+            ", \"text\": " + JsonString(label.text) + ", \"color\": [" +
+            std::to_string(label.color.red) + ", " + std::to_string(label.color.green) + ", " +
+            std::to_string(label.color.blue) + "]}";
+  }
+  return Returned(json + "]");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_svg() {
+  const WebPanel* panel = OpenProgram();
+  if (!panel) return "";
+  const Picture& shown = panel->Shown();
+  return Returned(PictureSvg(shown.calls, shown.view, shown.labels));
+}
+
+EMSCRIPTEN_KEEPALIVE int web_started() { return OpenProgram() && OpenProgram()->Started(); }
+
+}  // extern "C"

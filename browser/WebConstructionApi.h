@@ -1,0 +1,40 @@
+#pragma once
+
+// The page's entry points for the construction of the open program's
+// picture (cwrap), as the desktop view's menu, probe and seam windows have
+// it. Each change that redraws leaves web_drew and web_fault as a panel
+// action does. Texts are UTF-8 JSON, valid until the next call returning one.
+extern "C" {
+// {"overlays": [names, in drawing order], "patches": 1 or 2, "join": whether
+// the join can be broken, "blends": {"title", "names"}}; "" with no program.
+const char* web_construction();
+// Turns an overlay on or off; 0 for a name the program does not have.
+int web_set_overlay(const char* name, int on);
+// 1: the colour-blind-safe palette, 0: the programs' own colours.
+void web_set_palette(int safe);
+// Breaks (1) or restores (0) the join; 0 for a program of one patch.
+int web_set_join_broken(int broken);
+// The probe shown at (u, v) of the patch (0 or 1): its mark and arrows in
+// the picture; web_hide_probe takes them away.
+void web_show_probe(int patch, double u, double v);
+void web_hide_probe();
+// {"probe": as surfshot --probe prints it, "sum": the terms' sum} or
+// {"fault": text} where the patch has no point there.
+const char* web_probe(int patch, double u, double v);
+// {"seam": as surfshot --seam prints it} or {"fault": text}; "" for a
+// program of one patch.
+const char* web_seam();
+// The mesh point nearest the picture's pixel: {"patch", "u", "v"}, or
+// {"none": why}; {"started": false} before the first Start.
+const char* web_pick(int x, int y);
+// The blending functions sampled over [0, 1] at (u, v): {"along_u":
+// [[values]], "along_v": [[values]]}, null where a value is not finite.
+const char* web_basis(double u, double v);
+// The picture's labels, to paint over its pixels: [{"x", "y", "text",
+// "color": [r, g, b]}].
+const char* web_labels();
+// The picture on show as SVG, as the desktop exports it.
+const char* web_svg();
+// Whether Start has drawn: there is a picture to export.
+int web_started();
+}

@@ -1,0 +1,358 @@
+// The construction of the open program's picture, as the desktop view's menu
+// and windows show it: the probe (sliders, patch, point, derivatives, normal,
+// the terms and their sum, the basis plot; a click on the surface probes),
+// the seam inspector of two joined patches, the overlays and the
+// colour-blind-safe palette; the help; the picture exported as PNG and SVG.
+// The numbers come from the core (browser/WebConstructionApi.cpp), the same
+// as the renderer prints. A classic script: page.js tells it of each program
+// it opens ('surfaces:open') and each picture it paints ('surfaces:painted');
+// a click on the picture comes as 'surfaces:click' (from hand.js, which
+// tells a click from a drag, or made here where the page has no hand.js).
+'use strict';
+
+(function () {
+  const kSliderSteps = 1000;  // the probe's sliders, as the desktop's
+  const kDigits = 6;          // significant digits of the numbers shown
+  const kClickSlop = 10;      // pixels a press may move and still be a click (Qt's drag distance)
+  const kLabelFont = '11px sans-serif';
+  const kNoPictureYet = 'Press Start first: there is no picture to export yet.';
+  // Okabe and Ito's colours, as the desktop's basis plot draws them.
+  const kCurveColors = ['rgb(0,114,178)', 'rgb(213,94,0)', 'rgb(0,158,115)', 'rgb(204,121,167)',
+    'rgb(230,159,0)', 'rgb(86,180,233)'];
+  const kPlotWidth = 520, kPlotHeight = 200, kPlotMargin = 28, kSamples = 101;
+
+  function element(tag, attributes, ...children) {
+    const node = document.createElement(tag);
+    for (const [key, value] of Object.entries(attributes || {})) {
+      if (value === false || value === undefined) continue;
+      if (key === 'class') node.className = value;
+      else if (key.startsWith('on')) node.addEventListener(key.slice(2), value);
+      else node.setAttribute(key, value === true ? '' : value);
+    }
+    for (const child of children) node.append(child);
+    return node;
+  }
+
+  // A number as printf's %g writes it with six significant digits.
+  function Short(value) {
+    if (value === null) return 'not finite';
+    if (value === 0) return '0';
+    const [mantissa, exponentText] = value.toExponential(kDigits - 1).split('e');
+    const exponent = Number(exponentText);
+    const strip = (text) => (text.includes('.') ? text.replace(/\.?0+$/, '') : text);
+    if (exponent < -4 || exponent >= kDigits)
+      return `${strip(mantissa)}e${exponent < 0 ? '-' : '+'}${String(Math.abs(exponent)).padStart(2, '0')}`;
+    return strip(value.toFixed(kDigits - 1 - exponent));
+  }
+  function Vector(v) { return `(${v.map(Short).join(', ')})`; }
+  // A table cell: the number shown short, the full value on hover.
+  function Cell(text, exact) {
+    return element('td', exact === undefined ? {} : { title: String(exact) }, text);
+  }
+
+  function Bind(m) {
+    return {
+      construction: m.cwrap('web_construction', 'string', []),
+      setOverlay: m.cwrap('web_set_overlay', 'number', ['string', 'number']),
+      setPalette: m.cwrap('web_set_palette', null, ['number']),
+      setJoinBroken: m.cwrap('web_set_join_broken', 'number', ['number']),
+      showProbe: m.cwrap('web_show_probe', null, ['number', 'number', 'number']),
+      hideProbe: m.cwrap('web_hide_probe', null, []),
+      probe: m.cwrap('web_probe', 'string', ['number', 'number', 'number']),
+      seam: m.cwrap('web_seam', 'string', []),
+      pick: m.cwrap('web_pick', 'string', ['number', 'number']),
+      basis: m.cwrap('web_basis', 'string', ['number', 'number']),
+      labels: m.cwrap('web_labels', 'string', []),
+      svg: m.cwrap('web_svg', 'string', []),
+      started: m.cwrap('web_started', 'number', []),
+    };
+  }
+
+  // A window of the page: a caption with a close button, hidden at first.
+  function Window(label, id, ...content) {
+    const close = element('button', { type: 'button', class: 'close', 'aria-label': `close ${label}` }, '×');
+    const section = element('section', { class: 'window tool', id, 'aria-label': label, hidden: true },
+      element('div', { class: 'caption' }, label, close), element('div', { class: 'body' }, ...content));
+    return { section, close };
+  }
+
+  // The blending functions along u (at the current v) on the left, along v
+  // (at the current u) on the right, the current parameter dashed.
+  function PlotBasis(canvas, blends, curves, u, v) {
+    const g = canvas.getContext('2d');
+    g.fillStyle = '#fff';
+    g.fillRect(0, 0, canvas.width, canvas.height);
+    const half = canvas.width / 2;
+    for (const [along_u, left] of [[true, 0], [false, half]]) {
+      const values = along_u ? curves.along_u : curves.along_v;
+      let low = 0, high = 0;
+      for (const curve of values)
+        for (const value of curve)
+          if (value !== null) low = Math.min(low, value), high = Math.max(high, value);
+      if (high === low) high = low + 1;
+      const plot = { left: left + kPlotMargin, top: kPlotMargin, width: half - kPlotMargin - 8,
+        height: canvas.height - 2 * kPlotMargin };
+      const at = (t, value) => [plot.left + t * plot.width,
+        plot.top + plot.height - (value - low) / (high - low) * plot.height];
+      g.lineWidth = 1;
+      g.setLineDash([]);
+      g.strokeStyle = 'gray';
+      g.strokeRect(plot.left, plot.top, plot.width, plot.height);
+      g.beginPath();
+      g.moveTo(...at(0, 0));
+      g.lineTo(...at(1, 0));
+      g.stroke();
+      g.fillStyle = '#000';
+      g.font = '12px sans-serif';
+      g.textBaseline = 'top';
+      g.fillText(`along ${along_u ? 'u' : 'v'} (${along_u ? `v = ${v}` : `u = ${u}`})`, left + 4, 4);
+      g.textBaseline = 'alphabetic';
+      g.fillText('0', at(0, low)[0] - 4, at(0, low)[1] + 14);
+      g.fillText('1', at(1, low)[0] - 4, at(1, low)[1] + 14);
+      g.fillText(String(Number(high.toPrecision(3))), left + 2, at(0, high)[1] + 4);
+      values.forEach((curve, k) => {
+        g.strokeStyle = kCurveColors[k % kCurveColors.length];
+        g.lineWidth = 1.5;
+        g.beginPath();
+        let down = false;
+        curve.forEach((value, s) => {
+          if (value === null) { down = false; return; }
+          const [x, y] = at(s / (kSamples - 1), value);
+          if (down) g.lineTo(x, y); else g.moveTo(x, y);
+          down = true;
+        });
+        g.stroke();
+        g.fillStyle = kCurveColors[k % kCurveColors.length];
+        g.fillText(blends.names[k], plot.left + 4 + 62 * (k % 4), plot.top + plot.height + 14 + 12 * Math.floor(k / 4));
+      });
+      g.strokeStyle = '#000';
+      g.lineWidth = 1;
+      g.setLineDash([4, 3]);
+      const marker = along_u ? u : v;
+      g.beginPath();
+      g.moveTo(...at(marker, low));
+      g.lineTo(...at(marker, high));
+      g.stroke();
+      g.setLineDash([]);
+    }
+  }
+
+  function Download(name, blob) {
+    const url = URL.createObjectURL(blob);
+    const link = element('a', { href: url, download: name });
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 0);
+  }
+
+  function Open({ core, program, canvas, show }) {
+    const api = Bind(core.module);
+    const about = JSON.parse(api.construction());
+    const name = program.name;
+    const note = element('p', { class: 'message', role: 'status', id: 'construction-note' });
+    const Note = (text) => { note.textContent = text; };
+    // After an action of the construction: the picture, as the panel shows
+    // its own actions' results.
+    function Redrawn() { Note(''); show(); }
+
+    // The labels of the overlays, over the picture's pixels.
+    canvas.addEventListener('surfaces:painted', () => {
+      const g = canvas.getContext('2d');
+      g.font = kLabelFont;
+      g.textBaseline = 'alphabetic';
+      for (const label of JSON.parse(api.labels())) {
+        g.fillStyle = `rgb(${label.color.join(',')})`;
+        g.fillText(label.text, label.x, label.y);
+      }
+      Refresh();
+    });
+
+    // The probe.
+    const slider = (label) => element('input', { type: 'range', min: 0, max: kSliderSteps, step: 1,
+      value: kSliderSteps / 2, 'aria-label': label });
+    const uSlider = slider('u'), vSlider = slider('v');
+    const patchChooser = element('select', { 'aria-label': 'patch' });
+    for (let patch = 0; patch < about.patches; ++patch)
+      patchChooser.append(element('option', { value: patch }, `patch ${patch + 1}`));
+    const pointText = element('pre', { class: 'point', id: 'probe-point' });
+    const terms = element('tbody');
+    const plot = element('canvas', { width: kPlotWidth, height: kPlotHeight, class: 'basis',
+      'aria-label': `Blending functions: ${about.blends.title}` });
+    const parameters = element('div', { class: 'parameters' },
+      element('label', {}, 'u ', uSlider), element('label', {}, 'v ', vSlider));
+    if (about.patches > 1) parameters.append(element('label', {}, 'patch ', patchChooser));
+    const probe = Window('Probe', 'probe', parameters, pointText,
+      element('table', { class: 'terms' },
+        element('thead', {}, element('tr', {}, element('th', {}, 'term'), element('th', {}, 'coefficient'),
+          element('th', {}, 'vector'))), terms),
+      element('p', {}, `Blending functions: ${about.blends.title}`), plot);
+    const Spot = () => ({ patch: Math.max(0, patchChooser.selectedIndex),
+      u: uSlider.valueAsNumber / kSliderSteps, v: vSlider.valueAsNumber / kSliderSteps });
+    function UpdateProbe() {
+      const { patch, u, v } = Spot();
+      PlotBasis(plot, about.blends, JSON.parse(api.basis(u, v)), u, v);
+      const answer = JSON.parse(api.probe(patch, u, v));
+      probe.section.dataset.json = answer.probe ? JSON.stringify(answer.probe) : '';
+      terms.replaceChildren();
+      if (answer.fault !== undefined) {
+        pointText.textContent = `u = ${Short(u)}, v = ${Short(v)}: no point (${answer.fault})`;
+        return;
+      }
+      const p = answer.probe;
+      pointText.textContent = [`u = ${Short(u)}, v = ${Short(v)}`, `S = ${Vector(p.point)}`,
+        `S_u = ${Vector(p.du)}`, `S_v = ${Vector(p.dv)}`,
+        `normal = ${p.normal ? Vector(p.normal) : 'undefined: S_u x S_v vanishes here'}`].join('\n');
+      for (const term of p.terms)
+        terms.append(element('tr', {}, Cell(term.label), Cell(Short(term.coefficient), term.coefficient),
+          Cell(Vector(term.vector), term.vector.join(', '))));
+      terms.append(element('tr', { class: 'sum' }, Cell('sum = S'), Cell(''),
+        Cell(Vector(answer.sum), answer.sum.join(', '))));
+    }
+    function MoveProbe() {
+      UpdateProbe();
+      const { patch, u, v } = Spot();
+      api.showProbe(patch, u, v);
+      Redrawn();
+    }
+    function ShowProbeAt(patch, u, v) {
+      uSlider.value = Math.round(Math.min(Math.max(u, 0), 1) * kSliderSteps);
+      vSlider.value = Math.round(Math.min(Math.max(v, 0), 1) * kSliderSteps);
+      patchChooser.selectedIndex = Math.min(Math.max(patch, 0), about.patches - 1);
+      probe.section.hidden = false;
+      MoveProbe();
+    }
+    for (const control of [uSlider, vSlider, patchChooser]) control.addEventListener('input', MoveProbe);
+    probe.close.addEventListener('click', () => {
+      probe.section.hidden = true;
+      api.hideProbe();
+      Redrawn();
+    });
+
+    // The seam inspector.
+    const seamRows = element('tbody');
+    const verdict = element('p', { id: 'seam-verdict' });
+    const breakJoin = element('input', { type: 'checkbox', id: 'break-join' });
+    const seam = Window('Seam', 'seam',
+      element('p', {}, 'Along the common boundary: the first patch at u = 1, the second at u = 0'),
+      element('table', { class: 'samples' },
+        element('thead', {}, element('tr', {}, ...['t', 'gap (C0)', 'jump of S_u (C1)', 'jump of S_uu (C2)']
+          .map((heading) => element('th', {}, heading)))), seamRows),
+      verdict, element('label', {}, breakJoin, ' Break the join'));
+    function RefreshSeam() {
+      const answer = JSON.parse(api.seam());
+      seam.section.dataset.json = answer.seam ? JSON.stringify(answer.seam) : '';
+      seamRows.replaceChildren();
+      if (answer.fault !== undefined) {
+        verdict.textContent = `No seam: ${answer.fault}`;
+        return;
+      }
+      for (const s of answer.seam.samples)
+        seamRows.append(element('tr', {}, ...[s.t, s.gap, s.d1_jump, s.d2_jump].map((x) => Cell(Short(x), x))));
+      verdict.textContent = `Continuity across the seam: ${answer.seam.continuity} (a jump counts as zero ` +
+        'within 1e-12 of the quantities it compares)';
+    }
+    breakJoin.addEventListener('change', () => {
+      api.setJoinBroken(breakJoin.checked ? 1 : 0);
+      Redrawn();
+      RefreshSeam();
+    });
+
+    // Every picture painted may come from new data (Start reads it anew).
+    function Refresh() {
+      if (!probe.section.hidden) UpdateProbe();
+      if (!seam.section.hidden) RefreshSeam();
+    }
+
+    // The overlays (the probe's is the probe window's own) and the palette.
+    const overlayBoxes = new Map();
+    const overlays = element('fieldset', { class: 'overlays' }, element('legend', {}, 'Overlays'));
+    for (const overlay of about.overlays.filter((o) => o !== 'probe')) {
+      const box = element('input', { type: 'checkbox', id: `overlay-${overlay}` });
+      box.addEventListener('change', () => { api.setOverlay(overlay, box.checked ? 1 : 0); Redrawn(); });
+      overlayBoxes.set(overlay, box);
+      overlays.append(element('label', {}, box, ` Overlay: ${overlay}`));
+    }
+    const safe = element('input', { type: 'checkbox', id: 'safe-palette' });
+    safe.addEventListener('change', () => { api.setPalette(safe.checked ? 1 : 0); Redrawn(); });
+    overlays.append(element('label', {}, safe, ' Colour-blind-safe palette'));
+    seam.close.addEventListener('click', () => {
+      seam.section.hidden = true;
+      api.setOverlay('seam', 0);
+      overlayBoxes.get('seam').checked = false;
+      Redrawn();
+    });
+
+    // The help, as F1 shows it on the desktop.
+    const help = Window(`${name}: help`, 'help');
+    help.section.querySelector('.body').innerHTML = (window.surfaceHelp || {})[name] || '';
+    const ToggleHelp = (on) => { help.section.hidden = !on; };
+    help.close.addEventListener('click', () => ToggleHelp(false));
+    document.addEventListener('keydown', (event) => {
+      if (event.key === 'F1') { event.preventDefault(); ToggleHelp(true); help.section.scrollIntoView(); }
+      else if (event.key === 'Escape' && !help.section.hidden) ToggleHelp(false);
+    });
+
+    // Export: the canvas's pixels, or the renderer's SVG of the same picture.
+    function Export(type) {
+      if (!api.started()) { Note(kNoPictureYet); return; }
+      Note('');
+      if (type === 'svg') Download(`${name}.svg`, new Blob([api.svg()], { type: 'image/svg+xml' }));
+      else canvas.toBlob((blob) => Download(`${name}.png`, blob), 'image/png');
+    }
+
+    const buttons = element('div', { class: 'buttons' },
+      element('button', { type: 'button', id: 'open-probe', onclick: () => {
+        const { patch, u, v } = Spot();
+        ShowProbeAt(patch, u, v);
+      } }, 'Probe…'));
+    if (about.join)
+      buttons.append(element('button', { type: 'button', id: 'open-seam', onclick: () => {
+        seam.section.hidden = false;
+        api.setOverlay('seam', 1);
+        overlayBoxes.get('seam').checked = true;
+        Redrawn();
+        RefreshSeam();
+      } }, 'Seam inspector…'));
+    buttons.append(
+      element('button', { type: 'button', id: 'open-help', onclick: () => ToggleHelp(help.section.hidden) }, 'Help (F1)'),
+      element('button', { type: 'button', id: 'export-png', onclick: () => Export('png') }, 'Export PNG'),
+      element('button', { type: 'button', id: 'export-svg', onclick: () => Export('svg') }, 'Export SVG'));
+    const tools = element('section', { class: 'window construction', 'aria-label': 'Construction' },
+      element('div', { class: 'caption' }, 'Construction'),
+      element('div', { class: 'body' }, buttons, overlays, note,
+        element('p', { class: 'hint' }, 'Click on the surface to probe it.')));
+
+    // A click on the picture where no hand.js tells of clicks: a press
+    // released within the desktop's drag distance of where it was pressed.
+    if (!document.querySelector('script[src="hand.js"]')) {
+      let press = null;
+      const Pixel = (event) => {
+        const box = canvas.getBoundingClientRect();
+        return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
+          Math.floor((event.clientY - box.top) * canvas.height / box.height)];
+      };
+      canvas.addEventListener('pointerdown', (event) => {
+        press = event.button === 0 ? Pixel(event) : null;
+      });
+      canvas.addEventListener('pointerup', (event) => {
+        if (!press) return;
+        const [x, y] = Pixel(event);
+        if (Math.abs(x - press[0]) + Math.abs(y - press[1]) < kClickSlop)
+          canvas.dispatchEvent(new CustomEvent('surfaces:click', { detail: { x: press[0], y: press[1] } }));
+        press = null;
+      });
+    }
+    // The probe at the mesh point nearest the click.
+    canvas.addEventListener('surfaces:click', (event) => {
+      const answer = JSON.parse(api.pick(Math.floor(event.detail.x), Math.floor(event.detail.y)));
+      if (answer.started === false) return;  // nothing is drawn to probe yet
+      if (answer.none !== undefined) { Note(answer.none); return; }
+      ShowProbeAt(answer.patch, answer.u, answer.v);
+    });
+
+    canvas.closest('.program').append(element('div', { class: 'column' }, tools, probe.section, seam.section), help.section);
+  }
+
+  document.addEventListener('surfaces:open', (event) => Open(event.detail));
+})();
