@@ -176,6 +176,4 @@ EMSCRIPTEN_KEEPALIVE const char* web_svg() {
   return Returned(PictureSvg(shown.calls, shown.view, shown.labels));
 }
 
-EMSCRIPTEN_KEEPALIVE int web_started() { return OpenProgram() && OpenProgram()->Started(); }
-
 }  // extern "C"

@@ -35,6 +35,4 @@ const char* web_basis(double u, double v);
 const char* web_labels();
 // The picture on show as SVG, as the desktop exports it.
 const char* web_svg();
-// Whether Start has drawn: there is a picture to export.
-int web_started();
 }
