@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "CellText.h"
 #include "ControlPanel/ControlPanel.h"
 #include "ProgramTable/PanelLimits.h"
 
@@ -22,14 +23,6 @@ const char* const kAxes[kCoordinates] = {"x", "y", "z"};
 double TPoint3D::*const kMembers[kCoordinates] = {&TPoint3D::x, &TPoint3D::y, &TPoint3D::z};
 
 QString Name(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-// A cell's text as a finite number, strictly: no blanks, no trailing text.
-std::optional<double> CellNumber(const QString& text) {
-  bool ok = false;
-  const double value = text.trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 // The net resampled to rows x columns by bilinear interpolation in its index
 // space: the new net keeps the old one's shape and ends.
@@ -169,7 +162,7 @@ void DataEditor::CellChanged(int grid, QTableWidgetItem* item) {
   points.points[std::size_t(item->row() * points.columns + column / kCoordinates)].*
       kMembers[column % kCoordinates] = *value;
   resize_source_.reset();  // the net as edited is the one to resize from
-  Apply(std::move(data));
+  Apply("cell edit", std::move(data));
 }
 
 void DataEditor::WeightChanged(QTableWidgetItem* item) {
@@ -180,12 +173,14 @@ void DataEditor::WeightChanged(QTableWidgetItem* item) {
   Mark(item, bad);
   if (bad) return;
   TSpinEdit* spin = panel_.SpinEditM[item->row()][item->column()];
-  if (panel_.Started()) {
-    spin->SetValue(int(*value));  // its change handler redraws, as a typed weight does
-  } else {
-    const QSignalBlocker quiet(spin);
-    spin->SetValue(int(*value));
-  }
+  record_("weight edit", [&] {
+    if (panel_.Started()) {
+      spin->SetValue(int(*value));  // its change handler redraws, as a typed weight does
+    } else {
+      const QSignalBlocker quiet(spin);
+      spin->SetValue(int(*value));
+    }
+  });
 }
 
 void DataEditor::Resize() {
@@ -195,16 +190,18 @@ void DataEditor::Resize() {
   SurfaceData data = panel_.Data();
   if (!resize_source_) resize_source_ = data[0];
   data[0] = Resampled(*resize_source_, rows_edit->value(), columns_edit->value());
-  Apply(std::move(data));
+  Apply("resize", std::move(data));
   Fill();
 }
 
 void DataEditor::ResetToBuiltIn() {
-  Apply(program_.module.BuiltInData());
+  Apply("reset to built-in data", program_.module.BuiltInData());
   Refresh();
 }
 
-void DataEditor::Apply(SurfaceData data) {
-  panel_.SetData(std::move(data));
-  if (panel_.Started()) panel_.Construction();
+void DataEditor::Apply(const QString& what, SurfaceData data) {
+  record_(what, [&] {
+    panel_.SetData(std::move(data));
+    if (panel_.Started()) panel_.Construction();
+  });
 }
