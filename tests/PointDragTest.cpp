@@ -241,6 +241,8 @@ TEST_F(PointDragTest, UndoAndRedoGiveEveryPictureBackBitForBit) {
   file.close();
 
   panel->Construction();
+  const QString start_x1 = panel->EditX1->text();
+  ASSERT_NE(start_x1, "-350");
   DataEditor& editor = explorer->Editor();
   std::vector<QImage> pictures{Picture()};
   std::vector<SurfaceData> data{panel->Data()};
@@ -270,7 +272,7 @@ TEST_F(PointDragTest, UndoAndRedoGiveEveryPictureBackBitForBit) {
     EXPECT_EQ(panel->Data()[0].points, data[k][0].points) << k;
   }
   EXPECT_EQ(panel->SpinEditAlfa->Value(), 20);
-  EXPECT_EQ(panel->EditX1->text(), "-300");
+  EXPECT_EQ(panel->EditX1->text(), start_x1);
   EXPECT_EQ(editor.rows_edit->value(), 6);
   EXPECT_FALSE(explorer->undo_action->isEnabled());
   for (std::size_t k = 1; k < pictures.size(); ++k) {
@@ -278,6 +280,7 @@ TEST_F(PointDragTest, UndoAndRedoGiveEveryPictureBackBitForBit) {
     EXPECT_EQ(Picture(), pictures[k]) << "redone to " << k;
   }
   EXPECT_EQ(panel->SpinEditAlfa->Value(), 50);
+  EXPECT_EQ(panel->EditX1->text(), "-350");
   EXPECT_FALSE(explorer->redo_action->isEnabled());
   EXPECT_TRUE(errors.empty());
 }
