@@ -37,6 +37,10 @@ struct MotionCase {
   double alfa, beta, dx, dy;
 };
 
+void PrintTo(const MotionCase& c, std::ostream* out) {
+  *out << c.alfa << "/" << c.beta << " by " << c.dx << "," << c.dy;
+}
+
 class PlaneMotionTest : public testing::TestWithParam<MotionCase> {};
 
 // Seen from the direction (cos a cos b, sin a cos b, sin b), the picture's

@@ -101,6 +101,9 @@ TEST_F(PointDragTest, ADragMovesThePointInThePlaneParallelToThePicture) {
 }
 
 TEST_F(PointDragTest, AShiftDragMovesZAlone) {
+  SurfaceData data = panel->Data();
+  data[0].points[2 * 4 + 1] = {-52.0625, 48.3, 150};  // finer than the picture's whole units
+  panel->SetData(data);
   panel->Construction();
   const TPoint3D p21 = panel->Data()[0].At(2, 1);
   Drag(PixelOf(p21), PixelOf(p21) + QPoint(17, -40), Qt::ShiftModifier);
@@ -109,6 +112,17 @@ TEST_F(PointDragTest, AShiftDragMovesZAlone) {
   EXPECT_EQ(now.y, p21.y);
   // z's unit is cos 30 picture units up, 505 / 606 pixels a unit.
   EXPECT_EQ(now.z, std::round(p21.z + 40 * 606.0 / 505 / std::cos(30 * kPi / 180)));
+}
+
+TEST_F(PointDragTest, AnAcrossDragLeavesTheHeightAsItWas) {
+  SurfaceData data = panel->Data();
+  data[0].points[2 * 4 + 1].z = 150.3;  // finer than the picture's whole units
+  panel->SetData(data);
+  panel->Construction();
+  const TPoint3D p21 = panel->Data()[0].At(2, 1);
+  Drag(PixelOf(p21), PixelOf(p21) + QPoint(25, 0));
+  const TPoint3D want = Rounded(MovedByHand(p21, 25, 0));
+  EXPECT_EQ(panel->Data()[0].At(2, 1), (TPoint3D{want.x, want.y, 150.3}));
 }
 
 TEST_F(PointDragTest, APointHeldStillChangesNothingAndTheMarkFollowsThePress) {
