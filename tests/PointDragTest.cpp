@@ -333,6 +333,24 @@ TEST_F(PointDragTest, AHundredStepsAreKeptAndTheOldestGoesFirst) {
   EXPECT_EQ(panel->Data()[0].At(0, 0).z, 300 + kSteps);
 }
 
+TEST_F(PointDragTest, TheKeysUndoAndRedoOnTheView) {
+  panel->Construction();
+  View()->show();
+  View()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(View()));
+  const QImage before = Picture();
+  explorer->Editor().Table("net")->item(0, 5)->setText("650");
+  const QImage edited = Picture();
+  QTest::keyClick(View(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Picture(), before);
+  QTest::keyClick(View(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Picture(), edited);
+  QTest::keyClick(View(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(View(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Picture(), edited);
+  EXPECT_EQ(panel->Data()[0].At(0, 1).z, 650);
+}
+
 TEST_F(PointDragTest, TheMenuNamesUndoAndRedoWithTheirShortcuts) {
   EXPECT_EQ(explorer->undo_action->shortcut(), QKeySequence(QKeySequence::Undo));
   EXPECT_EQ(explorer->undo_action->shortcut(), QKeySequence("Ctrl+Z"));
