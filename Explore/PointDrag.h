@@ -42,6 +42,8 @@ class PointDrag : public QObject {
   bool Press(const QMouseEvent& event);
   bool Move(const QMouseEvent& event);
   bool Release(const QMouseEvent& event);
+  // Ends the drag: one step of the history, the mark gone unless kept.
+  void Finish();
 
   TControl_Panel& panel_;
   ViewAdditions& additions_;

@@ -140,6 +140,21 @@ TEST_F(PointDragTest, APointHeldStillChangesNothingAndTheMarkFollowsThePress) {
   EXPECT_EQ(panel->SpinEditAlfa->Value(), 20);
 }
 
+TEST_F(PointDragTest, ADragWhoseReleaseNeverCameEndsAtTheNextPress) {
+  panel->Construction();
+  const QPoint at = PixelOf(panel->Data()[0].At(1, 1));
+  Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, {});
+  Send(QEvent::MouseMove, at + QPoint(0, 20), Qt::NoButton, Qt::LeftButton, {});
+  const SurfaceData moved = panel->Data();
+  Drag({3, 3}, {63, 3});  // turns: the held point is let go first
+  EXPECT_EQ(panel->SpinEditAlfa->Value(), 50);
+  EXPECT_FALSE(explorer->Additions().Picked());
+  explorer->undo_action->trigger();
+  EXPECT_EQ(panel->Data()[0].points, program->module.BuiltInData()[0].points);
+  explorer->redo_action->trigger();
+  EXPECT_EQ(panel->Data()[0].points, moved[0].points);
+}
+
 TEST_F(PointDragTest, APressAwayFromThePointsStillProbesOrTurns) {
   panel->Construction();
   // The surface's middle, away from every net point.
