@@ -105,10 +105,13 @@ void Explorer::AddHistoryActions() {
   connect(&stack, &QUndoStack::canUndoChanged, undo_action, &QAction::setEnabled);
   connect(&stack, &QUndoStack::canRedoChanged, redo_action, &QAction::setEnabled);
   // "Undo drag", "Redo cell edit": what the step was.
+  const auto named = [](const char* verb, const QString& what) {
+    return what.isEmpty() ? QString(verb) : QString(verb) + " " + what;
+  };
   connect(&stack, &QUndoStack::undoTextChanged, undo_action,
-          [this](const QString& what) { undo_action->setText(QString(DataHistory::kUndo) + " " + what); });
+          [this, named](const QString& what) { undo_action->setText(named(DataHistory::kUndo, what)); });
   connect(&stack, &QUndoStack::redoTextChanged, redo_action,
-          [this](const QString& what) { redo_action->setText(QString(DataHistory::kRedo) + " " + what); });
+          [this, named](const QString& what) { redo_action->setText(named(DataHistory::kRedo, what)); });
   history_->SetRestoredAction([this] {
     if (editor_) editor_->Refresh();
   });

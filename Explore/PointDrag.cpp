@@ -43,6 +43,7 @@ bool PointDrag::eventFilter(QObject*, QEvent* event) {
 }
 
 bool PointDrag::Press(const QMouseEvent& event) {
+  if (held_) Finish();  // a release that never came (the pointer grabbed elsewhere)
   if (event.button() != Qt::LeftButton || !panel_.Started() || panel_.Shown().fault) return false;
   const SurfaceModule& module = panel_.Module();
   if (!module.data_points_drawn && !additions_.OverlayOn(kNetPointsOverlay)) return false;
@@ -92,6 +93,11 @@ bool PointDrag::Move(const QMouseEvent& event) {
 
 bool PointDrag::Release(const QMouseEvent& event) {
   if (event.button() != Qt::LeftButton || !held_) return false;
+  Finish();
+  return true;
+}
+
+void PointDrag::Finish() {
   const DataCell cell = held_->cell;
   held_.reset();
   history_.End(kWhat);
@@ -99,5 +105,4 @@ bool PointDrag::Release(const QMouseEvent& event) {
   moving_ = false;
   if (!(keep_mark_ && keep_mark_())) additions_.SetPicked(std::nullopt);
   if (picked_) picked_(cell);
-  return true;
 }

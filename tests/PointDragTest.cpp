@@ -300,6 +300,8 @@ TEST_F(PointDragTest, UndoAndRedoGiveEveryPictureBackBitForBit) {
     EXPECT_EQ(Picture(), pictures[k]) << "undone to " << k;
     EXPECT_EQ(panel->Data()[0].points, data[k][0].points) << k;
   }
+  EXPECT_EQ(explorer->undo_action->text(), "Undo");
+  EXPECT_EQ(explorer->redo_action->text(), "Redo drag");
   EXPECT_EQ(panel->SpinEditAlfa->Value(), 20);
   EXPECT_EQ(panel->EditX1->text(), start_x1);
   EXPECT_EQ(editor.rows_edit->value(), 6);
