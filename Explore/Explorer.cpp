@@ -93,12 +93,19 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
   AddConstructionActions();
   AddSeparator();
   input_->SetClickAction([this](QPoint pixel) { ProbeAt(pixel); });
+  // A point taken by hand and the data editor's cell go together while it is open.
+  drag_->SetKeepMark([this] { return editor_ && editor_->isVisible(); });
+  drag_->SetPickAction([this](DataCell cell) {
+    if (!editor_ || !editor_->isVisible()) return;
+    editor_->Refresh();  // the dragged values
+    picks_->Select(cell);
+  });
   panel_.Draw3D().installEventFilter(this);
 }
 
 void Explorer::AddHistoryActions() {
   undo_action = AddAction(DataHistory::kUndo, QKeySequence::Undo, [this] { history_->Undo(); });
-  redo_action = AddAction(DataHistory::kRedo, QKeySequence("Ctrl+Shift+Z"), [this] { history_->Redo(); });
+  redo_action = AddAction(DataHistory::kRedo, {}, [this] { history_->Redo(); });
   redo_action->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
   const QUndoStack& stack = history_->Stack();
   for (QAction* action : {undo_action, redo_action}) action->setEnabled(false);
@@ -114,12 +121,6 @@ void Explorer::AddHistoryActions() {
           [this, named](const QString& what) { redo_action->setText(named(DataHistory::kRedo, what)); });
   history_->SetRestoredAction([this] {
     if (editor_) editor_->Refresh();
-  });
-  drag_->SetKeepMark([this] { return editor_ && editor_->isVisible(); });
-  drag_->SetPickAction([this](DataCell cell) {
-    if (!editor_ || !editor_->isVisible()) return;
-    editor_->Refresh();  // the dragged values
-    picks_->Select(cell);
   });
 }
 
