@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const kNetPointsOverlay = "net-points";
-
 // A coordinate moved by `by`: typed at the picture's resolution, or as it
 // was where the move is below half that step (a drag across the screen
 // leaves the depth it does not change alone).

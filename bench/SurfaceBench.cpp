@@ -24,6 +24,7 @@
 #include "Graph3d/QtPenCanvas.h"
 #include "Graph3d/ViewImageSize.h"
 #include "RatioReporter.h"
+#include "surfaces/Overlays.h"
 #include "ProgramTable/ProgramTable.h"
 
 namespace {
@@ -229,7 +230,7 @@ void DragStep(State& state, const ProgramRecord* program) {
 void PointDragStep(State& state, const ProgramRecord* program) {
   StartedWindows windows(*program);
   // cornerweave's and weavejoin's points are taken while the overlay shows them.
-  if (!program->module.data_points_drawn) windows.explorer.Additions().SetOverlay("net-points", true);
+  if (!program->module.data_points_drawn) windows.explorer.Additions().SetOverlay(kNetPointsOverlay, true);
   QWidget* view = &windows.panel.Draw3D();
   const PixelPos at = PictureMapping(windows.panel.Shown().view)
                           .PixelOf(HandlesOf(program->module, windows.panel.State())[0].position);
