@@ -142,7 +142,7 @@ void DataEditor::CellChanged(int grid, QTableWidgetItem* item) {
   points.points[std::size_t(item->row() * points.columns + column / kCoordinates)].*
       kMembers[column % kCoordinates] = *value;
   resize_source_.reset();  // the net as edited is the one to resize from
-  Apply(std::move(data));
+  Apply("cell edit", std::move(data));
 }
 
 void DataEditor::WeightChanged(QTableWidgetItem* item) {
@@ -152,12 +152,14 @@ void DataEditor::WeightChanged(QTableWidgetItem* item) {
   Mark(item, !value);
   if (!value) return;
   TSpinEdit* spin = panel_.SpinEditM[item->row()][item->column()];
-  if (panel_.Started()) {
-    spin->SetValue(*value);  // its change handler redraws, as a typed weight does
-  } else {
-    const QSignalBlocker quiet(spin);
-    spin->SetValue(*value);
-  }
+  record_("weight edit", [&] {
+    if (panel_.Started()) {
+      spin->SetValue(*value);  // its change handler redraws, as a typed weight does
+    } else {
+      const QSignalBlocker quiet(spin);
+      spin->SetValue(*value);
+    }
+  });
 }
 
 void DataEditor::Resize() {
@@ -167,16 +169,18 @@ void DataEditor::Resize() {
   SurfaceData data = panel_.Data();
   if (!resize_source_) resize_source_ = data[0];
   data[0] = Resampled(*resize_source_, rows_edit->value(), columns_edit->value());
-  Apply(std::move(data));
+  Apply("resize", std::move(data));
   Fill();
 }
 
 void DataEditor::ResetToBuiltIn() {
-  Apply(program_.module.BuiltInData());
+  Apply("reset to built-in data", program_.module.BuiltInData());
   Refresh();
 }
 
-void DataEditor::Apply(SurfaceData data) {
-  panel_.SetData(std::move(data));
-  if (panel_.Started()) panel_.Construction();
+void DataEditor::Apply(const QString& what, SurfaceData data) {
+  record_(what, [&] {
+    panel_.SetData(std::move(data));
+    if (panel_.Started()) panel_.Construction();
+  });
 }

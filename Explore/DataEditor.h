@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,10 @@ class DataEditor : public QWidget {
 
   // Shows the panel's data and weights anew (after a scene was opened).
   void Refresh();
+  // Every change the editor makes goes through the recorder, named by what
+  // it is (the undo history keeps it as one step); by default it is made.
+  using Recorder = std::function<void(const QString& what, const std::function<void()>& change)>;
+  void SetRecorder(Recorder recorder) { record_ = std::move(recorder); }
   // The table of the named point table, or of the weights ("weights").
   QTableWidget* Table(const QString& name) const;
   // A net of any degree: its rows and columns.
@@ -39,7 +44,7 @@ class DataEditor : public QWidget {
   void WeightChanged(QTableWidgetItem* item);
   void Resize();
   void ResetToBuiltIn();
-  void Apply(SurfaceData data);
+  void Apply(const QString& what, SurfaceData data);
   static void Mark(QTableWidgetItem* item, bool bad);
 
   TControl_Panel& panel_;
@@ -48,4 +53,5 @@ class DataEditor : public QWidget {
   QTableWidget* weights_ = nullptr;
   bool filling_ = false;  // the tables are being filled, not edited
   std::optional<PointGrid> resize_source_;  // the net before its size was changed
+  Recorder record_ = [](const QString&, const std::function<void()>& change) { change(); };
 };

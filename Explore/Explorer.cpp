@@ -12,6 +12,9 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "DataEditor.h"
+#include "DataHistory.h"
+#include "EditorPicks.h"
+#include "PointDrag.h"
 #include "Graph3d/QtPenCanvas.h"
 #include "Picture/Inspect.h"
 #include "Probe/ProbeWindow.h"
@@ -44,7 +47,9 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
       panel_(panel),
       program_(program),
       additions_(std::make_unique<ViewAdditions>(panel)),
-      input_(new ViewInput(panel)) {
+      input_(new ViewInput(panel)),
+      history_(new DataHistory(panel)),
+      drag_(new PointDrag(panel, *additions_, *history_)) {
   dialogs_.open_file = [this](const QString& title, const QString& filter) {
     return QFileDialog::getOpenFileName(&panel_.Draw3D(), title, QString(), filter);
   };
@@ -68,6 +73,7 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
     Editor().show();
     Editor().raise();
   });
+  AddHistoryActions();
   open_scene_action = AddAction("Open scene…", QKeySequence::Open, [this] {
     const QString path = dialogs_.open_file("Open scene", kSceneFilter);
     if (!path.isEmpty()) OpenScene(path);
@@ -87,7 +93,35 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
   AddConstructionActions();
   AddSeparator();
   input_->SetClickAction([this](QPoint pixel) { ProbeAt(pixel); });
+  // A point taken by hand and the data editor's cell go together while it is open.
+  drag_->SetKeepMark([this] { return editor_ && editor_->isVisible(); });
+  drag_->SetPickAction([this](DataCell cell) {
+    if (!editor_ || !editor_->isVisible()) return;
+    editor_->Refresh();  // the dragged values
+    picks_->Select(cell);
+  });
   panel_.Draw3D().installEventFilter(this);
+}
+
+void Explorer::AddHistoryActions() {
+  undo_action = AddAction(DataHistory::kUndo, QKeySequence::Undo, [this] { history_->Undo(); });
+  redo_action = AddAction(DataHistory::kRedo, {}, [this] { history_->Redo(); });
+  redo_action->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+  const QUndoStack& stack = history_->Stack();
+  for (QAction* action : {undo_action, redo_action}) action->setEnabled(false);
+  connect(&stack, &QUndoStack::canUndoChanged, undo_action, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::canRedoChanged, redo_action, &QAction::setEnabled);
+  // "Undo drag", "Redo cell edit": what the step was.
+  const auto named = [](const char* verb, const QString& what) {
+    return what.isEmpty() ? QString(verb) : QString(verb) + " " + what;
+  };
+  connect(&stack, &QUndoStack::undoTextChanged, undo_action,
+          [this, named](const QString& what) { undo_action->setText(named(DataHistory::kUndo, what)); });
+  connect(&stack, &QUndoStack::redoTextChanged, redo_action,
+          [this, named](const QString& what) { redo_action->setText(named(DataHistory::kRedo, what)); });
+  history_->SetRestoredAction([this] {
+    if (editor_) editor_->Refresh();
+  });
 }
 
 void Explorer::AddConstructionActions() {
@@ -166,7 +200,14 @@ bool Explorer::eventFilter(QObject*, QEvent* event) {
 void Explorer::Warn(const QString& title, const QString& text) { dialogs_.warn(title, text); }
 
 DataEditor& Explorer::Editor() {
-  if (!editor_) editor_ = std::make_unique<DataEditor>(panel_, program_);
+  if (!editor_) {
+    editor_ = std::make_unique<DataEditor>(panel_, program_);
+    editor_->SetRecorder([this](const QString& what, const std::function<void()>& change) {
+      history_->Record(what, change);
+    });
+    editor_->addActions({undo_action, redo_action});  // their shortcuts work there too
+    picks_ = new EditorPicks(*editor_, panel_.Data(), *additions_);
+  }
   return *editor_;
 }
 
@@ -177,9 +218,11 @@ bool Explorer::OpenScene(const QString& path) {
     Warn("Open scene", error);
     return false;
   }
-  PutSceneIntoPanel(*scene, panel_);
-  if (editor_) editor_->Refresh();
-  if (panel_.Started()) panel_.Construction();
+  history_->Record("open scene", [&] {
+    PutSceneIntoPanel(*scene, panel_);
+    if (editor_) editor_->Refresh();
+    if (panel_.Started()) panel_.Construction();
+  });
   return true;
 }
 

@@ -13,6 +13,9 @@
 
 class QAction;
 class DataEditor;
+class DataHistory;
+class EditorPicks;
+class PointDrag;
 class ProbeWindow;
 class SeamWindow;
 class TControl_Panel;
@@ -28,8 +31,9 @@ struct ExplorerDialogs {
 };
 
 // Everything a student adds to a program's two windows: turning and zooming
-// by hand on the view, its context menu and shortcuts (edit data, open and
-// save a scene, export the picture, reset the view), the data editor, and
+// by hand on the view, control points dragged, its context menu and
+// shortcuts (edit data, undo and redo, open and save a scene, export the
+// picture, reset the view), the data editor, and
 // the construction: the probe (a click on the surface), the seam inspector,
 // the overlays and the colour-blind-safe palette.
 class Explorer : public QObject {
@@ -40,9 +44,12 @@ class Explorer : public QObject {
   void SetDialogs(ExplorerDialogs dialogs) { dialogs_ = std::move(dialogs); }
   ViewInput& Input() { return *input_; }
   ViewAdditions& Additions() { return *additions_; }
+  DataHistory& History() { return *history_; }
 
   // The menu's actions, by what they do.
   QAction* edit_data_action;
+  QAction* undo_action;
+  QAction* redo_action;
   QAction* open_scene_action;
   QAction* save_scene_action;
   QAction* export_picture_action;
@@ -73,6 +80,7 @@ class Explorer : public QObject {
 
  private:
   void AddConstructionActions();
+  void AddHistoryActions();
   void AddSeparator();  // between the menu's groups
   void Warn(const QString& title, const QString& text);
 
@@ -81,7 +89,10 @@ class Explorer : public QObject {
   ExplorerDialogs dialogs_;
   std::unique_ptr<ViewAdditions> additions_;
   ViewInput* input_;
+  DataHistory* history_;
+  PointDrag* drag_;
   std::unique_ptr<DataEditor> editor_;
+  EditorPicks* picks_ = nullptr;  // the editor's, made with it
   std::unique_ptr<ProbeWindow> probe_;
   std::unique_ptr<SeamWindow> seam_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -20,6 +21,13 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// Numbers read and written as the C locale has them, whatever the process's
+// is (a Qt program takes the user's, which may want a decimal comma).
+locale_t CLocale() {
+  static const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+  return c_locale;
+}
+
 }  // namespace
 
 std::optional<double> CellNumber(std::string_view text) {
@@ -27,11 +35,8 @@ std::optional<double> CellNumber(std::string_view text) {
   // strtod would read hexadecimal and words ("inf"): a cell holds decimals.
   if (number.empty() || number.find_first_not_of("0123456789+-.eE") != std::string::npos)
     return std::nullopt;
-  // Read as the C locale reads it, whatever the process's is (a Qt program
-  // takes the user's, which may want a decimal comma).
-  static const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
   char* end = nullptr;
-  const double value = ::strtod_l(number.c_str(), &end, c_locale);
+  const double value = ::strtod_l(number.c_str(), &end, CLocale());
   if (end != number.c_str() + number.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
@@ -60,4 +65,15 @@ PointGrid Resampled(const PointGrid& grid, int rows, int columns) {
       result.points.push_back(lerp(low, high, s - i0));
     }
   return result;
+}
+
+double TypedCoordinate(double value, int decimals) {
+  if (!std::isfinite(value)) return value;
+  const locale_t was = ::uselocale(CLocale());
+  const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+  std::string text(std::size_t(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+  ::uselocale(was);
+  text.resize(std::size_t(length));
+  return CellNumber(text).value_or(value);
 }

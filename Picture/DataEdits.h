@@ -26,6 +26,10 @@ std::optional<int> WeightCell(std::string_view text);
 // shortest of fixed and exponent form.
 std::string CellText(double value);
 
+// The coordinate as typed with the given decimals and read back as a cell:
+// a point moved by hand holds what typing its coordinates would give.
+double TypedCoordinate(double value, int decimals);
+
 // The net resampled to rows x columns by bilinear interpolation in its index
 // space: the new net keeps the old one's shape and ends.
 PointGrid Resampled(const PointGrid& grid, int rows, int columns);

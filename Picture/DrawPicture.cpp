@@ -4,6 +4,7 @@
 
 #include "Caught.h"
 #include "Graph3d/ViewImageSize.h"
+#include "HandleMotion.h"
 #include "surfaces/Overlays.h"
 
 namespace {
@@ -42,6 +43,11 @@ Picture DrawPicture(const ProgramRecord& program, const SurfaceState& state, con
       DrawOverlays(*engine, context, overlays, false);
       engine->Repaint();
     }
+    if (view.construction.picked)
+      if (const auto handle = HandleOfCell(module, state, *view.construction.picked)) {
+        DrawHandleMark(*engine, handle->position);
+        engine->Repaint();
+      }
   });
   picture.image = engine->TakeImage();
   picture.labels = engine->TakeLabels();

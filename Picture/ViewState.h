@@ -4,16 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "surfaces/DataHandles.h"
 #include "surfaces/Overlay.h"
 #include "surfaces/Palette.h"
 
 // What the picture shows besides the program's own lines, on request: the
 // construction's overlays (by name, the program's), the colours, and where
-// the probe stands (the probe overlay marks nothing without it).
+// the probe stands (the probe overlay marks nothing without it), the point
+// picked.
 struct Construction {
   std::vector<std::string> overlays;
   Palette palette = Palette::kDefault;
   std::optional<ProbeSpot> probe;
+  // The data point taken by hand (or chosen in the data editor), marked.
+  std::optional<DataCell> picked;
 };
 
 // How a picture looks at its surface: the angles, the world window and the

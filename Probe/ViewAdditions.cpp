@@ -38,6 +38,12 @@ void ViewAdditions::SetProbe(std::optional<ProbeSpot> spot) {
   if (OverlayOn(kProbeOverlay)) panel_.RedrawStarted();
 }
 
+void ViewAdditions::SetPicked(std::optional<DataCell> cell) {
+  if (cell == construction_.picked) return;
+  construction_.picked = cell;
+  panel_.RedrawStarted();
+}
+
 void ViewAdditions::SetPalette(Palette palette) {
   construction_.palette = palette;
   panel_.RedrawStarted();

@@ -8,7 +8,7 @@
 class TControl_Panel;
 
 // What the view shows beyond the panel's picture, on request: the
-// construction's overlays, where the probe stands, the colours, and a
+// construction's overlays, where the probe stands, the point picked, the colours, and a
 // joined program's broken join. It amends every picture the panel draws;
 // each change redraws a picture that has been started.
 class ViewAdditions {
@@ -24,6 +24,9 @@ class ViewAdditions {
   // Where the probe overlay marks the point; nothing: no mark.
   void SetProbe(std::optional<ProbeSpot> spot);
   const std::optional<ProbeSpot>& Probe() const { return construction_.probe; }
+  // The data point marked as taken by hand; nothing: no mark.
+  void SetPicked(std::optional<DataCell> cell);
+  const std::optional<DataCell>& Picked() const { return construction_.picked; }
   void SetPalette(Palette palette);
   // Breaks or restores a joined program's join; false for a program of one patch.
   bool SetJoinBroken(bool broken);

@@ -18,11 +18,13 @@
 #include "Picture/Picture.h"
 #include "Probe/ViewAdditions.h"
 #include "Explore/DataEditor.h"
+#include "Explore/DataHistory.h"
 #include "Explore/Explorer.h"
 #include "Probe/ProbeWindow.h"
 #include "Graph3d/QtPenCanvas.h"
 #include "Graph3d/ViewImageSize.h"
 #include "RatioReporter.h"
+#include "surfaces/Overlays.h"
 #include "ProgramTable/ProgramTable.h"
 
 namespace {
@@ -223,6 +225,28 @@ void DragStep(State& state, const ProgramRecord* program) {
   QTest::mouseRelease(view, Qt::LeftButton, {}, {210, 200});
 }
 
+// One step of a control point's drag: the mouse moves a pixel, the point
+// follows, the picture is drawn (with the point's mark) and painted.
+void PointDragStep(State& state, const ProgramRecord* program) {
+  StartedWindows windows(*program);
+  // cornerweave's and weavejoin's points are taken while the overlay shows them.
+  if (!program->module.data_points_drawn) windows.explorer.Additions().SetOverlay(kNetPointsOverlay, true);
+  QWidget* view = &windows.panel.Draw3D();
+  const PixelPos at = PictureMapping(windows.panel.Shown().view)
+                          .PixelOf(HandlesOf(program->module, windows.panel.State())[0].position);
+  const QPoint pressed(at.x, at.y);
+  QTest::mousePress(view, Qt::LeftButton, {}, pressed);
+  QTest::mouseMove(view, pressed + QPoint(10, 0));  // past the drag distance
+  int step = 0;
+  for (auto _ : state) {
+    QTest::mouseMove(view, pressed + QPoint(10 + (++step % 2), 0));
+    view->repaint();
+  }
+  QTest::mouseRelease(view, Qt::LeftButton, {}, pressed + QPoint(10, 0));
+  if (windows.explorer.History().Stack().count() != 1)
+    state.SkipWithError("the drag did not take the point");
+}
+
 // One edited cell of the data editor: the data changes, Start's path draws.
 void CellEdit(State& state, const ProgramRecord* program) {
   StartedWindows windows(*program);
@@ -315,11 +339,14 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     RegisterBenchmark(("DragStep/" + name).c_str(), DragStep, &program)
         ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark(("PointDrag/" + name).c_str(), PointDragStep, &program)
+        ->Unit(benchmark::kMicrosecond);
     RegisterBenchmark(("CellEdit/" + name).c_str(), CellEdit, &program)
         ->Unit(benchmark::kMicrosecond);
     RegisterBenchmark(("ProbeSlider/" + name).c_str(), ProbeSlider, &program)
         ->Unit(benchmark::kMicrosecond);
-    for (const char* figure : {"Picture/", "SpinChange/", "DragStep/", "CellEdit/", "ProbeSlider/"})
+    for (const char* figure : {"Picture/", "SpinChange/", "DragStep/", "PointDrag/", "CellEdit/",
+                               "ProbeSlider/"})
       pairs.push_back({figure + name, "BareQt/clear+repaint", 2.0});
   }
 

@@ -39,6 +39,7 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .patches = {{Patches::Patch<0>()}},
                                        .blends = &kCoonsCubicBlends,
                                        .NetPoints = NetPoints,
-                                       .overlays = kOverlays};
+                                       .overlays = kOverlays,
+                                       .data_points_drawn = false};
 
 }  // namespace cornerweave

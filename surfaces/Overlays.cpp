@@ -66,7 +66,7 @@ struct CommonOverlay {
 
 const CommonOverlay kCommonOverlays[] = {
     {{"normals", false, DrawNormals}, [](const SurfaceModule&) { return true; }},
-    {{"net-points", false, DrawNetPoints},
+    {{kNetPointsOverlay.data(), false, DrawNetPoints},
      [](const SurfaceModule& m) { return m.NetPoints != nullptr; }},
     {{kProbeOverlay.data(), false, DrawProbe}, [](const SurfaceModule&) { return true; }},
     {{kSeamOverlay.data(), false, DrawSeam},

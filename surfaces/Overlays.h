@@ -20,9 +20,11 @@ void DrawOverlays(TDraw3D& view, const OverlayContext& context,
                   const std::vector<std::string>& enabled, bool under_picture);
 
 // The common overlays the construction windows turn on: the probe's mark
-// and arrows, and the seam's derivatives.
+// and arrows, and the seam's derivatives; and the net's points, which the
+// point drag takes where a picture does not draw them.
 inline constexpr std::string_view kProbeOverlay = "probe";
 inline constexpr std::string_view kSeamOverlay = "seam";
+inline constexpr std::string_view kNetPointsOverlay = "net-points";
 
 // The common overlays' colours and sizes, for the tests.
 inline constexpr Rgb kNormalColor{0, 0, 0};

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "DataHandles.h"
 #include "Graph3d/Draw3D.h"
 #include "Overlay.h"
 #include "ParameterGrid.h"
@@ -70,4 +71,10 @@ struct SurfaceModule {
   // Two joined patches whose join a state may break (join_broken): the data
   // that makes the join smooth is perturbed.
   bool breakable_join = false;
+  // The points a hand can take to move the data, where they are not simply
+  // every point of every table (see HandlesOf).
+  std::vector<DataHandle> (*Handles)(const SurfaceState& state) = nullptr;
+  // The picture draws the data's points (a net, corners, tangents); where it
+  // does not, they are taken only while the net-points overlay shows them.
+  bool data_points_drawn = true;
 };

@@ -88,17 +88,42 @@ std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state) {
   return ::EvaluateMesh(kMeshGrid, MakeTensorPatchMesh(m.at, FergusonBasisFn{}));
 }
 
+namespace {
+
+// The tangent segment's end away from the corner.
+TPoint3D TipOf(const HermiteMatrix& m, const TangentSegment& s) {
+  const TPoint3D foot = m.at[s.corner_i][s.corner_j];
+  const TPoint3D& vector = m.at[s.vector_i][s.vector_j];
+  return {foot.x + s.sign * vector.x, foot.y + s.sign * vector.y, foot.z + s.sign * vector.z};
+}
+
+}  // namespace
+
+std::vector<DataHandle> Handles(const SurfaceState& state) {
+  // Hermite index 0..3 to the corner (0 or 1) in the data's tables.
+  constexpr int kCorner[4] = {0, 0, 1, 1};
+  constexpr int kPointsGrid = 0, kUTangentsGrid = 1, kVTangentsGrid = 2;
+  const HermiteMatrix m = HermiteMatrixOf(state);
+  std::vector<DataHandle> handles;
+  for (int a = 0; a < 2; ++a)
+    for (int b = 0; b < 2; ++b) handles.push_back({{kPointsGrid, a, b}, state.data[0].At(a, b)});
+  for (const TangentSegment& s : kTangents) {
+    // A vector in a tangent row (0 or 3) is a tangent in u, in a tangent column one in v.
+    const bool in_u = s.vector_i == 0 || s.vector_i == 3;
+    handles.push_back({{in_u ? kUTangentsGrid : kVTangentsGrid, kCorner[s.vector_i], kCorner[s.vector_j]},
+                       TipOf(m, s),
+                       s.sign});
+  }
+  return handles;
+}
+
 void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
   const HermiteMatrix m = HermiteMatrixOf(state);
   OpenPicture(view, Alfa, Beta);
   view.SetCallGroup("tangents");
-  for (const TangentSegment& s : kTangents) {
-    const TPoint3D foot = m.at[s.corner_i][s.corner_j];
-    const TPoint3D& vector = m.at[s.vector_i][s.vector_j];
-    const TPoint3D end{foot.x + s.sign * vector.x, foot.y + s.sign * vector.y,
-                       foot.z + s.sign * vector.z};
-    view.PenSegment(end, foot, s.color.red, s.color.green, s.color.blue);
-  }
+  for (const TangentSegment& s : kTangents)
+    view.PenSegment(TipOf(m, s), m.at[s.corner_i][s.corner_j], s.color.red, s.color.green,
+                    s.color.blue);
   DrawIsoCurves(view, kMeshGrid, view.PolyPoints, kSurfaceColor,
                 MakeTensorPatchMesh(m.at, FergusonBasisFn{}));
   view.Repaint();

@@ -35,6 +35,9 @@ HermiteMatrix HermiteMatrixOf(const SurfaceState& state);
 ProbeResult Probe(const SurfaceState& state, double u, double v);
 // The four corner points, labelled "point(a,b)".
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
+// What a hand can take: the four corner points, then the tips of the eight
+// tangent segments drawn, each moving its tangent vector.
+std::vector<DataHandle> Handles(const SurfaceState& state);
 // The Bezier net of the same patch (see FergusonToBezier).
 void EquivalentBezierNet(const SurfaceState& state, BezierNet& net);
 // "bezier": that net, drawn orange.
@@ -47,6 +50,7 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},
                                        .blends = &kHermiteBlends,
                                        .NetPoints = NetPoints,
-                                       .overlays = kOverlays};
+                                       .overlays = kOverlays,
+                                       .Handles = Handles};
 
 }  // namespace tangentgrid

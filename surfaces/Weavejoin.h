@@ -51,6 +51,7 @@ inline constexpr SurfaceModule kModule{
     .blends = &kCoonsCubicBlends,
     .NetPoints = NetPoints,
     .overlays = kOverlays,
-    .breakable_join = true};
+    .breakable_join = true,
+    .data_points_drawn = false};
 
 }  // namespace weavejoin

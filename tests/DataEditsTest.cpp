@@ -2,6 +2,7 @@
 // desktop and in the page: cases written out with the values they stand for.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -56,3 +57,11 @@ TEST(DataEditsTest, ResamplingInterpolatesInTheIndexSpace) {
 }
 
 }  // namespace
+
+TEST(DataEditsTest, AMovedCoordinateIsWhatTypingItsDecimalsGives) {
+  EXPECT_EQ(TypedCoordinate(1.23456, 2), 1.23);
+  EXPECT_EQ(TypedCoordinate(-7.891, 1), -7.9);
+  EXPECT_EQ(TypedCoordinate(150.4, 0), 150);
+  EXPECT_EQ(TypedCoordinate(0.1 + 0.2, 3), 0.3);  // the typed text's value, not the sum's
+  EXPECT_EQ(TypedCoordinate(HUGE_VAL, 2), HUGE_VAL);
+}

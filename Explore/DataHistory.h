@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <functional>
+#include <optional>
+
+#include "Picture/PanelInput.h"
+#include "surfaces/SurfaceData.h"
+
+class QAction;
+class TControl_Panel;
+
+// What an undo step gives back: the data and the panel's texts (angles,
+// window edges, weights). A step restores only what it changed.
+struct HistoryState {
+  SurfaceData data;
+  PanelInput input;
+};
+
+// The undo history of the data: every change made through it (a cell typed,
+// a net resized, the built-in data brought back, a scene opened, a point
+// dragged) is one step, up to kHistorySteps. Undo and redo put the step's
+// state back and redraw as Start does, once Start has run.
+class DataHistory : public QObject {
+ public:
+  explicit DataHistory(TControl_Panel& panel);
+
+  // Runs the change and keeps it as one step named `what`, if it changed
+  // anything.
+  void Record(const QString& what, const std::function<void()>& change);
+  // A change made in many parts (a drag): Begin notes the state before it,
+  // End keeps everything since as one step.
+  void Begin();
+  void End(const QString& what);
+
+  void Undo();
+  void Redo();
+  // After an undo or redo has put a state back (the data editor shows it anew).
+  void SetRestoredAction(std::function<void()> action) { restored_ = std::move(action); }
+  const QUndoStack& Stack() const { return stack_; }
+
+  static const char* const kUndo;
+  static const char* const kRedo;
+
+ private:
+  class Step;
+  HistoryState Now() const;
+  void Restore(const HistoryState& wanted, const HistoryState& other);
+
+  TControl_Panel& panel_;
+  QUndoStack stack_;
+  std::optional<HistoryState> begun_;
+  std::function<void()> restored_;
+};
