@@ -85,13 +85,24 @@ class SceneReader {
     return true;
   }
 
+  // The horizontal angle, as far round as the view turns.
+  bool TurnAngle(const QJsonValue& value, const QString& field, int& out) {
+    double number = 0;
+    if (!Number(value, field, number)) return false;
+    if (number != std::floor(number) || number < kTurnAlfaMin || number > kTurnAlfaMax ||
+        !IsTurnAlfa(static_cast<long long>(number)))
+      return Fail(field, QString("not ") + kTurnAlfaDegrees);
+    out = int(number);
+    return true;
+  }
+
   bool ReadView(const QJsonValue& value, SceneView& view) {
     if (!value.isObject()) return Fail("view", value.isUndefined() ? "missing" : "not an object");
     const QJsonObject object = value.toObject();
     for (const QString& key : object.keys())
       if (std::find(std::begin(kViewKeys), std::end(kViewKeys), key) == std::end(kViewKeys))
         return Fail("view." + EscapedText(key), "not a key of the view");
-    return WholeNumber(object.value("alfa"), "view.alfa", kAngleMin, kAngleMax, view.alfa) &&
+    return TurnAngle(object.value("alfa"), "view.alfa", view.alfa) &&
            WholeNumber(object.value("beta"), "view.beta", kAngleMin, kAngleMax, view.beta) &&
            Number(object.value("x1"), "view.x1", view.x1) &&
            Number(object.value("x2"), "view.x2", view.x2) &&
