@@ -15,7 +15,7 @@ inline constexpr int kTurnAlfaMin = 1, kTurnAlfaMax = 359, kQuarterTurnDegrees =
 constexpr bool IsTurnAlfa(long long alfa) {
   return alfa >= kTurnAlfaMin && alfa <= kTurnAlfaMax && alfa % kQuarterTurnDegrees != 0;
 }
-inline constexpr const char* kTurnAlfaDegrees = "whole degrees from 1 to 359 but 90, 180 and 270";
+inline constexpr const char* kTurnAlfaRange = "from 1 to 359 but 90, 180 and 270";
 // How far the view zooms: to a window this many times smaller or larger
 // than the one that fits the whole picture.
 inline constexpr double kZoomRangeAroundFit = 1000;

@@ -91,7 +91,7 @@ class SceneReader {
     if (!Number(value, field, number)) return false;
     if (number != std::floor(number) || number < kTurnAlfaMin || number > kTurnAlfaMax ||
         !IsTurnAlfa(static_cast<long long>(number)))
-      return Fail(field, QString("not ") + kTurnAlfaDegrees);
+      return Fail(field, QString("not a whole number ") + kTurnAlfaRange);
     out = int(number);
     return true;
   }

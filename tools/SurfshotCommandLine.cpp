@@ -109,7 +109,7 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command) {
     const bool fits = value && (turns ? IsTurnAlfa(*value) : *value >= kAngleMin && *value <= kAngleMax);
     if (!fits)
       return Problem(std::string(option) + " " + text->toStdString() + ": a scene takes " +
-                     (turns ? std::string(kTurnAlfaDegrees)
+                     (turns ? std::string("whole degrees ") + kTurnAlfaRange
                             : "whole degrees from " + std::to_string(kAngleMin) + " to " +
                                   std::to_string(kAngleMax)));
     out = *value;
