@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@
 #include "surfaces/BezierCubic.h"
 #include "surfaces/MeshPick.h"
 #include "Export/Snapshot.h"
+#include "surfaces/ShortestText.h"
 
 namespace {
 
@@ -257,6 +260,59 @@ TEST(OverlaySwitchTest, UnknownOverlayIsRefused) {
   EXPECT_FALSE(started.additions.SetOverlay("ghost", true));
   EXPECT_FALSE(started.additions.OverlayOn("ghost"));
   EXPECT_FALSE(started.additions.SetJoinBroken(true));
+}
+
+}  // namespace
+
+namespace {
+
+// Six digits, rounding noise as 0; the exact value in the tooltip.
+TEST(ReadableProbeTest, ThePointAndTheTermsShowSixDigitsAndNoiseAsZero) {
+  StartedPanel started("fournet");
+  ProbeWindow window(started.panel, started.additions);
+  window.ShowAt(0, 0.3, 0.7);
+  ASSERT_TRUE(window.Shown());
+  const ProbeResult& p = *window.Shown();
+  // Each component of the point's line as the %g of six digits prints it
+  // (the independent reading), or 0 where it is noise beside the largest.
+  auto six = [](double value, double largest) {
+    if (std::fabs(value) < 1e-9 * largest) return QString("0");
+    QString text = QString::asprintf("%.6g", value);
+    return text.replace("e+0", "e").replace("e-0", "e-").replace("e+", "e");
+  };
+  const double largest = std::max({std::fabs(p.point.x), std::fabs(p.point.y), std::fabs(p.point.z)});
+  const QString line = QString("S = (%1, %2, %3)")
+                           .arg(six(p.point.x, largest), six(p.point.y, largest), six(p.point.z, largest));
+  EXPECT_TRUE(window.PointText->text().contains(line)) << window.PointText->text().toStdString();
+  EXPECT_TRUE(window.PointText->toolTip().contains(QString::fromStdString(ShortestText(p.point.x))));
+  for (int row = 0; row + 1 < window.Terms->rowCount(); ++row) {
+    const double coefficient = p.terms[std::size_t(row)].coefficient;
+    EXPECT_EQ(window.Terms->item(row, 1)->toolTip(), QString::fromStdString(ShortestText(coefficient)));
+    EXPECT_LE(window.Terms->item(row, 1)->text().size(), 12);  // "-1.23457e-10" at most
+  }
+}
+
+// The seam of netjoin's smooth join jumps by rounding noise only: the
+// table shows 0 where the exact value (in the tooltip) is such noise, and
+// every row is shown whole.
+TEST(ReadableSeamTest, NoiseIsShownAsZeroAndEveryRowIsSeen) {
+  StartedPanel started("netjoin");
+  SeamWindow window(started.panel, started.additions);
+  window.show();
+  const SeamReport report = InspectSeam(started.record.module, started.panel.State());
+  int noise = 0;
+  for (int row = 0; row < window.Table->rowCount(); ++row) {
+    const double jump = report.samples[std::size_t(row)].d1_jump;
+    const QTableWidgetItem* item = window.Table->item(row, 2);
+    EXPECT_EQ(item->toolTip(), QString::fromStdString(ShortestText(jump)));
+    if (jump != 0 && jump < 1e-9) {
+      ++noise;
+      EXPECT_EQ(item->text(), "0");
+    }
+  }
+  const QRect last = window.Table->visualItemRect(window.Table->item(window.Table->rowCount() - 1, 0));
+  EXPECT_LE(last.bottom(), window.Table->viewport()->height()) << "the last row is cut off";
+  RecordProperty("noise_cells", noise);
 }
 
 }  // namespace

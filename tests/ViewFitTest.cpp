@@ -8,6 +8,7 @@
 #include "Picture/EdgeText.h"
 #include "Picture/NumberText.h"
 #include "Picture/PanelInput.h"
+#include "Picture/ReadableNumber.h"
 #include "ProgramTable/PanelLimits.h"
 #include "surfaces/Overlays.h"
 
@@ -127,6 +128,39 @@ TEST(ViewFitTest, EdgeTextsInTheDigitsAskedCutTheWayAsked) {
     if (c.rounding == EdgeRounding::kDown) { EXPECT_LE(TextToFloat(text), c.value); }
     if (c.rounding == EdgeRounding::kUp) { EXPECT_GE(TextToFloat(text), c.value); }
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct ReadableCase {
+  double value, largest;
+  const char* want;
+};
+
+const ReadableCase kReadable[] = {
+    {-194.44444444444446, 300, "-194.444"},
+    {-2.131628207e-14, 300, "0"},           // noise beside 300
+    {2.84217e-14, 1, "0"},                  // a seam jump beside t = 1
+    {2.84217e-14, 2.84217e-14, "2.84217e-14"},  // the largest itself
+    {3.1e-7, 300, "3.1e-7"},                // 1e-9 of 300 is 3e-7: not below
+    {2.9e-7, 300, "0"},
+    {0.1, 1, "0.1"},
+    {123456789, 123456789, "1.23457e8"},
+    {-0.0, 0, "0"},
+    {0.57735026918962573, 1, "0.57735"},
+};
+
+TEST(ReadableNumberTest, SixDigitsAndNoiseAsZero) {
+  for (const ReadableCase& c : kReadable)
+    EXPECT_EQ(ReadableNumber(c.value, c.largest), c.want) << c.value << " of " << c.largest;
+}
+
+TEST(ReadableNumberTest, TheLargestPassesOverWhatIsNoNumber) {
+  const double values[] = {-3, 2, NAN, INFINITY, -1e-20};
+  EXPECT_EQ(LargestMagnitude(values), 3);
+  EXPECT_EQ(LargestMagnitude({}), 0);
 }
 
 }  // namespace

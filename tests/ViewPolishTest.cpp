@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -18,7 +19,9 @@
 #include <vector>
 
 #include "ControlPanel/ControlPanel.h"
+#include "Explore/DataEditor.h"
 #include "Explore/Explorer.h"
+#include "Explore/ReadableCells.h"
 #include "Explore/WindowPlaces.h"
 #include "Export/Snapshot.h"
 #include "Graph3d/FloatFault.h"
@@ -250,6 +253,31 @@ TEST_F(ViewPolishTest, TheBoxShowsTheTextAndTheAdviceBeneath) {
   panel->SpinEditBeta->stepBy(1);  // before Start: the zero window
   EXPECT_EQ(text, kDivisionByZeroText);
   EXPECT_TRUE(informative.contains("press Start first")) << informative.toStdString();
+}
+
+// The data editor shows six digits, noise beside the table's largest as 0,
+// in columns as wide as what they show; the cell keeps the exact text.
+TEST_F(ViewPolishTest, TheDataEditorShowsReadableNumbersInColumnsThatFitThem) {
+  Open("anynet");
+  SurfaceData data = panel->Data();
+  data[0].points[0].x = -194.44444444444446;
+  data[0].points[1].x = -2.131628207e-14;
+  ASSERT_TRUE(panel->SetData(data));
+  explorer->Editor().Refresh();
+  QTableWidget* table = explorer->Editor().Table("net");
+  const auto* cells = dynamic_cast<const ReadableCells*>(table->itemDelegate());
+  ASSERT_TRUE(cells);
+  EXPECT_EQ(table->item(0, 0)->text(), "-194.44444444444446");  // the data, exact
+  EXPECT_EQ(cells->ShownText(table->item(0, 0)->text()), "-194.444");
+  EXPECT_EQ(cells->ShownText(table->item(0, 3)->text()), "0");
+  const QFontMetrics metrics(table->font());
+  for (int column = 0; column < table->columnCount(); ++column) {
+    int widest = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+      widest = std::max(widest, metrics.horizontalAdvance(cells->ShownText(table->item(row, column)->text())));
+    EXPECT_GE(table->columnWidth(column), widest) << column;
+  }
+  EXPECT_LT(table->columnWidth(0), metrics.horizontalAdvance("-194.44444444444446"));
 }
 
 TEST_F(ViewPolishTest, AClosedViewIsShownAgainFromThePanelsMenuAndFromHelp) {
