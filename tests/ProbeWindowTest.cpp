@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -270,25 +271,33 @@ namespace {
 TEST(ReadableProbeTest, ThePointAndTheTermsShowSixDigitsAndNoiseAsZero) {
   StartedPanel started("fournet");
   ProbeWindow window(started.panel, started.additions);
-  window.ShowAt(0, 0.3, 0.7);
-  ASSERT_TRUE(window.Shown());
-  const ProbeResult& p = *window.Shown();
-  // Each component of the point's line as the %g of six digits prints it
+  // Each component of a vector's line as the %g of six digits prints it
   // (the independent reading), or 0 where it is noise beside the largest.
   auto six = [](double value, double largest) {
     if (std::fabs(value) < 1e-9 * largest) return QString("0");
-    QString text = QString::asprintf("%.6g", value);
+    char printed[32];  // the C library's %g: ties to even, as the exact binary value says
+    std::snprintf(printed, sizeof printed, "%.6g", value);
+    QString text(printed);
     return text.replace("e+0", "e").replace("e-0", "e-").replace("e+", "e");
   };
-  const double largest = std::max({std::fabs(p.point.x), std::fabs(p.point.y), std::fabs(p.point.z)});
-  const QString line = QString("S = (%1, %2, %3)")
-                           .arg(six(p.point.x, largest), six(p.point.y, largest), six(p.point.z, largest));
-  EXPECT_TRUE(window.PointText->text().contains(line)) << window.PointText->text().toStdString();
-  EXPECT_TRUE(window.PointText->toolTip().contains(QString::fromStdString(ShortestText(p.point.x))));
-  for (int row = 0; row + 1 < window.Terms->rowCount(); ++row) {
-    const double coefficient = p.terms[std::size_t(row)].coefficient;
-    EXPECT_EQ(window.Terms->item(row, 1)->toolTip(), QString::fromStdString(ShortestText(coefficient)));
-    EXPECT_LE(window.Terms->item(row, 1)->text().size(), 12);  // "-1.23457e-10" at most
+  auto line = [&six](const char* name, const TPoint3D& v) {
+    const double largest = std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+    return QString("%1 = (%2, %3, %4)").arg(name, six(v.x, largest), six(v.y, largest), six(v.z, largest));
+  };
+  for (const auto& [u, v] : {std::pair(0.3, 0.7), std::pair(0.5, 0.5), std::pair(0.0, 0.0), std::pair(1.0, 0.5)}) {
+    window.ShowAt(0, u, v);
+    ASSERT_TRUE(window.Shown());
+    const ProbeResult& p = *window.Shown();
+    for (const auto& [name, vector] : {std::pair("S", p.point), std::pair("S_u", p.du), std::pair("S_v", p.dv)}) {
+      EXPECT_TRUE(window.PointText->text().contains(line(name, vector)))
+          << line(name, vector).toStdString() << " in " << window.PointText->text().toStdString();
+      EXPECT_TRUE(window.PointText->toolTip().contains(QString::fromStdString(ShortestText(vector.y))));
+    }
+    for (int row = 0; row + 1 < window.Terms->rowCount(); ++row) {
+      const double coefficient = p.terms[std::size_t(row)].coefficient;
+      EXPECT_EQ(window.Terms->item(row, 1)->toolTip(), QString::fromStdString(ShortestText(coefficient)));
+      EXPECT_LE(window.Terms->item(row, 1)->text().size(), 12);  // "-1.23457e-10" at most
+    }
   }
 }
 
@@ -312,7 +321,7 @@ TEST(ReadableSeamTest, NoiseIsShownAsZeroAndEveryRowIsSeen) {
   }
   const QRect last = window.Table->visualItemRect(window.Table->item(window.Table->rowCount() - 1, 0));
   EXPECT_LE(last.bottom(), window.Table->viewport()->height()) << "the last row is cut off";
-  RecordProperty("noise_cells", noise);
+  EXPECT_GT(noise, 0);  // the case the rule is for is met
 }
 
 }  // namespace
