@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "OverlayColors.h"
 #include "BezierCubic.h"
 #include "BlendFamilies.h"
 #include "Graph3d/Draw3D.h"
@@ -37,10 +38,10 @@ ProbeResult Probe(const SurfaceState& state, double u, double v);
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 // The Bezier net of the same patch (see FergusonToBezier).
 void EquivalentBezierNet(const SurfaceState& state, BezierNet& net);
-// "bezier": that net, drawn orange.
+// "bezier": that net, drawn brown.
 void DrawBezierNet(TDraw3D& view, const OverlayContext& context);
 inline constexpr ConstructionOverlay kOverlays[] = {{"bezier", false, DrawBezierNet}};
-inline constexpr Rgb kBezierNetColor{230, 159, 0};
+inline constexpr Rgb kBezierNetColor = kOverlayBrown;
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
