@@ -325,3 +325,31 @@ TEST(ReadableSeamTest, NoiseIsShownAsZeroAndEveryRowIsSeen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The basis plot's legend: no name over another or over an axis label, and
+// none cut off by the widget's edge, for every program's blends.
+TEST(BasisPlotLegendTest, NoNameOverlapsAnotherOrIsCutOff) {
+  for (const ProgramRecord& program : AllPrograms()) {
+    StartedPanel started(std::string(program.name).c_str());
+    ProbeWindow window(started.panel, started.additions);
+    window.ShowAt(0, 0.5, 0.5);
+    for (bool along_u : {true, false}) {
+      SCOPED_TRACE(std::string(program.name) + (along_u ? " along u" : " along v"));
+      const BasisPlot::Layout layout = window.Plot->LayoutOf(along_u);
+      ASSERT_EQ(layout.names.size(), window.Plot->Curves(along_u).size());
+      EXPECT_GT(layout.plot.height(), 50);
+      const QRectF widget(window.Plot->rect());
+      std::vector<QRectF> texts = layout.names;
+      texts.insert(texts.end(), layout.axis_labels.begin(), layout.axis_labels.end());
+      for (std::size_t a = 0; a < texts.size(); ++a) {
+        EXPECT_TRUE(widget.contains(texts[a])) << a;
+        EXPECT_FALSE(texts[a].intersects(layout.plot.adjusted(0, 0, 0, -1)) && a < layout.names.size()) << a;
+        for (std::size_t b = a + 1; b < texts.size(); ++b) EXPECT_FALSE(texts[a].intersects(texts[b])) << a << " " << b;
+      }
+    }
+  }
+}
+
+}  // namespace
