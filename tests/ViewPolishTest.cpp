@@ -342,3 +342,32 @@ TEST(TidyPlacesTest, ThePanelGoesBesideTheViewWhereItFits) {
 }
 
 }  // namespace
+
+namespace {
+
+// massnet's weight labels and the net points' names, as the view paints
+// them (its 11-pixel sans-serif font, measured here): none over another.
+TEST(PictureLabelTest, NoLabelCoversAnother) {
+  const ProgramRecord& program = *FindProgram("massnet");
+  QFont font;
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  const QFontMetrics metrics(font);
+  for (const auto& [alfa, beta] : {std::pair(20, 30), std::pair(45, 40), std::pair(80, 10), std::pair(200, 70)}) {
+    SnapshotInput input;
+    input.alfa = QString::number(alfa);
+    input.beta = QString::number(beta);
+    input.overlays = {"ghost", "net-points"};
+    const Snapshot snapshot = TakeSnapshot(program, input);
+    ASSERT_EQ(snapshot.labels.size(), 32u);
+    std::vector<QRect> boxes;
+    for (const PictureLabel& label : snapshot.labels)
+      boxes.push_back(metrics.boundingRect(QString::fromStdString(label.text)).translated(label.at.x, label.at.y));
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+      for (std::size_t b = a + 1; b < boxes.size(); ++b)
+        EXPECT_FALSE(boxes[a].intersects(boxes[b]))
+            << alfa << "/" << beta << ": " << snapshot.labels[a].text << " and " << snapshot.labels[b].text;
+  }
+}
+
+}  // namespace
