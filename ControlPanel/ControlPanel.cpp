@@ -364,19 +364,23 @@ void TControl_Panel::TurnTo(int alfa, int beta) {
   if (SpinEditAlfa->Value() != old_alfa || SpinEditBeta->Value() != old_beta) ChangeView();
 }
 
-void TControl_Panel::ShowWindow(double x1, double x2, double y1, bool outward) {
+bool TControl_Panel::ShowWindow(double x1, double x2, double y1, bool outward) {
   // As many digits as the narrow edit shows whole: the picture is then
   // drawn from the numbers a student reads there.
   const auto [round_x1, round_x2] = outward ? std::pair(EdgeRounding::kDown, EdgeRounding::kUp)
                                             : std::pair(EdgeRounding::kNearest, EdgeRounding::kNearest);
-  const std::tuple<QLineEdit*, double, EdgeRounding> edges[] = {
-      {EditX1, x1, round_x1}, {EditX2, x2, round_x2}, {EditY1, y1, round_x1}};
-  for (const auto& [edit, value, rounding] : edges) {
-    edit->setText(FittingEdgeText(*edit, value, rounding));
+  const std::tuple<QLineEdit*, QString> edges[] = {{EditX1, FittingEdgeText(*EditX1, x1, round_x1)},
+                                                   {EditX2, FittingEdgeText(*EditX2, x2, round_x2)},
+                                                   {EditY1, FittingEdgeText(*EditY1, y1, round_x1)}};
+  const auto number = [](const QString& text) { return TextToFloat(text.toStdString()); };
+  if (!(number(std::get<1>(edges[0])) < number(std::get<1>(edges[1])))) return false;
+  for (const auto& [edit, text] : edges) {
+    edit->setText(text);
     edit->setCursorPosition(0);
   }
   SetY2();
   ChangeView();
+  return true;
 }
 
 void TControl_Panel::ResetView() {

@@ -64,8 +64,9 @@ class TControl_Panel : public QWidget {
   // in as many digits (up to six) as each edit shows whole, derives the top
   // edge as leaving an edit does, and redraws from the texts shown. Outward
   // cuts the left and bottom edge down and the right one up, so the window
-  // shown holds the one asked for.
-  void ShowWindow(double x1, double x2, double y1, bool outward = false);
+  // shown holds the one asked for. False, changing nothing, when the edits
+  // could not show a left edge below the right one.
+  bool ShowWindow(double x1, double x2, double y1, bool outward = false);
   // The program's starting angles and window edges, then a redraw.
   void ResetView();
   // While deferred, a fault stops its handler as always but only the first

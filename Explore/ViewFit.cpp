@@ -7,8 +7,7 @@ bool FitView(TControl_Panel& panel) {
   if (!panel.Started()) return false;
   const std::optional<WindowEdges> fitted = FittedWindow(panel.Shown());
   if (!fitted) return false;
-  panel.ShowWindow(fitted->x1, fitted->x2, fitted->y1, true);
-  return true;
+  return panel.ShowWindow(fitted->x1, fitted->x2, fitted->y1, true);
 }
 
 double FittedWidth(const TControl_Panel& panel) {

@@ -371,3 +371,22 @@ TEST(PictureLabelTest, NoLabelCoversAnother) {
 }
 
 }  // namespace
+
+namespace {
+
+// Far from the origin the narrow edits run out of digits before the zoom
+// limit: the zoom stops where they could no longer show two edges.
+TEST(ZoomDigitsTest, ZoomStopsWhereTheEditsCannotShowTwoEdges) {
+  const ProgramRecord& program = *FindProgram("fournet");
+  TControl_Panel panel(program);
+  std::vector<QString> errors;
+  panel.SetErrorReporter([&errors](const QString& text) { errors.push_back(text); });
+  panel.Construction();
+  EXPECT_FALSE(panel.ShowWindow(1234.01, 1234.02, 0));  // the narrow edits show 1234 for both
+  EXPECT_EQ(panel.EditX1->text(), "-300");
+  EXPECT_TRUE(panel.ShowWindow(1234, 1236, 0));
+  EXPECT_LT(NumberIn(panel.EditX1), NumberIn(panel.EditX2));
+  EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
