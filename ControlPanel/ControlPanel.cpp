@@ -8,13 +8,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
+#include <tuple>
 
 #include "FocusLeave.h"
 #include "Graph3d/FloatFault.h"
 #include "Graph3d/ViewImageSize.h"
 #include "Graph3d/WindowTop.h"
+#include "Picture/EdgeText.h"
+#include "Picture/FaultAdvice.h"
 #include "Picture/NumberText.h"
 #include "ProgramTable/PanelLimits.h"
 
@@ -56,6 +60,22 @@ int FittingPixelSize(const QList<QLabel*>& labels, int pixel_size) {
   return size;
 }
 
+// The value in as many significant digits, up to six, as the edit shows
+// without scrolling.
+QString FittingEdgeText(const QLineEdit& edit, double value, EdgeRounding rounding) {
+  constexpr int kMostDigits = 6, kTextMargin = 2;  // QLineEdit's own margin each side
+  const int room = edit.width() -
+                   2 * (edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit) +
+                        kTextMargin);
+  const QFontMetrics metrics(edit.font());
+  QString text;
+  for (int digits = kMostDigits; digits >= 1; --digits) {
+    text = QString::fromStdString(EdgeText(value, digits, rounding));
+    if (metrics.horizontalAdvance(text) <= room) break;
+  }
+  return text;
+}
+
 // The number an edit's text reads as.
 double NumberIn(const QLineEdit* edit) { return TextToFloat(edit->text().toStdString()); }
 
@@ -88,8 +108,12 @@ TControl_Panel::TControl_Panel(const ProgramRecord& program, QWidget* parent)
       settings_(program.settings),
       data_(program.module.BuiltInData()),
       read_state_{ZeroData(program.module.BuiltInData()), {}, false} {
-  report_error_ = [this](const QString& text) {
-    QMessageBox::critical(this, QApplication::applicationName(), text);
+  report_error_ = [this](const QString& text, const QString& advice) {
+    // The standard error box, with what caused the fault beneath its text.
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text,
+                    QMessageBox::Ok, this);
+    box.setInformativeText(advice);
+    box.exec();
   };
   exit_action_ = [] { QCoreApplication::exit(0); };
   CreateControls(settings_);
@@ -195,24 +219,27 @@ void TControl_Panel::Guarded(Step&& step) {
 }
 
 void TControl_Panel::Report(const QString& text) {
+  const auto [state, view] = Drawn();
+  const QString advice =
+      QString::fromStdString(FaultAdvice(text.toStdString(), program_, state, view, started_));
   if (!defer_reports_) {
-    ShowReport(text);
+    ShowReport(text, advice);
   } else if (!deferred_report_) {
-    deferred_report_ = text;
+    deferred_report_ = {text, advice};
   }
 }
 
 void TControl_Panel::DeferErrorReports(bool defer) {
   defer_reports_ = defer;
   if (defer || !deferred_report_) return;
-  const QString text = *deferred_report_;
+  const auto [text, advice] = *deferred_report_;
   deferred_report_.reset();
-  ShowReport(text);
+  ShowReport(text, advice);
 }
 
-void TControl_Panel::ShowReport(const QString& text) {
+void TControl_Panel::ShowReport(const QString& text, const QString& advice) {
   ReleaseSpinArrows();
-  report_error_(text);
+  report_error_(text, advice);
 }
 
 // The error box takes the mouse and the keys while an arrow may still be
@@ -324,22 +351,36 @@ void TControl_Panel::TurnTo(int alfa, int beta) {
   const int old_alfa = SpinEditAlfa->Value(), old_beta = SpinEditBeta->Value();
   {
     const QSignalBlocker block_alfa(SpinEditAlfa), block_beta(SpinEditBeta);
-    SpinEditAlfa->SetValue(alfa);
+    // The view turns all the way round: the horizontal angle is shown as a
+    // typed one is, beyond the arrows' range.
+    if (alfa != old_alfa) {
+      // Leaving the spin edit would pull such an angle back into its range.
+      if (SpinEditAlfa->hasFocus() && (alfa < kAngleMin || alfa > kAngleMax))
+        Start_Button->setFocus();
+      SpinEditAlfa->SetText(QString::number(alfa));
+    }
     SpinEditBeta->SetValue(beta);
   }
   if (SpinEditAlfa->Value() != old_alfa || SpinEditBeta->Value() != old_beta) ChangeView();
 }
 
-void TControl_Panel::ShowWindow(double x1, double x2, double y1) {
-  // Six significant digits: what a student can read in an edit, and what
-  // the picture is then drawn from.
-  const std::pair<QLineEdit*, double> edges[] = {{EditX1, x1}, {EditX2, x2}, {EditY1, y1}};
-  for (const auto& [edit, value] : edges) {
-    edit->setText(QString::number(value, 'g', 6));
-    edit->setCursorPosition(0);  // a narrow edit shows the sign and the leading digits
+bool TControl_Panel::ShowWindow(double x1, double x2, double y1, bool outward) {
+  // As many digits as the narrow edit shows whole: the picture is then
+  // drawn from the numbers a student reads there.
+  const auto [round_x1, round_x2] = outward ? std::pair(EdgeRounding::kDown, EdgeRounding::kUp)
+                                            : std::pair(EdgeRounding::kNearest, EdgeRounding::kNearest);
+  const std::tuple<QLineEdit*, QString> edges[] = {{EditX1, FittingEdgeText(*EditX1, x1, round_x1)},
+                                                   {EditX2, FittingEdgeText(*EditX2, x2, round_x2)},
+                                                   {EditY1, FittingEdgeText(*EditY1, y1, round_x1)}};
+  const auto number = [](const QString& text) { return TextToFloat(text.toStdString()); };
+  if (!(number(std::get<1>(edges[0])) < number(std::get<1>(edges[1])))) return false;
+  for (const auto& [edit, text] : edges) {
+    edit->setText(text);
+    edit->setCursorPosition(0);
   }
   SetY2();
   ChangeView();
+  return true;
 }
 
 void TControl_Panel::ResetView() {
@@ -367,6 +408,13 @@ bool TControl_Panel::SetData(SurfaceData data) {
 }
 
 void TControl_Panel::SetErrorReporter(std::function<void(const QString&)> reporter) {
+  report_error_ = [reporter = std::move(reporter)](const QString& text, const QString&) {
+    reporter(text);
+  };
+}
+
+void TControl_Panel::SetFaultReporter(
+    std::function<void(const QString& text, const QString& advice)> reporter) {
   report_error_ = std::move(reporter);
 }
 

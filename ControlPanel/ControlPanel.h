@@ -57,11 +57,16 @@ class TControl_Panel : public QWidget {
   // Whether Start has run: before it there is no picture to turn or zoom.
   bool Started() const { return started_; }
   // Sets the angle spin edits and redraws once through ChangeView, if
-  // either value changed.
+  // either value changed. The horizontal angle may go beyond the spin edit's
+  // range (the view turns all the way round): the edit shows it as typed.
   void TurnTo(int alfa, int beta);
   // Types the world window's left, right and bottom edges into their edits,
-  // derives the top edge as leaving an edit does, and redraws.
-  void ShowWindow(double x1, double x2, double y1);
+  // in as many digits (up to six) as each edit shows whole, derives the top
+  // edge as leaving an edit does, and redraws from the texts shown. Outward
+  // cuts the left and bottom edge down and the right one up, so the window
+  // shown holds the one asked for. False, changing nothing, when the edits
+  // could not show a left edge below the right one.
+  bool ShowWindow(double x1, double x2, double y1, bool outward = false);
   // The program's starting angles and window edges, then a redraw.
   void ResetView();
   // While deferred, a fault stops its handler as always but only the first
@@ -99,8 +104,11 @@ class TControl_Panel : public QWidget {
   ViewState View() const;
   const Picture& Shown() const { return shown_; }
 
-  // Replaces the standard error box (the headless renderer and tests).
+  // Replaces the standard error box (the headless renderer and tests): with
+  // the fault's text alone, or with the line of advice the box shows
+  // beneath it (what caused the fault and how to go on).
   void SetErrorReporter(std::function<void(const QString&)> reporter);
+  void SetFaultReporter(std::function<void(const QString& text, const QString& advice)> reporter);
   // Replaces how Exit ends the program (tests).
   void SetExitAction(std::function<void()> action);
 
@@ -117,7 +125,7 @@ class TControl_Panel : public QWidget {
   std::pair<SurfaceState, ViewState> Drawn() const;
   void Redraw();
   void Report(const QString& text);      // now, or kept while deferred
-  void ShowReport(const QString& text);  // the box, with no spin arrow held
+  void ShowReport(const QString& text, const QString& advice);  // the box, no spin arrow held
   void ReleaseSpinArrows();
   template <class Step>
   void Guarded(Step&& step);
@@ -133,9 +141,9 @@ class TControl_Panel : public QWidget {
   QtPenCanvas pen_;
   Picture shown_;  // the view window shows its image and labels
   bool defer_reports_ = false;
-  std::optional<QString> deferred_report_;
+  std::optional<std::pair<QString, QString>> deferred_report_;  // text and advice
   std::unique_ptr<TDraw3DForm> draw3d_;
-  std::function<void(const QString&)> report_error_;
+  std::function<void(const QString&, const QString&)> report_error_;
   std::function<void()> exit_action_;
   bool started_ = false;  // Start has run once: there is a picture to redraw
 };

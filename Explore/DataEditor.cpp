@@ -14,6 +14,7 @@
 #include "ControlPanel/ControlPanel.h"
 #include "Picture/DataEdits.h"
 #include "ProgramTable/PanelLimits.h"
+#include "ReadableCells.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void DataEditor::Build() {
   for (std::size_t k = 0; k < data.size(); ++k) {
     auto* table = new QTableWidget(this);
     table->setObjectName(Name(data[k].name));
+    table->setItemDelegate(new ReadableCells(*table));
     connect(table, &QTableWidget::itemChanged, this,
             [this, k](QTableWidgetItem* item) { CellChanged(int(k), item); });
     tabs->addTab(table, Name(data[k].name));

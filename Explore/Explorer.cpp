@@ -22,7 +22,10 @@
 #include "Probe/ViewAdditions.h"
 #include "surfaces/Overlays.h"
 #include "SceneOfPanel.h"
+#include "ViewFit.h"
 #include "ViewInput.h"
+#include "WindowPlaces.h"
+#include "HoverKeys.h"
 #include "Export/PictureExport.h"
 #include "Export/Snapshot.h"
 #include "Export/WholeFile.h"
@@ -89,9 +92,15 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
   reset_view_action = AddAction("Reset view", QKeySequence(Qt::Key_Home), [this] {
     if (panel_.Started()) panel_.ResetView();
   });
+  fit_action = AddAction("Fit", QKeySequence(Qt::Key_F), [this] {
+    if (!FitView(panel_))
+      QToolTip::showText(panel_.Draw3D().mapToGlobal(panel_.Draw3D().rect().center()),
+                         ViewInput::kStartFirst, &panel_.Draw3D());
+  });
   AddSeparator();
   AddConstructionActions();
   AddSeparator();
+  AddWindowActions();
   input_->SetClickAction([this](QPoint pixel) { ProbeAt(pixel); });
   // A point taken by hand and the data editor's cell go together while it is open.
   drag_->SetKeepMark([this] { return editor_ && editor_->isVisible(); });
@@ -100,6 +109,7 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
     editor_->Refresh();  // the dragged values
     picks_->Select(cell);
   });
+  new HoverKeys(panel_.Draw3D(), panel_);
   panel_.Draw3D().installEventFilter(this);
 }
 
@@ -144,6 +154,18 @@ void Explorer::AddConstructionActions() {
   safe_palette_action->setCheckable(true);
   connect(safe_palette_action, &QAction::toggled, this,
           [this](bool on) { additions_->SetPalette(on ? Palette::kSafe : Palette::kDefault); });
+}
+
+// The panel's own menu (the right button on its ground) shows a closed view
+// again; both windows' menus tidy them side by side.
+void Explorer::AddWindowActions() {
+  tidy_view_action = AddAction("Tidy windows", {}, [this] { TidyWindows(panel_); });
+  show_view_action = new QAction("Show view window", &panel_);
+  connect(show_view_action, &QAction::triggered, this, [this] { ShowViewWindow(panel_); });
+  tidy_panel_action = new QAction("Tidy windows", &panel_);
+  connect(tidy_panel_action, &QAction::triggered, this, [this] { TidyWindows(panel_); });
+  panel_.addActions({show_view_action, tidy_panel_action});
+  panel_.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 ProbeWindow& Explorer::Probe() {

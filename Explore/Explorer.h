@@ -54,9 +54,13 @@ class Explorer : public QObject {
   QAction* save_scene_action;
   QAction* export_picture_action;
   QAction* reset_view_action;
+  QAction* fit_action;  // the whole picture in the window
   QAction* probe_action;
   QAction* seam_action = nullptr;  // the programs of two joined patches
   QAction* safe_palette_action;
+  QAction* tidy_view_action;   // the view's menu: the panel beside the view
+  QAction* show_view_action;   // the panel's menu: the view shown again
+  QAction* tidy_panel_action;  // the panel's menu: as tidy_view_action
   std::vector<QAction*> overlay_actions;  // checkable, named as the overlays
 
   // One more entry of the view's menu (and its shortcut, if any).
@@ -81,6 +85,7 @@ class Explorer : public QObject {
  private:
   void AddConstructionActions();
   void AddHistoryActions();
+  void AddWindowActions();
   void AddSeparator();  // between the menu's groups
   void Warn(const QString& title, const QString& text);
 

@@ -11,6 +11,7 @@
 #include "ControlPanel/ControlPanel.h"
 #include "Picture/StartFirst.h"
 #include "Picture/ViewGestures.h"
+#include "ViewFit.h"
 
 namespace {
 constexpr int kWheelNotch = 120;
@@ -119,6 +120,9 @@ void ViewInput::TurnBy(int alfa, int beta) {
 }
 
 void ViewInput::Zoom(QPointF pixel, double factor) {
-  if (const auto window = ZoomedWindow(panel_.Shown().view, pixel.x(), pixel.y(), factor))
+  const PictureView& view = panel_.Shown().view;
+  factor = BoundedZoomFactor(view.win_x2 - view.win_x1, FittedWidth(panel_), factor);
+  if (factor == 1) return;  // at the limit
+  if (const auto window = ZoomedWindow(view, pixel.x(), pixel.y(), factor))
     panel_.ShowWindow(window->x1, window->x2, window->y1);
 }

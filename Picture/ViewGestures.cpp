@@ -6,17 +6,28 @@
 #include "ProgramTable/PanelLimits.h"
 
 namespace {
-int ClampedAngle(long value) { return int(std::clamp<long>(value, kAngleMin, kAngleMax)); }
+
+constexpr long long kFullTurn = 360;
+
+int ClampedBeta(long long value) { return int(std::clamp<long long>(value, kAngleMin, kAngleMax)); }
+
+long long Degrees(double pixels) { return std::llround(pixels * kDegreesPerPixel); }
+
 }  // namespace
 
-// Right turns the horizontal angle up, down looks from higher up.
+int TurnedAlfa(int from, long long by) {
+  if (by == 0) return from;
+  long long alfa = ((from + by) % kFullTurn + kFullTurn) % kFullTurn;
+  if (!IsTurnAlfa(alfa)) alfa = ((alfa + (by > 0 ? 1 : -1)) % kFullTurn + kFullTurn) % kFullTurn;
+  return int(alfa);
+}
+
 Angles DraggedAngles(Angles pressed, double dx, double dy) {
-  return {ClampedAngle(pressed.alfa + std::lround(dx * kDegreesPerPixel)),
-          ClampedAngle(pressed.beta + std::lround(dy * kDegreesPerPixel))};
+  return {TurnedAlfa(pressed.alfa, -Degrees(dx)), ClampedBeta(pressed.beta + Degrees(dy))};
 }
 
 Angles KeyTurnedAngles(Angles now, int right, int up) {
-  return {ClampedAngle(long(now.alfa) + right), ClampedAngle(long(now.beta) + up)};
+  return {TurnedAlfa(now.alfa, -right), ClampedBeta(static_cast<long long>(now.beta) - up)};
 }
 
 std::optional<WindowEdges> ZoomedWindow(const PictureView& view, double px, double py,
@@ -26,4 +37,15 @@ std::optional<WindowEdges> ZoomedWindow(const PictureView& view, double px, doub
   const double y = (view.offset_y - py) / view.scale_y;
   return WindowEdges{x + (view.win_x1 - x) * factor, x + (view.win_x2 - x) * factor,
                      y + (view.win_y1 - y) * factor};
+}
+
+double BoundedZoomFactor(double width, double fitted_width, double factor) {
+  width = std::fabs(width);
+  if (!(width > 0) || !(fitted_width > 0)) return factor;
+  const double smallest = fitted_width / kZoomRangeAroundFit;
+  const double largest = fitted_width * kZoomRangeAroundFit;
+  const double zoomed = width * factor;
+  if (factor < 1 && zoomed < smallest) return std::min(1.0, smallest / width);
+  if (factor > 1 && zoomed > largest) return std::max(1.0, largest / width);
+  return factor;
 }

@@ -1,6 +1,7 @@
 #include "BasisPlot.h"
 
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -49,6 +50,38 @@ void BasisPlot::paintEvent(QPaintEvent*) {
   PaintPanel(painter, QRectF(half, 0, half, height()), false);
 }
 
+BasisPlot::Layout BasisPlot::LayoutOf(bool along_u) const {
+  constexpr qreal kGap = 10;  // between two names in a row
+  const QFontMetricsF metrics(font());
+  const qreal half = width() / 2.0;
+  const QRectF area(along_u ? 0 : half, 0, half, height());
+  const qreal line = metrics.height();
+  // The names, row by row, as wide as the panel lets them be.
+  Layout layout;
+  const qreal left = area.left() + kMargin, right = area.right() - 8;
+  qreal x = left;
+  int row = 0;
+  std::vector<std::pair<int, qreal>> places;
+  for (std::size_t k = 0; k < Curves(along_u).size(); ++k) {
+    const qreal width = metrics.horizontalAdvance(blends_.names[k]);
+    if (x > left && x + width > right) {
+      ++row;
+      x = left;
+    }
+    places.push_back({row, x});
+    x += width + kGap;
+  }
+  const int rows = places.empty() ? 0 : row + 1;
+  const qreal names_top = area.bottom() - 4 - rows * line;
+  layout.plot = QRectF(QPointF(left, area.top() + kMargin), QPointF(right, names_top - line - 2));
+  for (const qreal at : {layout.plot.left() - 4, layout.plot.right() - 4})
+    layout.axis_labels.push_back(QRectF(at, layout.plot.bottom() + 1, metrics.horizontalAdvance("0"), line));
+  for (std::size_t k = 0; k < places.size(); ++k)
+    layout.names.push_back(QRectF(places[k].second, names_top + places[k].first * line,
+                                  metrics.horizontalAdvance(blends_.names[k]), line));
+  return layout;
+}
+
 void BasisPlot::PaintPanel(QPainter& painter, const QRectF& area, bool along_u) const {
   const std::vector<std::vector<double>>& curves = Curves(along_u);
   // The range of the values, 0 included; the blends over 36 stay small.
@@ -57,7 +90,9 @@ void BasisPlot::PaintPanel(QPainter& painter, const QRectF& area, bool along_u) 
     for (double value : curve)
       if (std::isfinite(value)) low = std::min(low, value), high = std::max(high, value);
   if (high == low) high = low + 1;
-  const QRectF plot = area.adjusted(kMargin, kMargin, -8, -kMargin);
+  const Layout layout = LayoutOf(along_u);
+  const QRectF plot = layout.plot;
+  const int ascent = painter.fontMetrics().ascent();
   auto at = [&](double t, double value) {
     return QPointF(plot.left() + t * plot.width(),
                    plot.bottom() - (value - low) / (high - low) * plot.height());
@@ -69,8 +104,8 @@ void BasisPlot::PaintPanel(QPainter& painter, const QRectF& area, bool along_u) 
   const QString other = along_u ? QString("v = %1").arg(v_) : QString("u = %1").arg(u_);
   painter.drawText(area.adjusted(4, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                    QString("along %1 (%2)").arg(along_u ? "u" : "v", other));
-  painter.drawText(at(0, low) + QPointF(-4, 14), "0");
-  painter.drawText(at(1, low) + QPointF(-4, 14), "1");
+  painter.drawText(layout.axis_labels[0].topLeft() + QPointF(0, ascent), "0");
+  painter.drawText(layout.axis_labels[1].topLeft() + QPointF(0, ascent), "1");
   painter.drawText(QPointF(area.left() + 2, at(0, high).y() + 4), QString::number(high, 'g', 3));
   for (std::size_t k = 0; k < curves.size(); ++k) {
     const QColor color = kCurveColors[k % std::size(kCurveColors)];
@@ -88,8 +123,7 @@ void BasisPlot::PaintPanel(QPainter& painter, const QRectF& area, bool along_u) 
       pen_down = true;
     }
     painter.drawPath(path);
-    painter.drawText(QPointF(plot.left() + 4 + 62 * double(k % 4), plot.bottom() + 14 + 12 * double(k / 4)),
-                     blends_.names[k]);
+    painter.drawText(layout.names[k].topLeft() + QPointF(0, ascent), blends_.names[k]);
   }
   painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
   const double marker = Marker(along_u);

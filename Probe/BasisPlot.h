@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QWidget>
 
 #include <vector>
@@ -23,6 +24,16 @@ class BasisPlot : public QWidget {
     return along_u ? along_u_ : along_v_;
   }
   double Marker(bool along_u) const { return along_u ? u_ : v_; }
+
+  // Where the plot's texts stand in the widget as it is now: the axis
+  // labels under the plot ("0", "1"), and under them the curves' names,
+  // wrapped into rows that fit the panel (left half along u, right along v).
+  struct Layout {
+    QRectF plot;
+    std::vector<QRectF> axis_labels;
+    std::vector<QRectF> names;  // [function]
+  };
+  Layout LayoutOf(bool along_u) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

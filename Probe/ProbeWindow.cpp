@@ -10,19 +10,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "BasisPlot.h"
 #include "surfaces/Overlays.h"
 #include "ControlPanel/ControlPanel.h"
 #include "Picture/Inspect.h"
+#include "Picture/ReadableNumber.h"
+#include "surfaces/ShortestText.h"
 #include "ViewAdditions.h"
 
 namespace {
 
-QString Number(double value) { return QString::number(value, 'g', 10); }
+// Six digits and noise as 0 (largest: the largest magnitude beside it); the
+// exact values in the tooltips.
+QString Number(double value, double largest = 0) {
+  return QString::fromStdString(ReadableNumber(value, largest));
+}
 
-QString Vector(const TPoint3D& p) {
-  return QString("(%1, %2, %3)").arg(Number(p.x), Number(p.y), Number(p.z));
+QString Exact(double value) { return QString::fromStdString(ShortestText(value)); }
+
+double Largest(const TPoint3D& p) {
+  const double values[] = {p.x, p.y, p.z};
+  return LargestMagnitude(values);
+}
+
+QString Vector(const TPoint3D& p, double largest) {
+  return QString("(%1, %2, %3)").arg(Number(p.x, largest), Number(p.y, largest), Number(p.z, largest));
+}
+
+// A vector read on its own: its components against each other.
+QString Vector(const TPoint3D& p) { return Vector(p, Largest(p)); }
+
+QString ExactVector(const TPoint3D& p) {
+  return QString("(%1, %2, %3)").arg(Exact(p.x), Exact(p.y), Exact(p.z));
+}
+
+QTableWidgetItem* Cell(const QString& text, const QString& exact) {
+  auto* item = new QTableWidgetItem(text);
+  item->setToolTip(exact);
+  return item;
 }
 
 QSlider* ParameterSlider(QWidget* parent) {
@@ -51,11 +79,11 @@ ProbeWindow::ProbeWindow(TControl_Panel& panel, ViewAdditions& additions, QWidge
   Terms->setHorizontalHeaderLabels({"term", "coefficient", "vector"});
   Terms->horizontalHeader()->setStretchLastSection(true);
   Terms->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  // Wide enough for a coefficient of seventeen digits, set once: resizing to
+  // Wide enough for a coefficient of six digits, set once: resizing to
   // the contents on every slider step would cost the step its speed.
   Terms->setWordWrap(false);
   Terms->setColumnWidth(0, Terms->fontMetrics().horizontalAdvance("u-tangent(1,0) w=5.00") + 12);
-  Terms->setColumnWidth(1, Terms->fontMetrics().horizontalAdvance("-0.00000000000000000") + 12);
+  Terms->setColumnWidth(1, Terms->fontMetrics().horizontalAdvance("-0.000123456") + 12);
   Plot = new BasisPlot(*module.blends, this);
 
   auto* parameters = new QFormLayout;
@@ -106,22 +134,34 @@ void ProbeWindow::Update() {
   }
   if (shown_) {
     const ProbeResult& p = *shown_;
-    PointText->setText(
-        QString("u = %1, v = %2\nS = %3\nS_u = %4\nS_v = %5\nnormal = %6")
-            .arg(Number(spot.u), Number(spot.v), Vector(p.point), Vector(p.du), Vector(p.dv),
-                 p.normal_defined ? Vector(p.normal)
-                                  : QString("undefined: S_u x S_v vanishes here")));
+    const QString lines = "u = %1, v = %2\nS = %3\nS_u = %4\nS_v = %5\nnormal = %6";
+    const QString undefined("undefined: S_u x S_v vanishes here");
+    PointText->setText(lines.arg(Number(spot.u), Number(spot.v), Vector(p.point), Vector(p.du),
+                                 Vector(p.dv), p.normal_defined ? Vector(p.normal) : undefined));
+    PointText->setToolTip(lines.arg(Exact(spot.u), Exact(spot.v), ExactVector(p.point),
+                                    ExactVector(p.du), ExactVector(p.dv),
+                                    p.normal_defined ? ExactVector(p.normal) : undefined));
+    // Each column is one table: its numbers are read against each other.
+    const TPoint3D sum = SumOfTerms(p.terms);
+    std::vector<double> coefficients, components = {Largest(sum)};
+    for (const auto& term : p.terms) {
+      coefficients.push_back(term.coefficient);
+      components.push_back(Largest(term.vector));
+    }
+    const double largest_coefficient = LargestMagnitude(coefficients);
+    const double largest_component = LargestMagnitude(components);
     Terms->setRowCount(int(p.terms.size()) + 1);
-    auto set_row = [this](int row, const QString& label, const QString& coefficient,
-                          const TPoint3D& vector) {
+    auto set_row = [&](int row, const QString& label, std::optional<double> coefficient,
+                       const TPoint3D& vector) {
       Terms->setItem(row, 0, new QTableWidgetItem(label));
-      Terms->setItem(row, 1, new QTableWidgetItem(coefficient));
-      Terms->setItem(row, 2, new QTableWidgetItem(Vector(vector)));
+      Terms->setItem(row, 1, coefficient ? Cell(Number(*coefficient, largest_coefficient), Exact(*coefficient))
+                                         : new QTableWidgetItem(QString()));
+      Terms->setItem(row, 2, Cell(Vector(vector, largest_component), ExactVector(vector)));
     };
     for (std::size_t k = 0; k < p.terms.size(); ++k)
-      set_row(int(k), QString::fromStdString(p.terms[k].label), Number(p.terms[k].coefficient),
+      set_row(int(k), QString::fromStdString(p.terms[k].label), p.terms[k].coefficient,
               p.terms[k].vector);
-    set_row(int(p.terms.size()), "sum = S", "", SumOfTerms(p.terms));
+    set_row(int(p.terms.size()), "sum = S", std::nullopt, sum);
   }
   if (isVisible()) additions_.SetProbe(spot);
 }

@@ -6,8 +6,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "ControlPanel/ControlPanel.h"
 #include "Picture/Inspect.h"
+#include "Picture/ReadableNumber.h"
+#include "surfaces/ShortestText.h"
 #include "ViewAdditions.h"
 #include "surfaces/Overlays.h"
 
@@ -19,7 +23,12 @@ SeamWindow::SeamWindow(TControl_Panel& panel, ViewAdditions& additions, QWidget*
   Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   Table->verticalHeader()->hide();
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Every row shown whole: the table is as tall as its rows.
+  Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Table->setMinimumHeight(Table->horizontalHeader()->sizeHint().height() +
+                          Table->verticalHeader()->length() + 2 * Table->frameWidth());
   Verdict = new QLabel(this);
+  Verdict->setWordWrap(true);
   BreakJoin = new QCheckBox("Break the join", this);
   BreakJoin->setChecked(additions.JoinBroken());
   auto* layout = new QVBoxLayout(this);
@@ -39,11 +48,19 @@ void SeamWindow::Refresh() {
   const Outcome<SeamReport> seam = SeamOf(panel_.Program(), panel_.State());
   report_ = seam.value.value_or(SeamReport{});
   if (seam.fault) Table->clearContents();
+  // The table read as one: a jump below 1e-9 of its largest number is
+  // rounding noise, shown as the 0 it is; the exact value in the tooltip.
+  std::vector<double> all;
+  for (const SeamSample& s : report_.samples) all.insert(all.end(), {s.t, s.gap, s.d1_jump, s.d2_jump});
+  const double largest = LargestMagnitude(all);
   for (int row = 0; row < int(report_.samples.size()); ++row) {
     const SeamSample& s = report_.samples[std::size_t(row)];
     const double values[] = {s.t, s.gap, s.d1_jump, s.d2_jump};
-    for (int column = 0; column < 4; ++column)
-      Table->setItem(row, column, new QTableWidgetItem(QString::number(values[column], 'g', 6)));
+    for (int column = 0; column < 4; ++column) {
+      auto* item = new QTableWidgetItem(QString::fromStdString(ReadableNumber(values[column], largest)));
+      item->setToolTip(QString::fromStdString(ShortestText(values[column])));
+      Table->setItem(row, column, item);
+    }
   }
   Verdict->setText(seam.fault ? QString("No seam: %1").arg(QString::fromStdString(*seam.fault))
                               : QString("Continuity across the seam: %1 (a jump counts as zero "

@@ -88,12 +88,23 @@ class SceneReader {
     return true;
   }
 
+  // The horizontal angle, as far round as the view turns.
+  bool TurnAngle(const Json* value, const std::string& field, int& out) {
+    double number = 0;
+    if (!Number(value, field, number)) return false;
+    if (number != std::floor(number) || number < kTurnAlfaMin || number > kTurnAlfaMax ||
+        !IsTurnAlfa(static_cast<long long>(number)))
+      return Fail(field, std::string("not a whole number ") + kTurnAlfaRange);
+    out = int(number);
+    return true;
+  }
+
   bool ReadView(const Json* value, SceneView& view) {
     if (!value || !value->is_object()) return Fail("view", !value ? "missing" : "not an object");
     for (const auto& [key, member] : value->items())
       if (std::find(std::begin(kViewKeys), std::end(kViewKeys), key) == std::end(kViewKeys))
         return Fail("view." + EscapedUtf8(key), "not a key of the view");
-    return WholeNumber(Member(*value, "alfa"), "view.alfa", kAngleMin, kAngleMax, view.alfa) &&
+    return TurnAngle(Member(*value, "alfa"), "view.alfa", view.alfa) &&
            WholeNumber(Member(*value, "beta"), "view.beta", kAngleMin, kAngleMax, view.beta) &&
            Number(Member(*value, "x1"), "view.x1", view.x1) &&
            Number(Member(*value, "x2"), "view.x2", view.x2) &&

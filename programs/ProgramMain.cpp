@@ -12,6 +12,7 @@
 #include "Explore/Explorer.h"
 #include "Help/HelpKey.h"
 #include "Explore/SceneOfPanel.h"
+#include "Explore/WindowPlaces.h"
 #include "ProgramTable/ProgramTable.h"
 
 namespace {
@@ -25,17 +26,22 @@ const char* const kHelp =
     "                 (Start draws it; see docs/scenes.md)\n"
     "\n"
     "In the view window, once Start has drawn:\n"
-    "  drag with the left button   turn the view (about half a degree a pixel)\n"
+    "  drag with the left button   turn the surface with the hand (half a degree\n"
+    "                              a pixel), all the way round\n"
     "  wheel, + and -              zoom about the point under the cursor\n"
-    "  arrow keys                  turn by one degree\n"
+    "  arrow keys                  turn by one degree (also while the pointer\n"
+    "                              is over the view, with no click)\n"
+    "  F                           fit the whole picture into the window\n"
     "  Home                        the starting angles and window again\n"
     "  click on the surface        the probe at the nearest mesh point\n"
     "  right button                menu: Edit data (Ctrl+E), Open scene (Ctrl+O),\n"
     "                              Save scene (Ctrl+S), Export picture\n"
-    "                              (Ctrl+Shift+E), Reset view, Probe (Ctrl+P),\n"
+    "                              (Ctrl+Shift+E), Reset view, Fit, Probe (Ctrl+P),\n"
     "                              Seam inspector (Ctrl+J, joined patches),\n"
     "                              the overlays, the colour-blind-safe palette,\n"
-    "                              About this surface\n"
+    "                              Tidy windows, About this surface\n"
+    "In the control panel, the right button on its ground: Show view window\n"
+    "(after it was closed), Tidy windows (the panel beside the view).\n"
     "  F1                          this program's help\n";
 
 int Usage(const char* name, const char* problem) {
@@ -76,7 +82,11 @@ int ProgramMain(const char* name, int argc, char** argv) {
                       // nobody presses a key before the windows are up, and the first
                       // frame does not wait for them.
                       QTimer::singleShot(0, &panel, [&panel, program] {
-                        const auto open_help = AddHelpKey(program->name, {&panel, &panel.Draw3D()});
+                        const auto open_help =
+                            AddHelpKey(program->name, {&panel, &panel.Draw3D()},
+                                       [&panel](const QString& link) {
+                                         if (link == kShowViewLink) ShowViewWindow(panel);
+                                       });
                         auto* explorer = new Explorer(panel, *program);
                         explorer->AddAction("About this surface…", {}, open_help);
                       });

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "OverlayColors.h"
 #include "BlendFamilies.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
@@ -61,7 +62,7 @@ Layers LayersAt(const Corners& corners, double u, double v);
 // "layers": the three on an 11 x 11 grid, each in its colour.
 void DrawLayers(TDraw3D& view, const OverlayContext& context);
 inline constexpr ConstructionOverlay kOverlays[] = {{"layers", false, DrawLayers}};
-inline constexpr Rgb kLayerColors[3] = {{230, 159, 0}, {0, 158, 115}, {204, 121, 167}};
+inline constexpr Rgb kLayerColors[3] = {kOverlayViolet, kOverlayMagenta, kOverlayBrown};
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "OverlayColors.h"
 #include "BezierCubic.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
@@ -44,7 +45,7 @@ extern const BlendFamily kRationalBlends;
 // weight.
 void DrawGhost(TDraw3D& view, const OverlayContext& context);
 inline constexpr ConstructionOverlay kOverlays[] = {{"ghost", true, DrawGhost}};
-inline constexpr Rgb kGhostColor{190, 190, 190};
+inline constexpr Rgb kGhostColor = kOverlayGrey;
 inline constexpr Rgb kWeightLabelColor{0, 0, 0};
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "OverlayColors.h"
 #include "SurfaceModule.h"
 
 // Every overlay the module's picture can show, in drawing order: the
@@ -27,13 +28,13 @@ inline constexpr std::string_view kSeamOverlay = "seam";
 inline constexpr std::string_view kNetPointsOverlay = "net-points";
 
 // The common overlays' colours and sizes, for the tests.
-inline constexpr Rgb kNormalColor{0, 0, 0};
-inline constexpr Rgb kNetPointColor{0, 0, 0};
-inline constexpr Rgb kProbePointColor{0, 0, 0};
-inline constexpr Rgb kProbeDuColor{230, 159, 0};
-inline constexpr Rgb kProbeDvColor{204, 121, 167};
-inline constexpr Rgb kSeamFirstColor{230, 159, 0};
-inline constexpr Rgb kSeamSecondColor{0, 114, 178};
+inline constexpr Rgb kNormalColor = kOverlayGrey;
+inline constexpr Rgb kNetPointColor = kOverlayGrey;
+inline constexpr Rgb kProbePointColor = kOverlayGrey;
+inline constexpr Rgb kProbeDuColor = kOverlayMagenta;
+inline constexpr Rgb kProbeDvColor = kOverlayViolet;
+inline constexpr Rgb kSeamFirstColor = kOverlayViolet;
+inline constexpr Rgb kSeamSecondColor = kOverlayBrown;
 // Normals on a 5 x 5 grid of every patch, 6 % of the window's width long.
 inline constexpr int kNormalGrid = 5;
 inline constexpr double kNormalLength = 0.06;

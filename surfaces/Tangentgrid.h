@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "OverlayColors.h"
 #include "BezierCubic.h"
 #include "BlendFamilies.h"
 #include "Graph3d/Draw3D.h"
@@ -40,10 +41,10 @@ std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 std::vector<DataHandle> Handles(const SurfaceState& state);
 // The Bezier net of the same patch (see FergusonToBezier).
 void EquivalentBezierNet(const SurfaceState& state, BezierNet& net);
-// "bezier": that net, drawn orange.
+// "bezier": that net, drawn brown.
 void DrawBezierNet(TDraw3D& view, const OverlayContext& context);
 inline constexpr ConstructionOverlay kOverlays[] = {{"bezier", false, DrawBezierNet}};
-inline constexpr Rgb kBezierNetColor{230, 159, 0};
+inline constexpr Rgb kBezierNetColor = kOverlayBrown;
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,

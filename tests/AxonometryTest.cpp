@@ -123,3 +123,22 @@ TEST(ProjectionModesTest, CentralProjectMeetsThePlaneThroughTheOrigin) {
 }
 
 }  // namespace
+
+// Why the view steps over 90, 180 and 270 (and 360) when it turns: there the
+// reduced angle is a quarter turn, cos of it is rounding noise (6e-17), the
+// x axis's trace point lies 1.6e16 out, and the cosine c1 of the
+// construction comes out just beyond 1, so √(1 - c1²) is invalid.
+TEST(AxonometryTest, QuarterTurnsAreInvalidOperations) {
+  for (double A : {90.0, 180.0, 270.0, 360.0}) {
+    SCOPED_TRACE(A);
+    try {
+      ComputeAxonometry(A, 30);
+      ADD_FAILURE() << "drawn";
+    } catch (const FloatFault& fault) {
+      EXPECT_STREQ(fault.what(), kInvalidOperationText);
+    }
+    // A degree either side draws.
+    EXPECT_NO_THROW(ComputeAxonometry(A - 1, 30));
+  }
+  EXPECT_NO_THROW(ComputeAxonometry(359, 89));
+}

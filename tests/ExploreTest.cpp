@@ -86,14 +86,16 @@ class ExploreTest : public testing::Test {
 
 TEST_F(ExploreTest, ADragTurnsTheSpinEditsAndDrawsTheirPicture) {
   panel->Construction();
-  Drag({100, 100}, {160, 120});  // 60 pixels right, 20 down: 30 and 10 degrees
+  Drag({100, 100}, {40, 120});  // 60 pixels left, 20 down: 30 and 10 degrees
   EXPECT_EQ(panel->SpinEditAlfa->Value(), 50);
   EXPECT_EQ(panel->SpinEditBeta->Value(), 40);
   EXPECT_EQ(Picture(), StartPicture(50, 40));
-  Drag({100, 100}, {400, -300});  // far beyond the range
-  EXPECT_EQ(panel->SpinEditAlfa->Value(), 89);
+  // 300 pixels right turn 150 degrees back from 50, round past 0; the vertical
+  // angle stops at 1. The spin edit shows the angle as a typed one.
+  Drag({100, 100}, {400, -300});
+  EXPECT_EQ(panel->SpinEditAlfa->text(), "260");
   EXPECT_EQ(panel->SpinEditBeta->Value(), 1);
-  EXPECT_EQ(Picture(), StartPicture(89, 1));
+  EXPECT_EQ(Picture(), StartPicture(260, 1));
   EXPECT_TRUE(errors.empty());
 }
 
@@ -140,9 +142,10 @@ TEST_F(ExploreTest, KeysTurnByADegreeZoomAndHomeResets) {
   QTest::keyClick(View(), Qt::Key_Right);
   QTest::keyClick(View(), Qt::Key_Up);
   QTest::keyClick(View(), Qt::Key_Up);
-  EXPECT_EQ(panel->SpinEditAlfa->Value(), 21);
-  EXPECT_EQ(panel->SpinEditBeta->Value(), 32);
-  EXPECT_EQ(Picture(), StartPicture(21, 32));
+  // As drags: right turns the front right (the angle down), up tips it up.
+  EXPECT_EQ(panel->SpinEditAlfa->Value(), 19);
+  EXPECT_EQ(panel->SpinEditBeta->Value(), 28);
+  EXPECT_EQ(Picture(), StartPicture(19, 28));
   QTest::keyClick(View(), Qt::Key_Plus);
   EXPECT_NEAR(NumberIn(panel->EditX2) - NumberIn(panel->EditX1), 480, 1e-3);
   explorer->reset_view_action->trigger();  // Home
@@ -163,7 +166,7 @@ TEST_F(ExploreTest, AFaultingDragShowsOneErrorForTheWholeDrag) {
   EXPECT_TRUE(errors.empty());  // not while the button is down
   QTest::mouseRelease(View(), Qt::LeftButton, {}, {200, 100});
   EXPECT_EQ(errors, std::vector<QString>{kDivisionByZeroText});
-  EXPECT_EQ(panel->SpinEditAlfa->Value(), 70);
+  EXPECT_EQ(panel->SpinEditAlfa->Value(), 330);  // 50 degrees back from 20
 }
 
 TEST_F(ExploreTest, AClickWithoutMotionIsLeftToTheClickAction) {
@@ -262,7 +265,7 @@ TEST_F(ExploreTest, ASavedSceneOpensToTheSamePicture) {
   ASSERT_NE(Picture(), saved);
   explorer->open_scene_action->trigger();
   EXPECT_TRUE(warnings.empty());
-  EXPECT_EQ(panel->SpinEditAlfa->Value(), 40);
+  EXPECT_EQ(panel->SpinEditAlfa->Value(), 359);  // 20 back, over 0: a turned angle kept
   EXPECT_EQ(panel->Data()[0].At(1, 0).z, 0.1);
   EXPECT_EQ(explorer->Editor().Table("net")->item(1, 2)->text(), "0.10000000000000001");
   EXPECT_EQ(Picture(), saved);

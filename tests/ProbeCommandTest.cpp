@@ -154,7 +154,8 @@ TEST_F(OverlayCommandTest, OverlaysReachPngSvgAndObjByName) {
 TEST_F(OverlayCommandTest, ProbeOverlayMarksTheProbedPoint) {
   const CommandRun run = Surfshot({"fournet", "--probe", "0.5,0.5", "--overlay", "probe", "--calls", Path("f.calls")});
   ASSERT_EQ(run.exit_code, 0) << run.error.toStdString();
-  EXPECT_TRUE(Read("f.calls").contains("PenSegment 230 159 0 2 2 -3.75 7.5 120.546875 "));
+  // The S_u arrow, from the point, in its colour (magenta: 170 0 110).
+  EXPECT_TRUE(Read("f.calls").contains("PenSegment 170 0 110 2 2 -3.75 7.5 120.546875 "));
   EXPECT_EQ(Json(run)["point"].toArray()[2].toDouble(), 120.546875);
 }
 

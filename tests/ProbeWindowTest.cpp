@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -21,6 +24,7 @@
 #include "surfaces/BezierCubic.h"
 #include "surfaces/MeshPick.h"
 #include "Export/Snapshot.h"
+#include "surfaces/ShortestText.h"
 
 namespace {
 
@@ -257,6 +261,95 @@ TEST(OverlaySwitchTest, UnknownOverlayIsRefused) {
   EXPECT_FALSE(started.additions.SetOverlay("ghost", true));
   EXPECT_FALSE(started.additions.OverlayOn("ghost"));
   EXPECT_FALSE(started.additions.SetJoinBroken(true));
+}
+
+}  // namespace
+
+namespace {
+
+// Six digits, rounding noise as 0; the exact value in the tooltip.
+TEST(ReadableProbeTest, ThePointAndTheTermsShowSixDigitsAndNoiseAsZero) {
+  StartedPanel started("fournet");
+  ProbeWindow window(started.panel, started.additions);
+  // Each component of a vector's line as the %g of six digits prints it
+  // (the independent reading), or 0 where it is noise beside the largest.
+  auto six = [](double value, double largest) {
+    if (std::fabs(value) < 1e-9 * largest) return QString("0");
+    char printed[32];  // the C library's %g: ties to even, as the exact binary value says
+    std::snprintf(printed, sizeof printed, "%.6g", value);
+    QString text(printed);
+    return text.replace("e+0", "e").replace("e-0", "e-").replace("e+", "e");
+  };
+  auto line = [&six](const char* name, const TPoint3D& v) {
+    const double largest = std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+    return QString("%1 = (%2, %3, %4)").arg(name, six(v.x, largest), six(v.y, largest), six(v.z, largest));
+  };
+  for (const auto& [u, v] : {std::pair(0.3, 0.7), std::pair(0.5, 0.5), std::pair(0.0, 0.0), std::pair(1.0, 0.5)}) {
+    window.ShowAt(0, u, v);
+    ASSERT_TRUE(window.Shown());
+    const ProbeResult& p = *window.Shown();
+    for (const auto& [name, vector] : {std::pair("S", p.point), std::pair("S_u", p.du), std::pair("S_v", p.dv)}) {
+      EXPECT_TRUE(window.PointText->text().contains(line(name, vector)))
+          << line(name, vector).toStdString() << " in " << window.PointText->text().toStdString();
+      EXPECT_TRUE(window.PointText->toolTip().contains(QString::fromStdString(ShortestText(vector.y))));
+    }
+    for (int row = 0; row + 1 < window.Terms->rowCount(); ++row) {
+      const double coefficient = p.terms[std::size_t(row)].coefficient;
+      EXPECT_EQ(window.Terms->item(row, 1)->toolTip(), QString::fromStdString(ShortestText(coefficient)));
+      EXPECT_LE(window.Terms->item(row, 1)->text().size(), 12);  // "-1.23457e-10" at most
+    }
+  }
+}
+
+// The seam of netjoin's smooth join jumps by rounding noise only: the
+// table shows 0 where the exact value (in the tooltip) is such noise, and
+// every row is shown whole.
+TEST(ReadableSeamTest, NoiseIsShownAsZeroAndEveryRowIsSeen) {
+  StartedPanel started("netjoin");
+  SeamWindow window(started.panel, started.additions);
+  window.show();
+  const SeamReport report = InspectSeam(started.record.module, started.panel.State());
+  int noise = 0;
+  for (int row = 0; row < window.Table->rowCount(); ++row) {
+    const double jump = report.samples[std::size_t(row)].d1_jump;
+    const QTableWidgetItem* item = window.Table->item(row, 2);
+    EXPECT_EQ(item->toolTip(), QString::fromStdString(ShortestText(jump)));
+    if (jump != 0 && jump < 1e-9) {
+      ++noise;
+      EXPECT_EQ(item->text(), "0");
+    }
+  }
+  const QRect last = window.Table->visualItemRect(window.Table->item(window.Table->rowCount() - 1, 0));
+  EXPECT_LE(last.bottom(), window.Table->viewport()->height()) << "the last row is cut off";
+  EXPECT_GT(noise, 0);  // the case the rule is for is met
+}
+
+}  // namespace
+
+namespace {
+
+// The basis plot's legend: no name over another or over an axis label, and
+// none cut off by the widget's edge, for every program's blends.
+TEST(BasisPlotLegendTest, NoNameOverlapsAnotherOrIsCutOff) {
+  for (const ProgramRecord& program : AllPrograms()) {
+    StartedPanel started(std::string(program.name).c_str());
+    ProbeWindow window(started.panel, started.additions);
+    window.ShowAt(0, 0.5, 0.5);
+    for (bool along_u : {true, false}) {
+      SCOPED_TRACE(std::string(program.name) + (along_u ? " along u" : " along v"));
+      const BasisPlot::Layout layout = window.Plot->LayoutOf(along_u);
+      ASSERT_EQ(layout.names.size(), window.Plot->Curves(along_u).size());
+      EXPECT_GT(layout.plot.height(), 50);
+      const QRectF widget(window.Plot->rect());
+      std::vector<QRectF> texts = layout.names;
+      texts.insert(texts.end(), layout.axis_labels.begin(), layout.axis_labels.end());
+      for (std::size_t a = 0; a < texts.size(); ++a) {
+        EXPECT_TRUE(widget.contains(texts[a])) << a;
+        EXPECT_FALSE(texts[a].intersects(layout.plot.adjusted(0, 0, 0, -1)) && a < layout.names.size()) << a;
+        for (std::size_t b = a + 1; b < texts.size(); ++b) EXPECT_FALSE(texts[a].intersects(texts[b])) << a << " " << b;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -112,9 +112,23 @@ const BadScene kBadScenes[] = {
     {"UnknownViewKey", "fournet",
      Fournet(R"("view": {"alfa": 20, "beta": 30, "x1": -3, "x2": 3, "y1": -2, "y2": 4})"),
      "view.y2: not a key of the view"},
-    {"AngleOutOfRange", "fournet",
+    {"AngleOnAnAxis", "fournet",
      Fournet(R"("view": {"alfa": 90, "beta": 30, "x1": -3, "x2": 3, "y1": -2})"),
-     "view.alfa: not a whole number from 1 to 89"},
+     "view.alfa: not a whole number from 1 to 359 but 90, 180 and 270"},
+    {"AngleOnTheOtherAxis", "fournet",
+     Fournet(R"("view": {"alfa": 270, "beta": 30, "x1": -3, "x2": 3, "y1": -2})"),
+     "view.alfa: not a whole number from 1 to 359 but 90, 180 and 270"},
+    {"AngleZero", "fournet", Fournet(R"("view": {"alfa": 0, "beta": 30, "x1": -3, "x2": 3, "y1": -2})"),
+     "view.alfa: not a whole number from 1 to 359 but 90, 180 and 270"},
+    {"AngleAFullTurn", "fournet",
+     Fournet(R"("view": {"alfa": 360, "beta": 30, "x1": -3, "x2": 3, "y1": -2})"),
+     "view.alfa: not a whole number from 1 to 359 but 90, 180 and 270"},
+    {"AngleFarBeyond", "fournet",
+     Fournet(R"("view": {"alfa": 1e300, "beta": 30, "x1": -3, "x2": 3, "y1": -2})"),
+     "view.alfa: not a whole number from 1 to 359 but 90, 180 and 270"},
+    {"VerticalAngleOutOfRange", "fournet",
+     Fournet(R"("view": {"alfa": 20, "beta": 90, "x1": -3, "x2": 3, "y1": -2})"),
+     "view.beta: not a whole number from 1 to 89"},
     {"AngleNotWhole", "fournet",
      Fournet(R"("view": {"alfa": 20.5, "beta": 30, "x1": -3, "x2": 3, "y1": -2})"),
      "view.alfa: not a whole number"},
@@ -363,6 +377,26 @@ TEST(SceneFuzzTest, MutatedScenesAreReadOrRefusedCleanly) {
   }
   EXPECT_GT(read, 100);  // both outcomes were exercised
   EXPECT_GT(refused, kScenes / 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The view turns all the way round: a scene keeps every horizontal angle it
+// can turn to, and gives it back as saved.
+TEST(SceneTurnTest, KeepsEveryHorizontalAngleTheViewTurnsTo) {
+  for (int alfa : {1, 89, 91, 135, 179, 181, 269, 271, 359}) {
+    const QByteArray view = QByteArray(R"("view": {"alfa": )") + QByteArray::number(alfa) +
+                            R"(, "beta": 30, "x1": -3, "x2": 3, "y1": -2})";
+    QString error;
+    const std::optional<Scene> read = ParseScene(Fournet(view.constData()), *FindProgram("fournet"), &error);
+    ASSERT_TRUE(read) << alfa << ": " << error.toStdString();
+    EXPECT_EQ(read->view.alfa, alfa);
+    const std::optional<Scene> again = ParseScene(SceneJson(*read), *FindProgram("fournet"), &error);
+    ASSERT_TRUE(again) << error.toStdString();
+    EXPECT_EQ(again->view.alfa, alfa);
+  }
 }
 
 }  // namespace

@@ -97,23 +97,28 @@ std::optional<UsageProblem> ReadConstruction(const std::string& name, const char
 }
 
 // The scene the command draws: its view and data under the options, which
-// are typed over it as into the panel. A scene holds what the spin edits
-// hold: whole angles from 1 to 89 and weights from 0 to 500.
+// are typed over it as into the panel. A scene holds what the panel can
+// show: the horizontal angle as far round as the view turns it, the
+// vertical one from 1 to 89, whole weights from 0 to 500.
 std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command) {
   SnapshotInput& input = command.input;
-  auto angle = [](const std::optional<QString>& text, const char* option, int& out) -> std::optional<UsageProblem> {
+  auto angle = [](const std::optional<QString>& text, const char* option, bool turns,
+                  int& out) -> std::optional<UsageProblem> {
     if (!text) return std::nullopt;
     const std::optional<int> value = TextToWholeNumber(text->toStdString());
-    if (!value || *value < kAngleMin || *value > kAngleMax)
-      return Problem(std::string(option) + " " + text->toStdString() + ": a scene takes whole degrees from " +
-                     std::to_string(kAngleMin) + " to " + std::to_string(kAngleMax));
+    const bool fits = value && (turns ? IsTurnAlfa(*value) : *value >= kAngleMin && *value <= kAngleMax);
+    if (!fits)
+      return Problem(std::string(option) + " " + text->toStdString() + ": a scene takes " +
+                     (turns ? std::string("whole degrees ") + kTurnAlfaRange
+                            : "whole degrees from " + std::to_string(kAngleMin) + " to " +
+                                  std::to_string(kAngleMax)));
     out = *value;
     return std::nullopt;
   };
   const bool saves = !command.save_scene.isEmpty();
   if (saves) {
-    if (auto problem = angle(input.alfa, "--alfa", scene.view.alfa)) return problem;
-    if (auto problem = angle(input.beta, "--beta", scene.view.beta)) return problem;
+    if (auto problem = angle(input.alfa, "--alfa", true, scene.view.alfa)) return problem;
+    if (auto problem = angle(input.beta, "--beta", false, scene.view.beta)) return problem;
   }
   if (input.x1) scene.view.x1 = TextToFloat(input.x1->toStdString());
   if (input.x2) scene.view.x2 = TextToFloat(input.x2->toStdString());

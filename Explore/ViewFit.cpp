@@ -1,0 +1,16 @@
+#include "ViewFit.h"
+
+#include "ControlPanel/ControlPanel.h"
+#include "Picture/FitWindow.h"
+
+bool FitView(TControl_Panel& panel) {
+  if (!panel.Started()) return false;
+  const std::optional<WindowEdges> fitted = FittedWindow(panel.Shown());
+  if (!fitted) return false;
+  return panel.ShowWindow(fitted->x1, fitted->x2, fitted->y1, true);
+}
+
+double FittedWidth(const TControl_Panel& panel) {
+  const std::optional<WindowEdges> fitted = FittedWindow(panel.Shown());
+  return fitted ? fitted->x2 - fitted->x1 : 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "ProgramTable/ProgramTable.h"
+#include "ViewState.h"
+
+// One line beneath a fault's own text: what in the state or the view caused
+// it and how to go on. `fault` is the fault's text (FloatFault's), `started`
+// whether Start has read the panel yet; state and view are those the faulty
+// picture was drawn from.
+std::string FaultAdvice(const std::string& fault, const ProgramRecord& program,
+                        const SurfaceState& state, const ViewState& view, bool started);

@@ -1,0 +1,32 @@
+#include "FitWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Graph3d/Axonometry.h"
+#include "Graph3d/ViewImageSize.h"
+
+std::optional<WindowEdges> FittedWindow(const Picture& picture) {
+  const TAxonMatrix& matrix = picture.view.axon_matrix;
+  double u_min = INFINITY, u_max = -INFINITY, v_min = INFINITY, v_max = -INFINITY;
+  for (const DrawCall& call : picture.calls)
+    for (const TPoint3D& point : call.points) {
+      const PicturePoint p = ProjectPoint(matrix, point);
+      if (!std::isfinite(p.u) || !std::isfinite(p.v)) continue;
+      u_min = std::min(u_min, p.u);
+      u_max = std::max(u_max, p.u);
+      v_min = std::min(v_min, p.v);
+      v_max = std::max(v_max, p.v);
+    }
+  if (u_min > u_max) return std::nullopt;
+  constexpr double kAspect = double(kViewImageHeight) / kViewImageWidth;  // height per width
+  double width = std::max(u_max - u_min, (v_max - v_min) / kAspect) * (1 + 2 * kFitMargin);
+  if (!(width > 0)) width = std::max({1.0, std::fabs(u_min), std::fabs(v_min)});  // one point
+  const double height = width * kAspect;
+  const double u_mid = u_min / 2 + u_max / 2, v_mid = v_min / 2 + v_max / 2;
+  const WindowEdges edges{u_mid - width / 2, u_mid + width / 2, v_mid - height / 2};
+  if (!std::isfinite(edges.x1) || !std::isfinite(edges.x2) || !std::isfinite(edges.y1) ||
+      !(edges.x2 > edges.x1))
+    return std::nullopt;
+  return edges;
+}

@@ -1,0 +1,73 @@
+// Every overlay is readable on the white image and told apart from the
+// picture's own lines, in both palettes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Picture/PanelInput.h"
+#include "Picture/Picture.h"
+#include "surfaces/Overlays.h"
+
+namespace {
+
+// WCAG's contrast ratio against white, from the sRGB relative luminance.
+double ContrastOnWhite(Rgb c) {
+  auto linear = [](int channel) {
+    const double s = channel / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+  return 1.05 / (luminance + 0.05);
+}
+
+double Distance(Rgb a, Rgb b) {
+  return std::hypot(a.red - b.red, a.green - b.green, a.blue - b.blue);
+}
+
+constexpr double kReadableContrast = 3;  // WCAG's least for lines and marks
+constexpr double kApart = 80;            // RGB distance from every line of the picture's own
+
+Picture Drawn(const ProgramRecord& program, std::vector<std::string> overlays, Palette palette) {
+  ViewState view = ReadView(StartInput(program));
+  view.construction.overlays = std::move(overlays);
+  view.construction.palette = palette;
+  view.construction.probe = ProbeSpot{0, 0.5, 0.5};
+  return DrawPicture(program, ReadState(program, StartInput(program), program.module.BuiltInData()),
+                     view, nullptr);
+}
+
+TEST(OverlayColourTest, EveryOverlayIsReadableOnWhiteAndApartFromThePicturesOwnLines) {
+  for (const ProgramRecord& program : AllPrograms())
+    for (Palette palette : {Palette::kDefault, Palette::kSafe}) {
+      const Picture bare = Drawn(program, {}, palette);
+      std::set<std::string> own_groups;
+      std::vector<Rgb> own_colours;
+      for (const DrawCall& call : bare.calls) {
+        own_groups.insert(call.group);
+        own_colours.push_back(call.color);
+      }
+      for (const ConstructionOverlay* overlay : OverlaysOf(program.module)) {
+        const std::string name = overlay->name;
+        if (name == "net points" || name == "normals") continue;  // black marks: black is no mesh colour
+        SCOPED_TRACE(std::string(program.name) + " " + name +
+                     (palette == Palette::kSafe ? " (safe)" : ""));
+        const Picture picture = Drawn(program, {name}, palette);
+        std::set<std::tuple<int, int, int>> checked;
+        for (const DrawCall& call : picture.calls) {
+          if (own_groups.count(call.group)) continue;
+          if (!checked.insert({call.color.red, call.color.green, call.color.blue}).second) continue;
+          EXPECT_GE(ContrastOnWhite(call.color), kReadableContrast)
+              << int(call.color.red) << "," << int(call.color.green) << "," << int(call.color.blue);
+          for (Rgb own : own_colours)
+            EXPECT_GE(Distance(call.color, own), kApart)
+                << int(call.color.red) << "," << int(call.color.green) << "," << int(call.color.blue)
+                << " near " << int(own.red) << "," << int(own.green) << "," << int(own.blue);
+        }
+      }
+    }
+}
+
+}  // namespace
