@@ -69,11 +69,11 @@ PointGrid Resampled(const PointGrid& grid, int rows, int columns) {
 
 double TypedCoordinate(double value, int decimals) {
   if (!std::isfinite(value)) return value;
+  // A double has at most 309 digits before the point.
+  constexpr int kMaxDecimals = 20;
+  char text[400];
   const locale_t was = ::uselocale(CLocale());
-  const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
-  std::string text(std::size_t(length) + 1, '\0');
-  std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+  std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, kMaxDecimals), value);
   ::uselocale(was);
-  text.resize(std::size_t(length));
   return CellNumber(text).value_or(value);
 }

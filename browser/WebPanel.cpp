@@ -12,7 +12,8 @@
 
 namespace {
 constexpr Rgb kWhite{255, 255, 255};
-// The significant digits the desktop view's zoom types into a window edit.
+// A zoomed edge's significant digits: the page's edits are wide enough for
+// six (the desktop's narrow ones show as many as fit).
 constexpr int kZoomedEdgeDigits = 6;
 }  // namespace
 
@@ -142,16 +143,22 @@ void WebPanel::Redraw() {
 void WebPanel::TurnTo(int alfa, int beta) {
   BeginAction();
   const int old_alfa = Alfa(), old_beta = Beta();
-  const SpinRange range = RangeOf(kFieldAlfa);
-  TextAt(kFieldAlfa) = std::to_string(std::clamp(alfa, range.min, range.max));
+  // The view turns all the way round: the horizontal angle is shown as a
+  // typed one is, beyond the arrows' range, as the desktop panel shows it.
+  const SpinRange range = RangeOf(kFieldBeta);
+  TextAt(kFieldAlfa) = std::to_string(alfa);
   TextAt(kFieldBeta) = std::to_string(std::clamp(beta, range.min, range.max));
   if (Alfa() != old_alfa || Beta() != old_beta) ChangeView();
 }
 
 void WebPanel::ShowWindow(double x1, double x2, double y1) {
   BeginAction();
-  input_.x1 = GeneralText(x1, kZoomedEdgeDigits);
-  input_.x2 = GeneralText(x2, kZoomedEdgeDigits);
+  const std::string x1_text = GeneralText(x1, kZoomedEdgeDigits);
+  const std::string x2_text = GeneralText(x2, kZoomedEdgeDigits);
+  // Edges the edits cannot show apart change nothing, as on the desktop.
+  if (!(TextToFloat(x1_text) < TextToFloat(x2_text))) return;
+  input_.x1 = x1_text;
+  input_.x2 = x2_text;
   input_.y1 = GeneralText(y1, kZoomedEdgeDigits);
   SetY2();
   ChangeView();

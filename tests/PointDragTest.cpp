@@ -147,7 +147,7 @@ TEST_F(PointDragTest, ADragWhoseReleaseNeverCameEndsAtTheNextPress) {
   Send(QEvent::MouseMove, at + QPoint(0, 20), Qt::NoButton, Qt::LeftButton, {});
   const SurfaceData moved = panel->Data();
   Drag({3, 3}, {63, 3});  // turns: the held point is let go first
-  EXPECT_EQ(panel->SpinEditAlfa->Value(), 50);
+  EXPECT_EQ(panel->SpinEditAlfa->Value(), 350);  // 30 degrees with the hand, from 20
   EXPECT_FALSE(explorer->Additions().Picked());
   explorer->undo_action->trigger();
   EXPECT_EQ(panel->Data()[0].points, program->module.BuiltInData()[0].points);
@@ -167,7 +167,7 @@ TEST_F(PointDragTest, APressAwayFromThePointsStillProbesOrTurns) {
   QTest::mouseClick(View(), Qt::LeftButton, {}, at);
   EXPECT_TRUE(explorer->Probe().isVisible());
   Drag({3, 3}, {63, 23});  // empty ground: 60 right and 20 down turn by 30 and 10
-  EXPECT_EQ(panel->SpinEditAlfa->Value(), 50);
+  EXPECT_EQ(panel->SpinEditAlfa->Value(), 350);  // with the hand: from 20 down past 0
   EXPECT_EQ(panel->SpinEditBeta->Value(), 40);
   EXPECT_EQ(panel->Data()[0].points, program->module.BuiltInData()[0].points);
 }
