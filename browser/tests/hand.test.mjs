@@ -237,7 +237,7 @@ test('a wheel notch zooms as the core does about that pixel, the renderer\'s pic
   // Arrows and Home on the focused picture.
   await page.focus('canvas');
   await page.keyboard.press('ArrowLeft');
-  assert.equal((await Fields(page)).alfa, '19');
+  assert.equal((await Fields(page)).alfa, '21');  // as a short drag left: the front turns left
   await page.keyboard.press('Home');
   assert.deepEqual(Only(await Fields(page)), CoreTexts('anynet', () => {}));
   await page.close();
