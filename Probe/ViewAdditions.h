@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Picture/ViewState.h"
+#include "Picture/ConstructionChoices.h"
 
 class TControl_Panel;
 
@@ -20,20 +20,22 @@ class ViewAdditions {
   // Turns the named overlay on or off; false (nothing changes) for a name
   // the program does not have.
   bool SetOverlay(std::string_view name, bool on);
-  bool OverlayOn(std::string_view name) const;
+  bool OverlayOn(std::string_view name) const { return choices_.OverlayOn(name); }
   // Where the probe overlay marks the point; nothing: no mark.
   void SetProbe(std::optional<ProbeSpot> spot);
-  const std::optional<ProbeSpot>& Probe() const { return construction_.probe; }
+  const std::optional<ProbeSpot>& Probe() const { return choices_.Probe(); }
   // The data point marked as taken by hand; nothing: no mark.
   void SetPicked(std::optional<DataCell> cell);
-  const std::optional<DataCell>& Picked() const { return construction_.picked; }
+  const std::optional<DataCell>& Picked() const { return choices_.Picked(); }
   void SetPalette(Palette palette);
   // Breaks or restores a joined program's join; false for a program of one patch.
   bool SetJoinBroken(bool broken);
-  bool JoinBroken() const { return join_broken_; }
+  bool JoinBroken() const { return choices_.JoinBroken(); }
 
  private:
+  // Redraws a started picture when the change shows in it.
+  void RedrawIf(bool changed);
+
   TControl_Panel& panel_;
-  Construction construction_;
-  bool join_broken_ = false;
+  ConstructionChoices choices_;
 };

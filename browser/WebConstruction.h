@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Picture/ViewState.h"
+#include "Picture/ConstructionChoices.h"
 #include "WebPanel.h"
 
 // What the page's view shows beyond the panel's picture, on request, as the
@@ -12,16 +12,16 @@
 // picture the panel draws (Amend); each change redraws a started picture.
 class WebConstruction {
  public:
-  explicit WebConstruction(WebPanel& panel) : panel_(panel) {}
+  explicit WebConstruction(WebPanel& panel) : panel_(panel), choices_(panel.Program().module) {}
   WebConstruction(const WebConstruction&) = delete;
   WebConstruction& operator=(const WebConstruction&) = delete;
 
-  void Amend(SurfaceState& state, ViewState& view) const;
+  void Amend(SurfaceState& state, ViewState& view) const { choices_.Amend(state, view); }
 
   // Turns the named overlay on or off; false (nothing changes) for a name
   // the program does not have.
   bool SetOverlay(std::string_view name, bool on);
-  bool OverlayOn(std::string_view name) const;
+  bool OverlayOn(std::string_view name) const { return choices_.OverlayOn(name); }
   // Where the probe overlay marks the point; nothing: no mark.
   void SetProbe(std::optional<ProbeSpot> spot);
   void SetPalette(Palette palette);
@@ -29,7 +29,9 @@ class WebConstruction {
   bool SetJoinBroken(bool broken);
 
  private:
+  // Redraws a started picture when the change shows in it.
+  void RedrawIf(bool changed);
+
   WebPanel& panel_;
-  Construction construction_;
-  bool join_broken_ = false;
+  ConstructionChoices choices_;
 };

@@ -21,17 +21,8 @@
     'rgb(230,159,0)', 'rgb(86,180,233)'];
   const kPlotWidth = 520, kPlotHeight = 200, kPlotMargin = 28, kSamples = 101;
 
-  function element(tag, attributes, ...children) {
-    const node = document.createElement(tag);
-    for (const [key, value] of Object.entries(attributes || {})) {
-      if (value === false || value === undefined) continue;
-      if (key === 'class') node.className = value;
-      else if (key.startsWith('on')) node.addEventListener(key.slice(2), value);
-      else node.setAttribute(key, value === true ? '' : value);
-    }
-    for (const child of children) node.append(child);
-    return node;
-  }
+  const { element } = window.SurfacesDom;
+
 
   // A number as printf's %g writes it with six significant digits.
   function Short(value) {

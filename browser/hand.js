@@ -12,17 +12,8 @@
   const kChanged = 1, kStartFirst = 2, kClick = 3;
   const kAxes = ['x', 'y', 'z'];
 
-  function element(tag, attributes, ...children) {
-    const node = document.createElement(tag);
-    for (const [key, value] of Object.entries(attributes || {})) {
-      if (value === false || value === undefined) continue;
-      if (key === 'class') node.className = value;
-      else if (key.startsWith('on')) node.addEventListener(key.slice(2), value);
-      else node.setAttribute(key, value === true ? '' : value);
-    }
-    for (const child of children) node.append(child);
-    return node;
-  }
+  const { element } = window.SurfacesDom;
+
 
   function HandCore(m) {
     return {

@@ -14,17 +14,8 @@
 
   const kinds = window.surfacePrograms || [];
 
-  function element(tag, attributes, ...children) {
-    const node = document.createElement(tag);
-    for (const [key, value] of Object.entries(attributes || {})) {
-      if (value === false || value === undefined) continue;
-      if (key === 'class') node.className = value;
-      else if (key.startsWith('on')) node.addEventListener(key.slice(2), value);
-      else node.setAttribute(key, value === true ? '' : value);
-    }
-    for (const child of children) node.append(child);
-    return node;
-  }
+  const { element } = window.SurfacesDom;
+
 
   function ProgramName(list) {
     const asked = new URLSearchParams(location.search).get('program');

@@ -6,17 +6,8 @@
 'use strict';
 
 (function () {
-  function element(tag, attributes, ...children) {
-    const node = document.createElement(tag);
-    for (const [key, value] of Object.entries(attributes || {})) {
-      if (value === false || value === undefined) continue;
-      if (key === 'class') node.className = value;
-      else if (key.startsWith('on')) node.addEventListener(key.slice(2), value);
-      else node.setAttribute(key, value === true ? '' : value);
-    }
-    for (const child of children) node.append(child);
-    return node;
-  }
+  const { element } = window.SurfacesDom;
+
 
   // A scene's address from ?scene=: relative, or on this page's own site.
   // Another site's is refused: a link must not make the page fetch from
