@@ -1,7 +1,7 @@
 // Each program under a long run of random use, offscreen, from a fixed seed:
 // drags, wheel bursts to the zoom's bounds, keys, the menu's actions (scenes
 // and pictures to good files, a FIFO and missing folders), and data cells
-// given extreme texts. The event loop keeps turning, the resident memory
+// given extreme texts. The event loop keeps turning, the memory in use
 // settles, and afterwards Home and Start draw the start picture again.
 #include <QAction>
 #include <QApplication>
@@ -13,13 +13,11 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <malloc.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -31,23 +29,24 @@
 #include "Explore/Explorer.h"
 #include "Probe/ProbeWindow.h"
 #include "Probe/SeamWindow.h"
+#include "ProgramTable/PanelLimits.h"
 #include "ProgramPrinter.h"
 #include "RasterHelpers.h"
 
 namespace {
 
 constexpr int kEvents = 10000;
-constexpr int kMemorySamples = 20;  // one after each twentieth of the run
-// What the resident memory may still grow over the second half of the run:
-// room for allocator and cache churn, far below what a leak of a kilobyte
-// an event would add (5 MB).
-constexpr long kSettledBytes = 2 << 20;
+constexpr int kLoopChecks = 20;  // one after each twentieth of the run
+// What the memory in use may still grow over the second half of the run,
+// measured in the same settled state at both ends: room for Qt's caches (up
+// to 75 kB over 60 runs), below what a leak of 50 bytes a redraw would add.
+constexpr long kSettledBytes = 192 << 10;
 
-long ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return resident * ::sysconf(_SC_PAGESIZE);
+// The bytes the program has allocated and not freed. Not the resident size:
+// that keeps the high-water mark of every large net the run passed through.
+long BytesInUse() {
+  const struct mallinfo2 heap = ::mallinfo2();
+  return long(heap.uordblks + heap.hblkhd);
 }
 
 const char* const kCellTexts[] = {"1e308", "-1e308", "1e999", "-1e999", "1e-400", "nan", "inf", "",
@@ -99,6 +98,29 @@ class Soak {
     explorer_->Editor().findChild<QPushButton*>()->click();  // Reset to the built-in data
   }
 
+  // Every window the menus open made once, so that a window first opened
+  // late in the run is not taken for growth.
+  void UseEveryAction() {
+    for (QAction* action : Actions()) action->trigger();
+  }
+
+  // The start's data and view, the probe's table of terms for them, and an
+  // undo history full of the same small steps, whatever the run had put in
+  // them: a state to compare the memory in use in.
+  void Settle() {
+    UndoTheData();
+    explorer_->reset_view_action->trigger();  // Home
+    panel_->Start_Button->click();
+    explorer_->probe_action->trigger();
+    explorer_->Probe().close();
+    const QString first_table = QString::fromStdString(panel_->Data().front().name);
+    QTableWidgetItem* cell = explorer_->Editor().Table(first_table)->item(0, 0);
+    const QString built_in = cell->text();
+    for (int step = 0; step < kHistorySteps; ++step) cell->setText(step % 2 ? built_in : built_in + "1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+
   int Warnings() const { return warnings_; }
   int Errors() const { return errors_; }
 
@@ -131,13 +153,18 @@ class Soak {
     QTest::keyClick(View(), keys[random() % std::size(keys)]);
   }
 
-  void Action(std::mt19937& random) {
+  std::vector<QAction*> Actions() const {
     std::vector<QAction*> actions = {explorer_->edit_data_action,   explorer_->open_scene_action,
                                      explorer_->save_scene_action,  explorer_->export_picture_action,
                                      explorer_->reset_view_action,  explorer_->probe_action,
                                      explorer_->safe_palette_action};
     if (explorer_->seam_action) actions.push_back(explorer_->seam_action);
     actions.insert(actions.end(), explorer_->overlay_actions.begin(), explorer_->overlay_actions.end());
+    return actions;
+  }
+
+  void Action(std::mt19937& random) {
+    const std::vector<QAction*> actions = Actions();
     actions[random() % actions.size()]->trigger();
   }
 
@@ -184,24 +211,27 @@ TEST_P(SoakTest, TenThousandRandomEventsLeaveTheProgramWhole) {
   QObject::connect(&heartbeat, &QTimer::timeout, [&turns] { ++turns; });
   heartbeat.start(0);
   std::mt19937 random(20261216);
-  std::vector<long> resident;
+  soak.UseEveryAction();
+  long middle = 0;
   for (int k = 1; k <= kEvents; ++k) {
     soak.RandomEvent(random);
-    if (k % (kEvents / kMemorySamples) == 0) {
+    if (k % (kEvents / kLoopChecks) == 0) {
       const int turns_before = turns;
       QCoreApplication::processEvents();
       ASSERT_GT(turns, turns_before) << "the event loop stopped turning after event " << k;
-      resident.push_back(ResidentBytes());
+    }
+    if (k == kEvents / 2) {
+      soak.Settle();
+      middle = BytesInUse();
     }
   }
-  const long middle = resident[resident.size() / 2 - 1];
-  const long last_half_peak = *std::max_element(resident.begin() + long(resident.size() / 2), resident.end());
-  EXPECT_LE(last_half_peak - middle, kSettledBytes)
-      << "resident memory grew from " << middle << " to " << last_half_peak << " bytes over the last half";
+  soak.Settle();
+  const long last = BytesInUse();
+  EXPECT_LE(last - middle, kSettledBytes)
+      << "the memory in use grew from " << middle << " to " << last << " bytes over the last half";
   EXPECT_GT(soak.Warnings(), 0);  // the FIFO and the missing folder were refused, not waited for
   EXPECT_GT(soak.Errors(), 0);    // the zoom reached windows where the view's numbers fault
 
-  soak.UndoTheData();
   soak.Explore().reset_view_action->trigger();  // Home
   soak.Panel().Start_Button->click();
   EXPECT_EQ(StartPicture(soak.Panel()), start);
