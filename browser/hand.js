@@ -215,15 +215,20 @@
     const { core, canvas, show } = event.detail;
     const hand = HandCore(core.module);
     const note = element('p', { class: 'note', role: 'status', id: 'hand-note' });
+    // Said until Start is pressed: from then on it would only puzzle.
+    const startFirst = element('span', { id: 'start-first' }, 'Press Start first.');
     const howTo = element('p', { class: 'how-to' },
       'Drag the picture to turn it (one finger on a touch screen); the wheel, two fingers, + and − ',
       'zoom about the point under the pointer; the arrow keys turn by a degree; Home resets the view. ',
-      'Press Start first.');
+      startFirst);
     canvas.after(note, howTo);
     Hand(hand, canvas, note, show);
     const editor = DataEditor(hand, show);
     document.querySelector('.program').append(editor.section);
-    document.getElementById('start').addEventListener('click', () => { note.textContent = ''; });
+    document.getElementById('start').addEventListener('click', () => {
+      note.textContent = '';
+      startFirst.hidden = true;
+    });
     window.surfacesData = editor;  // scenes refill the editor
   });
 })();

@@ -148,7 +148,7 @@ function Only(fields) {
   return { alfa, beta, x1, x2, y1 };
 }
 
-test('before Start a drag, a notch and a key change nothing and say Start comes first', { skip }, async () => {
+test('before Start a drag, a notch and a key change nothing and say Start comes first, and only then', { skip }, async () => {
   const page = await Open(Served(), 'program=fournet');
   const box = await CanvasBox(page);
   const before = await Fields(page);
@@ -162,8 +162,11 @@ test('before Start a drag, a notch and a key change nothing and say Start comes 
   assert.equal(await page.$eval('#hand-note', (p) => p.textContent), core.startFirst);
   await page.keyboard.press('ArrowRight');
   assert.deepEqual(await Fields(page), before);
+  const startFirstShown = () => page.$eval('#start-first', (span) => span.checkVisibility());
+  assert.equal(await startFirstShown(), true);
   await page.click('#start');
   assert.equal(await page.$eval('#hand-note', (p) => p.textContent), '');
+  assert.equal(await startFirstShown(), false);  // the how-to no longer asks for Start
   assert.deepEqual(page.errors, []);
   await page.close();
 });
