@@ -32,6 +32,7 @@
     const sceneText = m.cwrap('web_scene_text', 'string', ['string']);
     const sceneFault = m.cwrap('web_scene_fault', 'string', []);
     const openScene = m.cwrap('web_open_scene', 'string', ['string', 'array', 'number']);
+    const savedNote = m.cwrap('web_saved_scene_note', 'string', ['string']);
     const fileName = `${program.name}.json`;
 
     const message = element('p', { class: 'scene-message', role: 'alert', id: 'scene-message', hidden: true });
@@ -61,7 +62,7 @@
         Say(sceneFault());
         return;
       }
-      Say('');
+      Say(savedNote(fileName));  // as the desktop warns of a broken join
       const link = element('a', { href: URL.createObjectURL(new Blob([text], { type: 'application/json' })),
         download: fileName });
       link.click();
