@@ -1,5 +1,6 @@
 // Scene files in the page: open one (a file chooser, a file dropped on the
-// page, or ?scene=ADDRESS at load, a hand-out link), save the one shown (a
+// page, or ?scene=ADDRESS at load, a hand-out link: without ?program= it
+// opens the program the scene names), save the one shown (a
 // download). The format and its checks are the core's (Scenes/SceneFormat.h),
 // the desktop's own; this script reads the bytes and shows the messages.
 // A classic script, loaded after hand.js, before page.js.
@@ -24,6 +25,16 @@
     if (url.origin !== location.origin)
       return { refused: `${asked}: refused: a scene is opened only from this page's own site (a relative or same-site address)` };
     return { url };
+  }
+
+  // The program a scene file names, when it is JSON with a program's name.
+  function NamedProgram(bytes) {
+    try {
+      const named = JSON.parse(new TextDecoder().decode(bytes)).program;
+      return typeof named === 'string' ? named : undefined;
+    } catch {
+      return undefined;
+    }
   }
 
   document.addEventListener('surfaces:open', (event) => {
@@ -85,7 +96,8 @@
       OpenFile(file);
     });
 
-    const asked = new URLSearchParams(location.search).get('scene');
+    const query = new URLSearchParams(location.search);
+    const asked = query.get('scene');
     if (asked === null) return;
     const address = SceneAddress(asked);
     if (address.refused) {
@@ -95,7 +107,15 @@
     }
     fetch(address.url).then(async (response) => {
       if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
-      Open(asked, new Uint8Array(await response.arrayBuffer()));
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      // A link that names no program opens the one its scene is for.
+      const named = NamedProgram(bytes);
+      if (!query.has('program') && named && named !== program.name) {
+        query.set('program', named);
+        location.replace(`?${query}`);
+        return;
+      }
+      Open(asked, bytes);
     }).catch((error) => {
       Say(`${asked}: cannot be read: ${error.message}`);
       document.body.dataset.scene = 'refused';

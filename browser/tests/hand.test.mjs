@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { ReadPng } from './png.mjs';
-import { Field, LoadCore, Mismatches, PenArea, kPenPixelBudget, kRoot, kSiteDir } from './pictures.mjs';
+import { Field, LoadCore, Mismatches, PenArea, WeightField, kPenPixelBudget, kRoot, kSiteDir } from './pictures.mjs';
 import { Address, Serve } from '../serve.mjs';
 
 const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -375,6 +375,26 @@ test('a bad scene says what the renderer says, and changes nothing', { skip }, a
     assert.deepEqual(await Fields(page), fields);
     assert.deepEqual(await Canvas(page), before);
   }
+  await page.close();
+});
+
+test('?scene= without ?program= opens the program the scene is for, and the scene in it', { skip }, async () => {
+  const file = SceneFile('weights.json', 'massnet', (s) => { s.view.alfa = 41; s.weights[1][2] = 350; });
+  copyFileSync(file, join(site, 'scenes', 'weights.json'));
+  const page = await NewPage();
+  await page.goto(`${Served()}?scene=scenes/weights.json`);
+  await page.waitForSelector('body[data-scene="opened"]');
+  assert.equal(await page.$eval('body', (body) => body.dataset.ready), 'massnet');
+  assert.equal(new URL(page.url()).searchParams.get('program'), 'massnet');
+  assert.equal((await Fields(page)).alfa, '41');
+  assert.equal(await page.$eval(`#field-${WeightField(1, 2)}`, (input) => input.value), '350');
+  await page.click('#start');
+  const act = (c) => {
+    const open = c.module.cwrap('web_open_scene', 'string', ['string', 'array', 'number']);
+    const bytes = readFileSync(file);
+    assert.equal(open('weights.json', bytes, bytes.length), '');
+  };
+  await ExpectRenderersPicture(page, Surfshot('massnet', {}, file), PenAreaOf('massnet', act));
   await page.close();
 });
 
