@@ -20,6 +20,7 @@
   const kCurveColors = ['rgb(0,114,178)', 'rgb(213,94,0)', 'rgb(0,158,115)', 'rgb(204,121,167)',
     'rgb(230,159,0)', 'rgb(86,180,233)'];
   const kPlotWidth = 520, kPlotHeight = 200, kPlotMargin = 28, kSamples = 101;
+  const kLine = 14, kAscent = 11, kNameGap = 10;  // the plot's 12-pixel type
 
   const { element } = window.SurfacesDom;
 
@@ -67,8 +68,26 @@
     return { section, close };
   }
 
+  // Where the names of `count` curves go, from `left` to `right`, as the
+  // desktop's plot lays them out: in rows as wide as the panel lets them be.
+  function NamePlaces(g, names, count, left, right) {
+    let x = left, row = 0;
+    const places = [];
+    for (let k = 0; k < count; ++k) {
+      const width = g.measureText(names[k]).width;
+      if (x > left && x + width > right) {
+        ++row;
+        x = left;
+      }
+      places.push({ x, row });
+      x += width + kNameGap;
+    }
+    return { places, rows: count ? row + 1 : 0 };
+  }
+
   // The blending functions along u (at the current v) on the left, along v
-  // (at the current u) on the right, the current parameter dashed.
+  // (at the current u) on the right, the current parameter dashed; under
+  // the plot its ends, 0 and 1, and under those the curves' names.
   function PlotBasis(canvas, blends, curves, u, v) {
     const g = canvas.getContext('2d');
     g.fillStyle = '#fff';
@@ -81,8 +100,11 @@
         for (const value of curve)
           if (value !== null) low = Math.min(low, value), high = Math.max(high, value);
       if (high === low) high = low + 1;
+      g.font = '12px sans-serif';
+      const names = NamePlaces(g, blends.names, values.length, left + kPlotMargin, left + half - 8);
+      const namesTop = canvas.height - 4 - names.rows * kLine;
       const plot = { left: left + kPlotMargin, top: kPlotMargin, width: half - kPlotMargin - 8,
-        height: canvas.height - 2 * kPlotMargin };
+        height: namesTop - kLine - 2 - kPlotMargin };
       const at = (t, value) => [plot.left + t * plot.width,
         plot.top + plot.height - (value - low) / (high - low) * plot.height];
       g.lineWidth = 1;
@@ -94,12 +116,12 @@
       g.lineTo(...at(1, 0));
       g.stroke();
       g.fillStyle = '#000';
-      g.font = '12px sans-serif';
       g.textBaseline = 'top';
       g.fillText(`along ${along_u ? 'u' : 'v'} (${along_u ? `v = ${v}` : `u = ${u}`})`, left + 4, 4);
       g.textBaseline = 'alphabetic';
-      g.fillText('0', at(0, low)[0] - 4, at(0, low)[1] + 14);
-      g.fillText('1', at(1, low)[0] - 4, at(1, low)[1] + 14);
+      const axisBaseline = plot.top + plot.height + 1 + kAscent;
+      g.fillText('0', plot.left - 4, axisBaseline);
+      g.fillText('1', plot.left + plot.width - 4, axisBaseline);
       g.fillText(String(Number(high.toPrecision(3))), left + 2, at(0, high)[1] + 4);
       values.forEach((curve, k) => {
         g.strokeStyle = kCurveColors[k % kCurveColors.length];
@@ -114,7 +136,8 @@
         });
         g.stroke();
         g.fillStyle = kCurveColors[k % kCurveColors.length];
-        g.fillText(blends.names[k], plot.left + 4 + 62 * (k % 4), plot.top + plot.height + 14 + 12 * Math.floor(k / 4));
+        const place = names.places[k];
+        g.fillText(blends.names[k], place.x, namesTop + place.row * kLine + kAscent);
       });
       g.strokeStyle = '#000';
       g.lineWidth = 1;
