@@ -6,14 +6,13 @@
 // The numbers come from the core (browser/WebConstructionApi.cpp), the same
 // as the renderer prints. A classic script: page.js tells it of each program
 // it opens ('surfaces:open') and each picture it paints ('surfaces:painted');
-// a click on the picture comes as 'surfaces:click' (from hand.js, which
-// tells a click from a drag, or made here where the page has no hand.js).
+// a click on the picture comes as 'surfaces:click' from hand.js, which
+// tells a click from a drag.
 'use strict';
 
 (function () {
   const kSliderSteps = 1000;  // the probe's sliders, as the desktop's
   const kDigits = 6;          // significant digits of the numbers shown
-  const kClickSlop = 10;      // pixels a press may move and still be a click (Qt's drag distance)
   const kLabelFont = '11px sans-serif';
   const kNoPictureYet = 'Press Start first: there is no picture to export yet.';
   // Okabe and Ito's colours, as the desktop's basis plot draws them.
@@ -337,26 +336,6 @@
       element('div', { class: 'body' }, buttons, overlays, note,
         element('p', { class: 'hint' }, 'Click on the surface to probe it.')));
 
-    // A click on the picture where no hand.js tells of clicks: a press
-    // released within the desktop's drag distance of where it was pressed.
-    if (!document.querySelector('script[src="hand.js"]')) {
-      let press = null;
-      const Pixel = (event) => {
-        const box = canvas.getBoundingClientRect();
-        return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
-          Math.floor((event.clientY - box.top) * canvas.height / box.height)];
-      };
-      canvas.addEventListener('pointerdown', (event) => {
-        press = event.button === 0 ? Pixel(event) : null;
-      });
-      canvas.addEventListener('pointerup', (event) => {
-        if (!press) return;
-        const [x, y] = Pixel(event);
-        if (Math.abs(x - press[0]) + Math.abs(y - press[1]) < kClickSlop)
-          canvas.dispatchEvent(new CustomEvent('surfaces:click', { detail: { x: press[0], y: press[1] } }));
-        press = null;
-      });
-    }
     // The probe at the mesh point nearest the click.
     canvas.addEventListener('surfaces:click', (event) => {
       const answer = JSON.parse(api.pick(Math.floor(event.detail.x), Math.floor(event.detail.y)));
