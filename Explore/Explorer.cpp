@@ -253,8 +253,7 @@ bool Explorer::SaveScene(const QString& path) {
   const QString error = failure ? path + ": cannot be written: " + *failure : QString();
   if (!error.isEmpty()) Warn("Save scene", error);
   else if (additions_->JoinBroken())  // saved all the same: the data is what a scene keeps
-    Warn("Save scene", path + ": saved with the join whole: a scene keeps the data, and the "
-                              "broken join is the seam inspector's alone");
+    Warn("Save scene", path + ": " + kSavedJoinWholeText);
   return error.isEmpty();
 }
 

@@ -9,8 +9,3 @@ bool FitView(TControl_Panel& panel) {
   if (!fitted) return false;
   return panel.ShowWindow(fitted->x1, fitted->x2, fitted->y1, true);
 }
-
-double FittedWidth(const TControl_Panel& panel) {
-  const std::optional<WindowEdges> fitted = FittedWindow(panel.Shown());
-  return fitted ? fitted->x2 - fitted->x1 : 0;
-}

@@ -7,7 +7,3 @@ class TControl_Panel;
 // digits the edits show, and redraws. False, changing nothing, when there is
 // no picture to fit: before Start, or when it drew no point.
 bool FitView(TControl_Panel& panel);
-
-// The width of the window FitView would set for the picture on show; 0 when
-// there is none.
-double FittedWidth(const TControl_Panel& panel);

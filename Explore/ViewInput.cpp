@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "ControlPanel/ControlPanel.h"
+#include "Picture/FitWindow.h"
 #include "Picture/StartFirst.h"
 #include "Picture/ViewGestures.h"
-#include "ViewFit.h"
 
 namespace {
 constexpr int kWheelNotch = 120;
@@ -121,7 +121,7 @@ void ViewInput::TurnBy(int alfa, int beta) {
 
 void ViewInput::Zoom(QPointF pixel, double factor) {
   const PictureView& view = panel_.Shown().view;
-  factor = BoundedZoomFactor(view.win_x2 - view.win_x1, FittedWidth(panel_), factor);
+  factor = BoundedZoomFactor(view.win_x2 - view.win_x1, FittedWidth(panel_.Shown()), factor);
   if (factor == 1) return;  // at the limit
   if (const auto window = ZoomedWindow(view, pixel.x(), pixel.y(), factor))
     panel_.ShowWindow(window->x1, window->x2, window->y1);

@@ -30,3 +30,8 @@ std::optional<WindowEdges> FittedWindow(const Picture& picture) {
     return std::nullopt;
   return edges;
 }
+
+double FittedWidth(const Picture& picture) {
+  const std::optional<WindowEdges> fitted = FittedWindow(picture);
+  return fitted ? fitted->x2 - fitted->x1 : 0;
+}

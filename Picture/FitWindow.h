@@ -14,3 +14,6 @@ inline constexpr double kFitMargin = 0.05;
 // extent to spare on each side; its top edge follows from the image's shape
 // as every picture derives it. None when the picture drew no finite point.
 std::optional<WindowEdges> FittedWindow(const Picture& picture);
+
+// The width of FittedWindow(picture); 0 when there is none.
+double FittedWidth(const Picture& picture);

@@ -25,6 +25,11 @@ struct Scene {
   std::optional<WeightSpinValues> weights;  // the weight spin edits, where the program has them
 };
 
+// Said after a scene of two joined patches is saved while the join is
+// broken, after the file's name and ": ".
+inline constexpr char kSavedJoinWholeText[] =
+    "saved with the join whole: a scene keeps the data, and the broken join is the seam inspector's alone";
+
 // The largest scene file read.
 inline constexpr int kMaxSceneFileBytes = 1 << 20;
 

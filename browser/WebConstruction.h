@@ -27,6 +27,7 @@ class WebConstruction {
   void SetPalette(Palette palette);
   // Breaks or restores a joined program's join; false for a program of one patch.
   bool SetJoinBroken(bool broken);
+  bool JoinBroken() const { return choices_.JoinBroken(); }
 
  private:
   // Redraws a started picture when the change shows in it.

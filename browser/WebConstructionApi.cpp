@@ -8,6 +8,7 @@
 #include "OpenProgram.h"
 #include "Picture/Inspect.h"
 #include "Picture/PictureSvg.h"
+#include "Scenes/SceneFormat.h"
 #include "WebConstruction.h"
 #include "surfaces/Overlays.h"
 #include "surfaces/ShortestText.h"
@@ -174,6 +175,12 @@ EMSCRIPTEN_KEEPALIVE const char* web_svg() {
   if (!panel) return "";
   const Picture& shown = panel->Shown();
   return Returned(PictureSvg(shown.calls, shown.view, shown.labels));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_saved_scene_note(const char* name) {
+  const WebConstruction* construction = Attached();
+  if (!construction || !construction->JoinBroken()) return "";
+  return Returned(std::string(name) + ": " + kSavedJoinWholeText);
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Picture/FitWindow.h"
 #include "Picture/ViewGestures.h"
 
 namespace {
@@ -54,6 +55,9 @@ WebHand::Outcome WebHand::Release() {
 
 WebHand::Outcome WebHand::Zoom(const PictureView& view, double x, double y, double factor) {
   if (!panel_.Started()) return kStartFirst;
+  // Within the desktop's range about the fitted picture; at its end, nothing.
+  factor = BoundedZoomFactor(view.win_x2 - view.win_x1, FittedWidth(panel_.Shown()), factor);
+  if (factor == 1) return kNothing;
   const std::optional<WindowEdges> window = ZoomedWindow(view, x, y, factor);
   if (!window) return kNothing;
   panel_.ShowWindow(window->x1, window->x2, window->y1);

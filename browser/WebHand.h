@@ -7,7 +7,8 @@
 
 // The hand on the page's picture, as the desktop view takes it: a press and
 // a drag turn the angles, the wheel, a pinch and + / - zoom the window about
-// a pixel, the arrow keys turn by a degree, Home resets the view. The
+// a pixel (no further than the desktop's zoom range about the fitted
+// picture), the arrow keys turn by a degree, Home resets the view. The
 // arithmetic is the desktop's (Picture/ViewGestures.h); before the first
 // Start nothing changes and the gesture answers kStartFirst.
 class WebHand {

@@ -6,20 +6,20 @@
 // The numbers come from the core (browser/WebConstructionApi.cpp), the same
 // as the renderer prints. A classic script: page.js tells it of each program
 // it opens ('surfaces:open') and each picture it paints ('surfaces:painted');
-// a click on the picture comes as 'surfaces:click' (from hand.js, which
-// tells a click from a drag, or made here where the page has no hand.js).
+// a click on the picture comes as 'surfaces:click' from hand.js, which
+// tells a click from a drag.
 'use strict';
 
 (function () {
   const kSliderSteps = 1000;  // the probe's sliders, as the desktop's
   const kDigits = 6;          // significant digits of the numbers shown
-  const kClickSlop = 10;      // pixels a press may move and still be a click (Qt's drag distance)
   const kLabelFont = '11px sans-serif';
   const kNoPictureYet = 'Press Start first: there is no picture to export yet.';
   // Okabe and Ito's colours, as the desktop's basis plot draws them.
   const kCurveColors = ['rgb(0,114,178)', 'rgb(213,94,0)', 'rgb(0,158,115)', 'rgb(204,121,167)',
     'rgb(230,159,0)', 'rgb(86,180,233)'];
   const kPlotWidth = 520, kPlotHeight = 200, kPlotMargin = 28, kSamples = 101;
+  const kLine = 14, kAscent = 11, kNameGap = 10;  // the plot's 12-pixel type
 
   const { element } = window.SurfacesDom;
 
@@ -67,8 +67,26 @@
     return { section, close };
   }
 
+  // Where the names of `count` curves go, from `left` to `right`, as the
+  // desktop's plot lays them out: in rows as wide as the panel lets them be.
+  function NamePlaces(g, names, count, left, right) {
+    let x = left, row = 0;
+    const places = [];
+    for (let k = 0; k < count; ++k) {
+      const width = g.measureText(names[k]).width;
+      if (x > left && x + width > right) {
+        ++row;
+        x = left;
+      }
+      places.push({ x, row });
+      x += width + kNameGap;
+    }
+    return { places, rows: count ? row + 1 : 0 };
+  }
+
   // The blending functions along u (at the current v) on the left, along v
-  // (at the current u) on the right, the current parameter dashed.
+  // (at the current u) on the right, the current parameter dashed; under
+  // the plot its ends, 0 and 1, and under those the curves' names.
   function PlotBasis(canvas, blends, curves, u, v) {
     const g = canvas.getContext('2d');
     g.fillStyle = '#fff';
@@ -81,8 +99,11 @@
         for (const value of curve)
           if (value !== null) low = Math.min(low, value), high = Math.max(high, value);
       if (high === low) high = low + 1;
+      g.font = '12px sans-serif';
+      const names = NamePlaces(g, blends.names, values.length, left + kPlotMargin, left + half - 8);
+      const namesTop = canvas.height - 4 - names.rows * kLine;
       const plot = { left: left + kPlotMargin, top: kPlotMargin, width: half - kPlotMargin - 8,
-        height: canvas.height - 2 * kPlotMargin };
+        height: namesTop - kLine - 2 - kPlotMargin };
       const at = (t, value) => [plot.left + t * plot.width,
         plot.top + plot.height - (value - low) / (high - low) * plot.height];
       g.lineWidth = 1;
@@ -94,12 +115,12 @@
       g.lineTo(...at(1, 0));
       g.stroke();
       g.fillStyle = '#000';
-      g.font = '12px sans-serif';
       g.textBaseline = 'top';
       g.fillText(`along ${along_u ? 'u' : 'v'} (${along_u ? `v = ${v}` : `u = ${u}`})`, left + 4, 4);
       g.textBaseline = 'alphabetic';
-      g.fillText('0', at(0, low)[0] - 4, at(0, low)[1] + 14);
-      g.fillText('1', at(1, low)[0] - 4, at(1, low)[1] + 14);
+      const axisBaseline = plot.top + plot.height + 1 + kAscent;
+      g.fillText('0', plot.left - 4, axisBaseline);
+      g.fillText('1', plot.left + plot.width - 4, axisBaseline);
       g.fillText(String(Number(high.toPrecision(3))), left + 2, at(0, high)[1] + 4);
       values.forEach((curve, k) => {
         g.strokeStyle = kCurveColors[k % kCurveColors.length];
@@ -114,7 +135,8 @@
         });
         g.stroke();
         g.fillStyle = kCurveColors[k % kCurveColors.length];
-        g.fillText(blends.names[k], plot.left + 4 + 62 * (k % 4), plot.top + plot.height + 14 + 12 * Math.floor(k / 4));
+        const place = names.places[k];
+        g.fillText(blends.names[k], place.x, namesTop + place.row * kLine + kAscent);
       });
       g.strokeStyle = '#000';
       g.lineWidth = 1;
@@ -314,26 +336,6 @@
       element('div', { class: 'body' }, buttons, overlays, note,
         element('p', { class: 'hint' }, 'Click on the surface to probe it.')));
 
-    // A click on the picture where no hand.js tells of clicks: a press
-    // released within the desktop's drag distance of where it was pressed.
-    if (!document.querySelector('script[src="hand.js"]')) {
-      let press = null;
-      const Pixel = (event) => {
-        const box = canvas.getBoundingClientRect();
-        return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
-          Math.floor((event.clientY - box.top) * canvas.height / box.height)];
-      };
-      canvas.addEventListener('pointerdown', (event) => {
-        press = event.button === 0 ? Pixel(event) : null;
-      });
-      canvas.addEventListener('pointerup', (event) => {
-        if (!press) return;
-        const [x, y] = Pixel(event);
-        if (Math.abs(x - press[0]) + Math.abs(y - press[1]) < kClickSlop)
-          canvas.dispatchEvent(new CustomEvent('surfaces:click', { detail: { x: press[0], y: press[1] } }));
-        press = null;
-      });
-    }
     // The probe at the mesh point nearest the click.
     canvas.addEventListener('surfaces:click', (event) => {
       const answer = JSON.parse(api.pick(Math.floor(event.detail.x), Math.floor(event.detail.y)));

@@ -1,5 +1,6 @@
 // Scene files in the page: open one (a file chooser, a file dropped on the
-// page, or ?scene=ADDRESS at load, a hand-out link), save the one shown (a
+// page, or ?scene=ADDRESS at load, a hand-out link: without ?program= it
+// opens the program the scene names), save the one shown (a
 // download). The format and its checks are the core's (Scenes/SceneFormat.h),
 // the desktop's own; this script reads the bytes and shows the messages.
 // A classic script, loaded after hand.js, before page.js.
@@ -26,12 +27,23 @@
     return { url };
   }
 
+  // The program a scene file names, when it is JSON with a program's name.
+  function NamedProgram(bytes) {
+    try {
+      const named = JSON.parse(new TextDecoder().decode(bytes)).program;
+      return typeof named === 'string' ? named : undefined;
+    } catch {
+      return undefined;
+    }
+  }
+
   document.addEventListener('surfaces:open', (event) => {
     const { core, program, show } = event.detail;
     const m = core.module;
     const sceneText = m.cwrap('web_scene_text', 'string', ['string']);
     const sceneFault = m.cwrap('web_scene_fault', 'string', []);
     const openScene = m.cwrap('web_open_scene', 'string', ['string', 'array', 'number']);
+    const savedNote = m.cwrap('web_saved_scene_note', 'string', ['string']);
     const fileName = `${program.name}.json`;
 
     const message = element('p', { class: 'scene-message', role: 'alert', id: 'scene-message', hidden: true });
@@ -61,7 +73,7 @@
         Say(sceneFault());
         return;
       }
-      Say('');
+      Say(savedNote(fileName));  // as the desktop warns of a broken join
       const link = element('a', { href: URL.createObjectURL(new Blob([text], { type: 'application/json' })),
         download: fileName });
       link.click();
@@ -84,7 +96,8 @@
       OpenFile(file);
     });
 
-    const asked = new URLSearchParams(location.search).get('scene');
+    const query = new URLSearchParams(location.search);
+    const asked = query.get('scene');
     if (asked === null) return;
     const address = SceneAddress(asked);
     if (address.refused) {
@@ -94,7 +107,15 @@
     }
     fetch(address.url).then(async (response) => {
       if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
-      Open(asked, new Uint8Array(await response.arrayBuffer()));
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      // A link that names no program opens the one its scene is for.
+      const named = NamedProgram(bytes);
+      if (!query.has('program') && named && named !== program.name) {
+        query.set('program', named);
+        location.replace(`?${query}`);
+        return;
+      }
+      Open(asked, bytes);
     }).catch((error) => {
       Say(`${asked}: cannot be read: ${error.message}`);
       document.body.dataset.scene = 'refused';

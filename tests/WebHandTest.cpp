@@ -21,8 +21,10 @@
 #include "Explore/SceneOfPanel.h"
 #include "Explore/ViewInput.h"
 #include "Graph3d/FloatFault.h"
+#include "Picture/FitWindow.h"
 #include "Picture/NumberText.h"
 #include "Picture/StartFirst.h"
+#include "ProgramTable/PanelLimits.h"
 #include "Scenes/Scene.h"
 #include "Scenes/SceneInput.h"
 #include "browser/WebDataEditor.h"
@@ -202,6 +204,30 @@ TEST(WebHandTest, APinchZoomsAsTheWheelDoesForTheSameFactor) {
   EXPECT_EQ(pinched.page.Input().x2, wheeled.page.Input().x2);
   EXPECT_EQ(pinched.page.Input().y1, wheeled.page.Input().y1);
   EXPECT_NE(pinched.page.Input().x1, "-300");
+}
+
+// Zoomed on and on, the page's window stops where the desktop's does: at
+// kZoomRangeAroundFit times the fitted picture's width either way (to the
+// six digits the edges are typed in); a pinch as far apart as fingers go
+// stops there too. (The desktop's narrow edits hold fewer digits than that
+// so far in: its window there is not the page's to compare.)
+TEST(WebHandTest, TheZoomStopsAtTheDesktopsRange) {
+  Both both("anynet");
+  both.Start();
+  const double fitted = FittedWidth(both.page.Shown());
+  ASSERT_GT(fitted, 0);
+  const double narrowest = fitted / kZoomRangeAroundFit, widest = fitted * kZoomRangeAroundFit;
+  const auto width = [&both] { return both.page.Shown().view.win_x2 - both.page.Shown().view.win_x1; };
+  for (int k = 0; k < 40; ++k) both.hand.Wheel(120, 300, 1);  // 0.8^40 of 600: 0.08, beyond the range
+  EXPECT_NEAR(width(), narrowest, 2e-3 * narrowest);
+  EXPECT_EQ(both.hand.Wheel(120, 300, 1), WebHand::kNothing);  // at the end: no further
+  for (int k = 0; k < 80; ++k) both.hand.Wheel(431, 17, -1);
+  EXPECT_NEAR(width(), widest, 2e-3 * widest);
+  both.hand.Home();
+  ASSERT_EQ(both.hand.PinchBegin(), WebHand::kNothing);
+  EXPECT_EQ(both.hand.PinchTo(250, 250, 1e6), WebHand::kChanged);
+  both.hand.PinchEnd();
+  EXPECT_NEAR(width(), narrowest, 2e-3 * narrowest);
 }
 
 TEST(WebHandTest, AFaultingDragReportsOnceAsTheDesktopDoes) {

@@ -225,6 +225,38 @@ for (const { program, patch, u, v, weights = [] } of kProbeCases) {
   });
 }
 
+// Okabe and Ito's colours, the basis plot's curves and their names in turn.
+const kCurveColors = [[0, 114, 178], [213, 94, 0], [0, 158, 115], [204, 121, 167], [230, 159, 0], [86, 180, 233]];
+
+for (const [program, curves] of [['anynet', 6], ['cornerweave', 4], ['edgeweave', 2]]) {
+  test(`${program}: the basis plot names its ${curves} curves under the 0 of its axis, as the desktop lays them out`, { skip }, async () => {
+    const page = await NewPage();
+    await Open(page, program);
+    await page.click('#start');
+    await page.click('#open-probe');
+    const { width, height, data } = await page.$eval('canvas.basis', (canvas) => ({
+      width: canvas.width, height: canvas.height,
+      data: Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data) }));
+    const pixel = (x, y) => data.slice(4 * (y * width + x), 4 * (y * width + x) + 3);
+    // The 0 under the left plot's axis: dark grey, left of the plot's frame.
+    let zeroBottom = -1;
+    for (let y = height / 2; y < height; ++y)
+      for (let x = 18; x < 28; ++x) {
+        const [r, g, b] = pixel(x, y);
+        if (r === g && g === b && r < 100) zeroBottom = y;
+      }
+    assert.ok(zeroBottom > 0, 'the axis\'s 0');
+    // Each curve's name, in its colour, lies below it and on the canvas.
+    for (let k = 0; k < curves; ++k) {
+      let below = 0;
+      for (let y = zeroBottom + 1; y < height; ++y)
+        for (let x = 0; x < width / 2; ++x) if (pixel(x, y).every((c, i) => c === kCurveColors[k][i])) ++below;
+      assert.ok(below > 0, `name ${k} below the axis's 0 (row ${zeroBottom})`);
+    }
+    await page.close();
+  });
+}
+
 // The pixel the renderer puts the probe's point on: the centre of its mark,
 // the first three lines its probe overlay adds to the SVG.
 function ProbePixel(program, u, v) {

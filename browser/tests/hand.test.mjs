@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { ReadPng } from './png.mjs';
-import { Field, LoadCore, Mismatches, PenArea, kPenPixelBudget, kRoot, kSiteDir } from './pictures.mjs';
+import { Field, LoadCore, Mismatches, PenArea, WeightField, kPenPixelBudget, kRoot, kSiteDir } from './pictures.mjs';
 import { Address, Serve } from '../serve.mjs';
 
 const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -304,10 +304,7 @@ test('a scene chosen, then one dropped, opens to the renderer\'s picture; saved,
   await ExpectRenderersPicture(page, want, PenAreaOf('fournet', ExerciseAct));
 
   // Saved from the page: the bytes the renderer saves for the same scene.
-  const saved = await page.evaluate(() => new Promise((done) => {
-    HTMLAnchorElement.prototype.click = function () { fetch(this.href).then((r) => r.text()).then(done); };
-    document.getElementById('save-scene').click();
-  }));
+  const saved = await SavedScene(page);
   const resaved = join(scratch, 'resaved.json');
   assert.equal(spawnSync(kSurfshot, ['fournet', '--scene', file, '--save-scene', resaved]).status, 0);
   assert.equal(saved, readFileSync(resaved, 'utf8'));
@@ -322,6 +319,33 @@ test('a scene chosen, then one dropped, opens to the renderer\'s picture; saved,
   }, readFileSync(builtIn, 'utf8'));
   await page.waitForSelector('body[data-scene="opened"]');
   await ExpectRenderersPicture(page, Surfshot('fournet'), PenAreaOf('fournet', () => {}));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// The scene the page hands to the browser to download when Save scene is pressed.
+function SavedScene(page) {
+  return page.evaluate(() => new Promise((done) => {
+    HTMLAnchorElement.prototype.click = function () { fetch(this.href).then((r) => r.text()).then(done); };
+    document.getElementById('save-scene').click();
+  }));
+}
+
+test('saved while the join is broken, a scene keeps the join whole and says so, as the desktop warns', { skip }, async () => {
+  const path = join(scratch, 'netjoin.json');
+  assert.equal(spawnSync(kSurfshot, ['netjoin', '--save-scene', path]).status, 0);
+  const builtIn = readFileSync(path, 'utf8');  // the renderer's bytes: the join whole
+  const page = await Open(Served(), 'program=netjoin');
+  await page.click('#start');
+  await page.click('#open-seam');
+  const message = () => page.$eval('#scene-message', (p) => (p.hidden ? '' : p.textContent));
+  for (const broken of [true, false]) {
+    await page.click('#break-join');
+    assert.equal(await page.$eval('#break-join', (box) => box.checked), broken);
+    assert.equal(await SavedScene(page), builtIn);
+    assert.equal(await message(), broken ? 'netjoin.json: saved with the join whole: a scene keeps the data, ' +
+      'and the broken join is the seam inspector\'s alone' : '');
+  }
   assert.deepEqual(page.errors, []);
   await page.close();
 });
@@ -351,6 +375,26 @@ test('a bad scene says what the renderer says, and changes nothing', { skip }, a
     assert.deepEqual(await Fields(page), fields);
     assert.deepEqual(await Canvas(page), before);
   }
+  await page.close();
+});
+
+test('?scene= without ?program= opens the program the scene is for, and the scene in it', { skip }, async () => {
+  const file = SceneFile('weights.json', 'massnet', (s) => { s.view.alfa = 41; s.weights[1][2] = 350; });
+  copyFileSync(file, join(site, 'scenes', 'weights.json'));
+  const page = await NewPage();
+  await page.goto(`${Served()}?scene=scenes/weights.json`);
+  await page.waitForSelector('body[data-scene="opened"]');
+  assert.equal(await page.$eval('body', (body) => body.dataset.ready), 'massnet');
+  assert.equal(new URL(page.url()).searchParams.get('program'), 'massnet');
+  assert.equal((await Fields(page)).alfa, '41');
+  assert.equal(await page.$eval(`#field-${WeightField(1, 2)}`, (input) => input.value), '350');
+  await page.click('#start');
+  const act = (c) => {
+    const open = c.module.cwrap('web_open_scene', 'string', ['string', 'array', 'number']);
+    const bytes = readFileSync(file);
+    assert.equal(open('weights.json', bytes, bytes.length), '');
+  };
+  await ExpectRenderersPicture(page, Surfshot('massnet', {}, file), PenAreaOf('massnet', act));
   await page.close();
 });
 
