@@ -37,12 +37,16 @@ QFont DesignFont(int pixel_size) {
   return font;
 }
 
-// The largest pixel size, up to the design's, at which every label fits its
-// design width: the platform's substitute font may be wider than the design's.
-int FittingPixelSize(const QList<QLabel*>& labels, int pixel_size) {
+// A pixel size, up to the design's, at which every label fits its design
+// width: the platform's substitute font may be wider than the design's.
+// Text widths grow about in proportion to the size, so the widths in the
+// panel's font, which is loaded already, give the guess; it is then made
+// smaller until everything fits. Each other size tried would load the font
+// anew, which start-up pays for.
+int FittingPixelSize(const QList<QLabel*>& labels, int pixel_size, const QFont& measured) {
   constexpr int kSmallestPixels = 8;
-  auto all_fit = [&labels](int size, double* scale) {
-    const QFontMetrics metrics(DesignFont(size));
+  auto all_fit = [&labels](const QFont& font, double* scale) {
+    const QFontMetrics metrics(font);
     bool fit = true;
     for (const QLabel* label : labels) {
       const int advance = metrics.horizontalAdvance(label->text());
@@ -51,12 +55,10 @@ int FittingPixelSize(const QList<QLabel*>& labels, int pixel_size) {
     }
     return fit;
   };
-  // Text widths grow about in proportion to the size: guess once, then check
-  // (each size loads the font anew, which start-up pays for).
-  double scale = 1;
-  if (all_fit(pixel_size, &scale)) return pixel_size;
-  int size = std::max(kSmallestPixels, int(pixel_size * scale));
-  while (size > kSmallestPixels && !all_fit(size, nullptr)) --size;
+  double scale = double(pixel_size) / measured.pixelSize();
+  all_fit(measured, &scale);
+  int size = std::clamp(int(measured.pixelSize() * scale), kSmallestPixels, pixel_size);
+  while (size > kSmallestPixels && !all_fit(DesignFont(size), nullptr)) --size;
   return size;
 }
 
@@ -123,6 +125,11 @@ TControl_Panel::TControl_Panel(const ProgramRecord& program, QWidget* parent)
 void TControl_Panel::CreateControls(const PanelSettings& settings) {
   setWindowTitle(FromView(settings.panel_caption));
   setFont(DesignFont(kPanelFontPixels));
+  // A line edit lays out its text in the application's font before it takes
+  // its parent's: with the panel's font as the application's meanwhile, the
+  // start loads no font that the first frame does not show.
+  const QFont application_font = QApplication::font();
+  QApplication::setFont(font());
   resize(settings.width - kFrameWidth, settings.height - kFrameHeight);
   move(settings.left, settings.top);
 
@@ -148,7 +155,7 @@ void TControl_Panel::CreateControls(const PanelSettings& settings) {
     labels << new QLabel(design.text, this);
     labels.back()->setGeometry(design.left, design.top, design.width, design.height);
   }
-  const QFont label_font = DesignFont(FittingPixelSize(labels, kLabelFontPixels));
+  const QFont label_font = DesignFont(FittingPixelSize(labels, kLabelFontPixels, font()));
   for (QLabel* label : labels) label->setFont(label_font);
 
   setTabOrder(Start_Button, EditX1);
@@ -166,6 +173,7 @@ void TControl_Panel::CreateControls(const PanelSettings& settings) {
   connect(SpinEditBeta, &TSpinEdit::Changed, this, [this] { ChangeView(); });
   for (QLineEdit* edit : {EditX1, EditX2, EditY1}) edit->installEventFilter(this);
   if (settings.weight_grid) CreateWeightGrid();
+  QApplication::setFont(application_font);
 }
 
 void TControl_Panel::CreateWeightGrid() {

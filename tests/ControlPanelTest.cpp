@@ -73,6 +73,42 @@ TEST_F(PanelTest, ControlsStandWhereTheFormPutsThem) {
   EXPECT_EQ(panel->Exit_Button->nextInFocusChain(), panel->SpinEditAlfa);
 }
 
+// The labels share the largest size, up to the design's 15 pixels, at which
+// each text fits its design width in this platform's substitute font; the
+// panel's other controls keep the 10-pixel font; building a panel leaves the
+// application's font, which error boxes and menus use, as it was.
+TEST_F(PanelTest, LabelsTakeTheLargestSizeThatFitsAndTheApplicationFontStays) {
+  Open("massnet");
+  EXPECT_EQ(panel->font().family(), "MS Sans Serif");
+  EXPECT_NE(QApplication::font().family(), panel->font().family());
+  EXPECT_EQ(panel->font().pixelSize(), 10);
+  EXPECT_EQ(panel->EditX1->font(), panel->font());
+  const auto labels = panel->findChildren<QLabel*>();
+  const auto designed = std::find_if(labels.begin(), labels.end(),
+                                     [](const QLabel* label) { return label->text() == "Scale"; });
+  ASSERT_NE(designed, labels.end());
+  const QFont label_font = (*designed)->font();
+  const int size = label_font.pixelSize();
+  ASSERT_LE(size, 15);
+  auto all_fit = [&](int pixels) {
+    QFont font = label_font;
+    font.setPixelSize(pixels);
+    const QFontMetrics metrics(font);
+    bool fit = true;
+    for (const QLabel* label : labels)
+      if (label->font() == label_font)
+        fit = fit && metrics.horizontalAdvance(label->text()) <= label->width();
+    return fit;
+  };
+  EXPECT_TRUE(all_fit(size));
+  if (size < 15) {
+    EXPECT_FALSE(all_fit(size + 1));
+  }
+  int sharing = 0;
+  for (const QLabel* label : labels) sharing += label->font() == label_font;
+  EXPECT_EQ(sharing, 6);
+}
+
 TEST_F(PanelTest, EveryProgramsSettingsReachTheWindows) {
   for (const ProgramRecord& program : AllPrograms()) {
     SCOPED_TRACE(std::string(program.name));
