@@ -34,7 +34,10 @@ std::string ZeroCornerWeight(const SurfaceState& state) {
 
 std::string DivisionAdvice(const ProgramRecord& program, const SurfaceState& state,
                            const ViewState& view, bool started) {
-  if (!started)
+  // Before the first Start the window is as the program began, 0 wide, unless
+  // the program read the panel itself (massnet and weavejoin on every change)
+  // or an edit was left.
+  if (!started && view.x1 == 0 && view.x2 == 0)
     return "Nothing has been read yet, so the window is 0 wide: press Start first, then "
            "change the angles.";
   if (view.x1 == view.x2)

@@ -200,6 +200,19 @@ const AdviceCase kAdvice[] = {
      kDivisionByZeroText, "An angle of 0"},
     {"ZeroCornerWeight", "massnet", true, [](TControl_Panel& p) { p.SpinEditM[0][0]->SetValue(0); },
      kDivisionByZeroText, "The weight m00 at a corner is 0"},
+    // massnet reads the whole panel on every change: before Start its window
+    // is the panel's, and the weight is the cause.
+    {"ZeroCornerWeightBeforeStart", "massnet", false,
+     [](TControl_Panel& p) { p.SpinEditM[0][0]->SetValue(0); }, kDivisionByZeroText,
+     "The weight m00 at a corner is 0"},
+    {"EqualEdgesLeftBeforeStart", "fournet", false,
+     [](TControl_Panel& p) {
+       p.EditX1->setText("5");
+       p.EditX2->setText("5");
+       p.SetY2();
+       p.SpinEditBeta->stepBy(1);
+     },
+     kDivisionByZeroText, "(x1 = x2 = 5): make x2 larger than x1"},
     {"HugeCell", "fournet", true,
      [](TControl_Panel& p) {
        SurfaceData data = p.Data();
