@@ -293,6 +293,29 @@ TEST_F(ViewPolishTest, TheDataEditorShowsReadableNumbersInColumnsThatFitThem) {
   EXPECT_LT(table->columnWidth(0), metrics.horizontalAdvance("-194.44444444444446"));
 }
 
+// A number typed into a cell fits its column as soon as it is taken, as
+// the numbers the editor was filled with do.
+TEST_F(ViewPolishTest, ATypedNumberFitsItsColumnAtOnce) {
+  panel->Construction();
+  QTableWidget* table = explorer->Editor().Table("net");
+  explorer->Editor().show();
+  const auto* cells = dynamic_cast<const ReadableCells*>(table->itemDelegate());
+  ASSERT_TRUE(cells);
+  const QFontMetrics metrics(table->font());
+  struct Typed {
+    int column;
+    const char* text, *shown;
+  };
+  for (const Typed typed : {Typed{5, "0.000123456789", "0.000123457"}, Typed{0, "-123456.789", "-123457"},
+                            Typed{7, "-98765.4321", "-98765.4"}}) {
+    SCOPED_TRACE(typed.text);
+    table->item(1, typed.column)->setText(typed.text);
+    ASSERT_EQ(cells->ShownText(typed.text), typed.shown);
+    EXPECT_GE(table->columnWidth(typed.column), metrics.horizontalAdvance(typed.shown));
+  }
+  EXPECT_TRUE(faults.empty());
+}
+
 TEST_F(ViewPolishTest, AClosedViewIsShownAgainFromThePanelsMenuAndFromHelp) {
   panel->show();
   View()->close();
