@@ -125,6 +125,42 @@ TEST_F(ViewPolishTest, ArrowKeysReachTheViewWhileThePointerIsOverIt) {
   EXPECT_EQ(panel->EditX1->cursorPosition(), 1);
 }
 
+// The view's other keys reach it the same way, after a Start clicked with
+// the mouse (the keyboard on the button), but a box that takes text keeps
+// the letters typed into it.
+TEST_F(ViewPolishTest, TheViewsKeysReachItWhileThePointerIsOverItUnlessABoxTakesThem) {
+  panel->Construction();
+  panel->Start_Button->setFocus();
+  QEnterEvent enter(QPointF(250, 250), QPointF(250, 250), View()->mapToGlobal(QPointF(250, 250)));
+  QApplication::sendEvent(View(), &enter);
+  const std::optional<WindowEdges> fitted = FittedWindow(panel->Shown());
+  ASSERT_TRUE(fitted);
+  QTest::keyClick(panel->Start_Button, Qt::Key_F);
+  EXPECT_LE(NumberIn(panel->EditX1), fitted->x1);  // rounded outward
+  EXPECT_GE(NumberIn(panel->EditX2), fitted->x2);
+  EXPECT_LT(Width(), 600);
+  QTest::keyClick(panel->Start_Button, Qt::Key_Home);
+  EXPECT_EQ(Width(), 600);
+  QTest::keyClick(panel->Start_Button, Qt::Key_Plus);
+  EXPECT_NEAR(Width(), 480, 0.2);  // one step of 0.8, to the edits' digits
+  QTest::keyClick(panel->Start_Button, Qt::Key_Minus);
+  EXPECT_NEAR(Width(), 600, 0.2);
+  panel->EditX1->setFocus();
+  panel->EditX1->setText("-30");
+  panel->EditX1->setCursorPosition(3);
+  QTest::keyClick(panel->EditX1, Qt::Key_0);
+  QTest::keyClick(panel->EditX1, Qt::Key_Minus);
+  EXPECT_EQ(panel->EditX1->text(), "-300-");  // typed, not a zoom
+  panel->Start_Button->setFocus();
+  QTest::keyClick(panel->Start_Button, Qt::Key_Plus);
+  ASSERT_NEAR(Width(), 480, 0.2);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(View(), &leave);
+  QTest::keyClick(panel->Start_Button, Qt::Key_Home);
+  EXPECT_NEAR(Width(), 480, 0.2);  // the pointer elsewhere: the view's keys stay its own
+  EXPECT_TRUE(faults.empty());
+}
+
 // The room the edit shows text in, as ShowWindow measures it independently.
 bool ShownWhole(const QLineEdit* edit) {
   const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
