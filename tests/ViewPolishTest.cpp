@@ -30,6 +30,7 @@
 #include "Help/HelpWindow.h"
 #include "Picture/FitWindow.h"
 #include "Picture/NumberText.h"
+#include "Probe/ViewAdditions.h"
 #include "ProgramTable/PanelLimits.h"
 #include "RasterHelpers.h"
 #include "SurfshotRun.h"
@@ -159,6 +160,42 @@ TEST_F(ViewPolishTest, TheViewsKeysReachItWhileThePointerIsOverItUnlessABoxTakes
   QTest::keyClick(panel->Start_Button, Qt::Key_Home);
   EXPECT_NEAR(Width(), 480, 0.2);  // the pointer elsewhere: the view's keys stay its own
   EXPECT_TRUE(faults.empty());
+}
+
+// The marks and arrows drawn in proportion to the window (net points'
+// marks, normals, the picked point's square) are fitted at their size in the
+// fitted window: Fit again changes nothing, and zooming out stops 1,000
+// times from that fit however far the marks grew.
+TEST_F(ViewPolishTest, MarksSizedToTheWindowNeitherMoveTheFitNorLiftTheZoomLimit) {
+  struct Marks {
+    const char* program;
+    const char* overlay;  // or none
+    bool picked;          // the first net point's square
+  };
+  for (const Marks marks : {Marks{"fournet", "normals", false}, Marks{"fournet", "net-points", false},
+                            Marks{"cornerweave", "net-points", false}, Marks{"anynet", nullptr, true},
+                            Marks{"netjoin", "normals", true}}) {
+    SCOPED_TRACE(std::string(marks.program) + (marks.overlay ? marks.overlay : "") +
+                 (marks.picked ? " picked" : ""));
+    Open(marks.program);
+    panel->Construction();
+    if (marks.overlay) {
+      ASSERT_TRUE(explorer->Additions().SetOverlay(marks.overlay, true));
+    }
+    if (marks.picked) explorer->Additions().SetPicked(DataCell{0, 0, 0});
+    explorer->fit_action->trigger();
+    const QString fitted[] = {panel->EditX1->text(), panel->EditX2->text(), panel->EditY1->text()};
+    const double fitted_width = Width();
+    explorer->fit_action->trigger();
+    EXPECT_EQ(panel->EditX1->text(), fitted[0]);
+    EXPECT_EQ(panel->EditX2->text(), fitted[1]);
+    EXPECT_EQ(panel->EditY1->text(), fitted[2]);
+    // The limit is the unrounded fit's; the edits round the fit outward, by
+    // at most a unit of each edge's last digit.
+    for (int notch = 0; notch < 80; ++notch) Wheel(-120);  // 1.25^80: 57 million
+    EXPECT_NEAR(Width(), fitted_width * kZoomRangeAroundFit, fitted_width * kZoomRangeAroundFit * 0.03);
+    EXPECT_TRUE(faults.empty());
+  }
 }
 
 // The room the edit shows text in, as ShowWindow measures it independently.
