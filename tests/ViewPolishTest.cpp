@@ -216,6 +216,9 @@ TEST_F(ViewPolishTest, FitShowsTheWholePictureAndTheEditsAreTheTruth) {
   EXPECT_EQ(view.win_y1, NumberIn(panel->EditY1));
   for (const QLineEdit* edit : {panel->EditX1, panel->EditX2, panel->EditY1})
     EXPECT_TRUE(ShownWhole(edit)) << edit->text().toStdString();
+  // The derived top edge keeps its two decimals; where that is wider than
+  // its box, the box shows the text from its first digit.
+  EXPECT_EQ(panel->EditY2->cursorPosition(), 0) << panel->EditY2->text().toStdString();
   // Every drawn point's pixel lies inside the image, the margin kept but for
   // the edits' rounding (outward, so never less).
   const double a = 45 * M_PI / 180, b = 40 * M_PI / 180;
