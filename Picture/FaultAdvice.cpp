@@ -28,7 +28,11 @@ bool HasHugeEdge(const ViewState& view) {
 std::string ZeroCornerWeight(const SurfaceState& state) {
   for (int i : {0, 3})
     for (int j : {0, 3})
-      if (state.weights[i][j] <= 0) return "m" + std::to_string(i) + std::to_string(j);
+      if (state.weights[i][j] <= 0) {
+        // Appended, not "m" + ...: GCC 12 warns of an overlap in that form.
+        std::string name = "m";
+        return name.append(std::to_string(i)).append(std::to_string(j));
+      }
   return {};
 }
 
