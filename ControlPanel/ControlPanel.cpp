@@ -263,6 +263,7 @@ void TControl_Panel::SetY2() {
     read_view_.y2 = WindowTop(read_view_.x1, read_view_.x2, read_view_.y1, draw3d_->width(),
                               draw3d_->height());
     EditY2->setText(QString::fromStdString(FloatToFixed2(read_view_.y2)));
+    EditY2->setCursorPosition(0);  // wider than the box, its leading digits are seen
   });
 }
 

@@ -24,6 +24,18 @@ double TPoint3D::*const kMembers[kCoordinates] = {&TPoint3D::x, &TPoint3D::y, &T
 
 QString Name(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// Each column as wide as its heading and the numbers its cells show (a cell
+// refused keeps the text typed, however long, without widening its column).
+void FitColumnsToNumbers(QTableWidget& table) {
+  for (int column = 0; column < table.columnCount(); ++column) {
+    int widest = table.horizontalHeader()->sectionSizeHint(column);
+    for (int row = 0; row < table.rowCount(); ++row)
+      if (CellNumber(table.item(row, column)->text().toStdString()))
+        widest = std::max(widest, table.sizeHintForIndex(table.model()->index(row, column)).width());
+    table.setColumnWidth(column, widest);
+  }
+}
+
 }  // namespace
 
 const char* const DataEditor::kNotANumber = kNotANumberText;
@@ -145,6 +157,9 @@ void DataEditor::CellChanged(int grid, QTableWidgetItem* item) {
       kMembers[column % kCoordinates] = *value;
   resize_source_.reset();  // the net as edited is the one to resize from
   Apply("cell edit", std::move(data));
+  // The typed number, and every other as the table's largest now shows it,
+  // fits its column.
+  FitColumnsToNumbers(*item->tableWidget());
 }
 
 void DataEditor::WeightChanged(QTableWidgetItem* item) {

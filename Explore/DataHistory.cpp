@@ -43,17 +43,32 @@ const char* const DataHistory::kRedo = "Redo";
 // its first redo has nothing to do.
 class DataHistory::Step : public QUndoCommand {
  public:
-  Step(DataHistory& history, const QString& what, HistoryState before, HistoryState after)
-      : QUndoCommand(what), history_(history), before_(std::move(before)), after_(std::move(after)) {}
+  Step(DataHistory& history, const QString& what, HistoryState before, HistoryState after,
+       int control = -1)
+      : QUndoCommand(what),
+        history_(history),
+        before_(std::move(before)),
+        after_(std::move(after)),
+        control_(control) {}
   void undo() override { history_.Restore(before_, after_); }
   void redo() override {
     if (made_) history_.Restore(after_, before_);
     made_ = true;
   }
+  // The same control's next change: this step now ends where that one does.
+  int id() const override { return control_; }
+  bool mergeWith(const QUndoCommand* next) override {
+    after_ = static_cast<const Step*>(next)->after_;
+    // Typed back to where it began: no step at all.
+    setObsolete(SameData(before_.data, after_.data) && SameInput(before_.input, after_.input));
+    return true;
+  }
 
  private:
   DataHistory& history_;
-  const HistoryState before_, after_;
+  const HistoryState before_;
+  HistoryState after_;
+  const int control_;
   bool made_ = false;
 };
 
@@ -82,6 +97,13 @@ void DataHistory::End(const QString& what) {
   HistoryState after = Now();
   if (SameData(before.data, after.data) && SameInput(before.input, after.input)) return;
   stack_.push(new Step(*this, what, std::move(before), std::move(after)));
+}
+
+void DataHistory::Made(const QString& what, HistoryState before, int control) {
+  if (begun_) return;
+  HistoryState after = Now();
+  if (SameData(before.data, after.data) && SameInput(before.input, after.input)) return;
+  stack_.push(new Step(*this, what, std::move(before), std::move(after), control));
 }
 
 void DataHistory::Undo() {

@@ -22,7 +22,7 @@ struct HistoryState {
 
 // The undo history of the data: every change made through it (a cell typed,
 // a net resized, the built-in data brought back, a scene opened, a point
-// dragged) is one step, up to kHistorySteps. Undo and redo put the step's
+// dragged, a weight's spin edit changed) is one step, up to kHistorySteps. Undo and redo put the step's
 // state back and redraw as Start does, once Start has run.
 class DataHistory : public QObject {
  public:
@@ -35,6 +35,13 @@ class DataHistory : public QObject {
   // End keeps everything since as one step.
   void Begin();
   void End(const QString& what);
+  // A change a control of the panel has already made (a weight's spin
+  // edit), from `before`: one step, or part of the step below it when that
+  // step was the same control's (`control` above 0), so that typing a
+  // number or holding an arrow is one step. Nothing while a step is being
+  // made: the change is part of that one.
+  void Made(const QString& what, HistoryState before, int control);
+  HistoryState Now() const;
 
   void Undo();
   void Redo();
@@ -47,7 +54,6 @@ class DataHistory : public QObject {
 
  private:
   class Step;
-  HistoryState Now() const;
   void Restore(const HistoryState& wanted, const HistoryState& other);
 
   TControl_Panel& panel_;

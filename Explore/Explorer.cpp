@@ -26,6 +26,7 @@
 #include "ViewInput.h"
 #include "WindowPlaces.h"
 #include "HoverKeys.h"
+#include "WeightSteps.h"
 #include "Export/PictureExport.h"
 #include "Export/Snapshot.h"
 #include "Export/WholeFile.h"
@@ -110,6 +111,7 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
     picks_->Select(cell);
   });
   new HoverKeys(panel_.Draw3D(), panel_);
+  new WeightSteps(panel_, *history_);
   panel_.Draw3D().installEventFilter(this);
 }
 

@@ -1,13 +1,25 @@
 #include "HoverKeys.h"
 
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace {
+
 bool IsArrow(int key) {
   return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
+
+// The keys the view handles itself, besides its menu's shortcuts: zoom.
+bool IsZoomKey(int key) { return key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus; }
+
+bool TakesText(const QWidget* widget) {
+  return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
 }  // namespace
 
 HoverKeys::HoverKeys(QWidget& view, QWidget& panel) : QObject(&panel), view_(view), panel_(panel) {
@@ -24,10 +36,26 @@ bool HoverKeys::eventFilter(QObject* watched, QEvent* event) {
   if (!pointer_over_ || event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
   const auto* widget = static_cast<QWidget*>(watched);
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (widget->window() != &panel_ || !IsArrow(key->key()) ||
-      (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-    return false;
-  QKeyEvent forwarded(QEvent::KeyPress, key->key(), key->modifiers());
+  if (widget->window() != &panel_) return false;
+  const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+  if (IsArrow(key->key()) && modifiers == Qt::NoModifier) {
+    QKeyEvent forwarded(QEvent::KeyPress, key->key(), key->modifiers());
+    QApplication::sendEvent(&view_, &forwarded);
+    return true;
+  }
+  return !TakesText(widget) && GiveToView(*key);
+}
+
+bool HoverKeys::GiveToView(const QKeyEvent& key) {
+  const QKeySequence pressed(key.keyCombination());
+  for (QAction* action : view_.actions())
+    for (const QKeySequence& shortcut : action->shortcuts())
+      if (action->isEnabled() && shortcut.matches(pressed) == QKeySequence::ExactMatch) {
+        action->trigger();
+        return true;
+      }
+  if (!IsZoomKey(key.key())) return false;
+  QKeyEvent forwarded(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
   QApplication::sendEvent(&view_, &forwarded);
   return true;
 }

@@ -5,7 +5,8 @@
 
 bool FitView(TControl_Panel& panel) {
   if (!panel.Started()) return false;
-  const std::optional<WindowEdges> fitted = FittedWindow(panel.Shown());
+  const std::optional<WindowEdges> fitted =
+      SettledFit(panel.Program(), panel.State(), panel.View(), panel.Shown());
   if (!fitted) return false;
   return panel.ShowWindow(fitted->x1, fitted->x2, fitted->y1, true);
 }

@@ -121,7 +121,9 @@ void ViewInput::TurnBy(int alfa, int beta) {
 
 void ViewInput::Zoom(QPointF pixel, double factor) {
   const PictureView& view = panel_.Shown().view;
-  factor = BoundedZoomFactor(view.win_x2 - view.win_x1, FittedWidth(panel_.Shown()), factor);
+  const double fitted =
+      SettledFitWidth(panel_.Program(), panel_.State(), panel_.View(), panel_.Shown());
+  factor = BoundedZoomFactor(view.win_x2 - view.win_x1, fitted, factor);
   if (factor == 1) return;  // at the limit
   if (const auto window = ZoomedWindow(view, pixel.x(), pixel.y(), factor))
     panel_.ShowWindow(window->x1, window->x2, window->y1);

@@ -28,13 +28,20 @@ bool HasHugeEdge(const ViewState& view) {
 std::string ZeroCornerWeight(const SurfaceState& state) {
   for (int i : {0, 3})
     for (int j : {0, 3})
-      if (state.weights[i][j] <= 0) return "m" + std::to_string(i) + std::to_string(j);
+      if (state.weights[i][j] <= 0) {
+        // Appended, not "m" + ...: GCC 12 warns of an overlap in that form.
+        std::string name = "m";
+        return name.append(std::to_string(i)).append(std::to_string(j));
+      }
   return {};
 }
 
 std::string DivisionAdvice(const ProgramRecord& program, const SurfaceState& state,
                            const ViewState& view, bool started) {
-  if (!started)
+  // Before the first Start the window is as the program began, 0 wide, unless
+  // the program read the panel itself (massnet and weavejoin on every change)
+  // or an edit was left.
+  if (!started && view.x1 == 0 && view.x2 == 0)
     return "Nothing has been read yet, so the window is 0 wide: press Start first, then "
            "change the angles.";
   if (view.x1 == view.x2)

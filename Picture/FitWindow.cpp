@@ -31,7 +31,31 @@ std::optional<WindowEdges> FittedWindow(const Picture& picture) {
   return edges;
 }
 
-double FittedWidth(const Picture& picture) {
-  const std::optional<WindowEdges> fitted = FittedWindow(picture);
+std::optional<WindowEdges> SettledFit(const ProgramRecord& program, const SurfaceState& state,
+                                      ViewState view, const Picture& shown) {
+  // Each fit of the picture drawn in the last fit: the part in proportion to
+  // the window shrinks by its share of the fit (a fifth at most) each time,
+  // so the width settles to rounding within a few dozen steps.
+  constexpr int kMostSteps = 40;
+  constexpr double kSettled = 1e-12;  // of the width
+  std::optional<WindowEdges> fit = FittedWindow(shown);
+  for (int step = 0; fit && step < kMostSteps; ++step) {
+    view.x1 = fit->x1;
+    view.x2 = fit->x2;
+    view.y1 = fit->y1;
+    const Picture again = DrawPicture(program, state, view, nullptr);
+    const std::optional<WindowEdges> next = FittedWindow(again);
+    if (again.fault || !next) break;
+    const double width = fit->x2 - fit->x1;
+    const bool settled = std::fabs((next->x2 - next->x1) - width) <= kSettled * width;
+    fit = next;
+    if (settled) break;
+  }
+  return fit;
+}
+
+double SettledFitWidth(const ProgramRecord& program, const SurfaceState& state, ViewState view,
+                       const Picture& shown) {
+  const std::optional<WindowEdges> fitted = SettledFit(program, state, view, shown);
   return fitted ? fitted->x2 - fitted->x1 : 0;
 }

@@ -15,5 +15,17 @@ inline constexpr double kFitMargin = 0.05;
 // as every picture derives it. None when the picture drew no finite point.
 std::optional<WindowEdges> FittedWindow(const Picture& picture);
 
-// The width of FittedWindow(picture); 0 when there is none.
-double FittedWidth(const Picture& picture);
+// The fitted window of the state's picture, settled: the marks and arrows a
+// picture draws in proportion to its window (the net points' marks, the
+// normals, the probe's and the picked point's marks) are counted at the size
+// they have in the fitted window itself, not in the window `shown` was drawn
+// in. So fitting a fitted picture changes nothing, and the fit of a zoomed
+// picture is the fit of the unzoomed one. `shown` is the picture of the state
+// in `view`; none as FittedWindow gives none.
+std::optional<WindowEdges> SettledFit(const ProgramRecord& program, const SurfaceState& state,
+                                      ViewState view, const Picture& shown);
+
+// The width of SettledFit(...); 0 when there is none. The zoom's range is
+// counted from it.
+double SettledFitWidth(const ProgramRecord& program, const SurfaceState& state, ViewState view,
+                       const Picture& shown);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -66,6 +67,10 @@ void SeamWindow::Refresh() {
                               : QString("Continuity across the seam: %1 (a jump counts as zero "
                                         "within 1e-12 of the quantities it compares)")
                                     .arg(ContinuityName(report_.continuity)));
+  // Tall enough for the verdict as it wraps: a layout squeezed below that
+  // lays the verdict over the table's last row.
+  const int needed = layout()->totalHeightForWidth(width());
+  if (height() < needed) resize(width(), needed);
 }
 
 void SeamWindow::showEvent(QShowEvent* event) {

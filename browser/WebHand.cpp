@@ -56,7 +56,9 @@ WebHand::Outcome WebHand::Release() {
 WebHand::Outcome WebHand::Zoom(const PictureView& view, double x, double y, double factor) {
   if (!panel_.Started()) return kStartFirst;
   // Within the desktop's range about the fitted picture; at its end, nothing.
-  factor = BoundedZoomFactor(view.win_x2 - view.win_x1, FittedWidth(panel_.Shown()), factor);
+  const double fitted =
+      SettledFitWidth(panel_.Program(), panel_.State(), panel_.View(), panel_.Shown());
+  factor = BoundedZoomFactor(view.win_x2 - view.win_x1, fitted, factor);
   if (factor == 1) return kNothing;
   const std::optional<WindowEdges> window = ZoomedWindow(view, x, y, factor);
   if (!window) return kNothing;

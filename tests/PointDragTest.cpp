@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/SpinEdit.h"
 #include "Explore/DataEditor.h"
 #include "Explore/DataHistory.h"
 #include "Explore/Explorer.h"
@@ -329,6 +330,58 @@ TEST_F(PointDragTest, AWeightTypedInTheEditorIsUndoneWithItsPicture) {
   explorer->redo_action->trigger();
   EXPECT_EQ(panel->SpinEditM[1][1]->Value(), 400);
   EXPECT_EQ(Picture(), heavy);
+}
+
+// A weight changed on the panel itself is a step too: a number typed key
+// by key, or the arrows pressed again and again, in one spin edit is one
+// step; another spin edit's change is the next.
+TEST_F(PointDragTest, APanelWeightIsUndoneAsOneStepPerSpinEdit) {
+  Open("massnet");
+  panel->Construction();
+  const QImage start = Picture();
+  TSpinEdit* m11 = panel->SpinEditM[1][1];
+  TSpinEdit* m22 = panel->SpinEditM[2][2];
+  for (const char* typed : {"2", "25", "250"}) m11->SetText(typed);  // as typed key by key
+  m11->stepBy(1);
+  m11->stepBy(1);
+  ASSERT_EQ(m11->Value(), 270);
+  const QImage m11_raised = Picture();
+  m22->stepBy(-1);
+  ASSERT_EQ(m22->Value(), 90);
+  const QImage m22_lowered = Picture();
+  ASSERT_NE(m11_raised, start);
+  ASSERT_NE(m22_lowered, m11_raised);
+  EXPECT_EQ(explorer->undo_action->text(), "Undo weight m22");
+
+  explorer->undo_action->trigger();
+  EXPECT_EQ(m22->Value(), 100);
+  EXPECT_EQ(m11->Value(), 270);
+  EXPECT_EQ(Picture(), m11_raised);
+  explorer->undo_action->trigger();
+  EXPECT_EQ(m11->Value(), 100);
+  EXPECT_EQ(Picture(), start);
+  EXPECT_FALSE(explorer->undo_action->isEnabled());
+  explorer->redo_action->trigger();
+  EXPECT_EQ(m11->Value(), 270);
+  EXPECT_EQ(Picture(), m11_raised);
+  explorer->redo_action->trigger();
+  EXPECT_EQ(m22->Value(), 90);
+  EXPECT_EQ(Picture(), m22_lowered);
+
+  // After an undo the next change starts from the weight as undone.
+  explorer->undo_action->trigger();
+  m22->stepBy(1);
+  ASSERT_EQ(m22->Value(), 110);
+  explorer->undo_action->trigger();
+  EXPECT_EQ(m22->Value(), 100);
+  EXPECT_EQ(Picture(), m11_raised);
+
+  // Typed back to where it began, a spin edit's change is no step.
+  const int steps = explorer->History().Stack().index();
+  m22->SetText("1");
+  m22->SetText("100");
+  EXPECT_EQ(explorer->History().Stack().index(), steps);
+  EXPECT_EQ(explorer->undo_action->text(), "Undo weight m11");
 }
 
 TEST_F(PointDragTest, AHundredStepsAreKeptAndTheOldestGoesFirst) {

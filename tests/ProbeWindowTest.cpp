@@ -321,6 +321,10 @@ TEST(ReadableSeamTest, NoiseIsShownAsZeroAndEveryRowIsSeen) {
   }
   const QRect last = window.Table->visualItemRect(window.Table->item(window.Table->rowCount() - 1, 0));
   EXPECT_LE(last.bottom(), window.Table->viewport()->height()) << "the last row is cut off";
+  // Nothing lies over the table: the verdict, two lines wrapped, comes below it.
+  EXPECT_GT(window.Verdict->geometry().top(), window.Table->geometry().bottom());
+  EXPECT_GE(window.Verdict->height(), window.Verdict->heightForWidth(window.Verdict->width()));
+  EXPECT_GT(window.BreakJoin->geometry().top(), window.Verdict->geometry().bottom());
   EXPECT_GT(noise, 0);  // the case the rule is for is met
 }
 

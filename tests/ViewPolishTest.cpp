@@ -30,6 +30,7 @@
 #include "Help/HelpWindow.h"
 #include "Picture/FitWindow.h"
 #include "Picture/NumberText.h"
+#include "Probe/ViewAdditions.h"
 #include "ProgramTable/PanelLimits.h"
 #include "RasterHelpers.h"
 #include "SurfshotRun.h"
@@ -125,6 +126,78 @@ TEST_F(ViewPolishTest, ArrowKeysReachTheViewWhileThePointerIsOverIt) {
   EXPECT_EQ(panel->EditX1->cursorPosition(), 1);
 }
 
+// The view's other keys reach it the same way, after a Start clicked with
+// the mouse (the keyboard on the button), but a box that takes text keeps
+// the letters typed into it.
+TEST_F(ViewPolishTest, TheViewsKeysReachItWhileThePointerIsOverItUnlessABoxTakesThem) {
+  panel->Construction();
+  panel->Start_Button->setFocus();
+  QEnterEvent enter(QPointF(250, 250), QPointF(250, 250), View()->mapToGlobal(QPointF(250, 250)));
+  QApplication::sendEvent(View(), &enter);
+  const std::optional<WindowEdges> fitted = FittedWindow(panel->Shown());
+  ASSERT_TRUE(fitted);
+  QTest::keyClick(panel->Start_Button, Qt::Key_F);
+  EXPECT_LE(NumberIn(panel->EditX1), fitted->x1);  // rounded outward
+  EXPECT_GE(NumberIn(panel->EditX2), fitted->x2);
+  EXPECT_LT(Width(), 600);
+  QTest::keyClick(panel->Start_Button, Qt::Key_Home);
+  EXPECT_EQ(Width(), 600);
+  QTest::keyClick(panel->Start_Button, Qt::Key_Plus);
+  EXPECT_NEAR(Width(), 480, 0.2);  // one step of 0.8, to the edits' digits
+  QTest::keyClick(panel->Start_Button, Qt::Key_Minus);
+  EXPECT_NEAR(Width(), 600, 0.2);
+  panel->EditX1->setFocus();
+  panel->EditX1->setText("-30");
+  panel->EditX1->setCursorPosition(3);
+  QTest::keyClick(panel->EditX1, Qt::Key_0);
+  QTest::keyClick(panel->EditX1, Qt::Key_Minus);
+  EXPECT_EQ(panel->EditX1->text(), "-300-");  // typed, not a zoom
+  panel->Start_Button->setFocus();
+  QTest::keyClick(panel->Start_Button, Qt::Key_Plus);
+  ASSERT_NEAR(Width(), 480, 0.2);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(View(), &leave);
+  QTest::keyClick(panel->Start_Button, Qt::Key_Home);
+  EXPECT_NEAR(Width(), 480, 0.2);  // the pointer elsewhere: the view's keys stay its own
+  EXPECT_TRUE(faults.empty());
+}
+
+// The marks and arrows drawn in proportion to the window (net points'
+// marks, normals, the picked point's square) are fitted at their size in the
+// fitted window: Fit again changes nothing, and zooming out stops 1,000
+// times from that fit however far the marks grew.
+TEST_F(ViewPolishTest, MarksSizedToTheWindowNeitherMoveTheFitNorLiftTheZoomLimit) {
+  struct Marks {
+    const char* program;
+    const char* overlay;  // or none
+    bool picked;          // the first net point's square
+  };
+  for (const Marks marks : {Marks{"fournet", "normals", false}, Marks{"fournet", "net-points", false},
+                            Marks{"cornerweave", "net-points", false}, Marks{"anynet", nullptr, true},
+                            Marks{"netjoin", "normals", true}}) {
+    SCOPED_TRACE(std::string(marks.program) + (marks.overlay ? marks.overlay : "") +
+                 (marks.picked ? " picked" : ""));
+    Open(marks.program);
+    panel->Construction();
+    if (marks.overlay) {
+      ASSERT_TRUE(explorer->Additions().SetOverlay(marks.overlay, true));
+    }
+    if (marks.picked) explorer->Additions().SetPicked(DataCell{0, 0, 0});
+    explorer->fit_action->trigger();
+    const QString fitted[] = {panel->EditX1->text(), panel->EditX2->text(), panel->EditY1->text()};
+    const double fitted_width = Width();
+    explorer->fit_action->trigger();
+    EXPECT_EQ(panel->EditX1->text(), fitted[0]);
+    EXPECT_EQ(panel->EditX2->text(), fitted[1]);
+    EXPECT_EQ(panel->EditY1->text(), fitted[2]);
+    // The limit is the unrounded fit's; the edits round the fit outward, by
+    // at most a unit of each edge's last digit.
+    for (int notch = 0; notch < 80; ++notch) Wheel(-120);  // 1.25^80: 57 million
+    EXPECT_NEAR(Width(), fitted_width * kZoomRangeAroundFit, fitted_width * kZoomRangeAroundFit * 0.03);
+    EXPECT_TRUE(faults.empty());
+  }
+}
+
 // The room the edit shows text in, as ShowWindow measures it independently.
 bool ShownWhole(const QLineEdit* edit) {
   const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
@@ -143,6 +216,9 @@ TEST_F(ViewPolishTest, FitShowsTheWholePictureAndTheEditsAreTheTruth) {
   EXPECT_EQ(view.win_y1, NumberIn(panel->EditY1));
   for (const QLineEdit* edit : {panel->EditX1, panel->EditX2, panel->EditY1})
     EXPECT_TRUE(ShownWhole(edit)) << edit->text().toStdString();
+  // The derived top edge keeps its two decimals; where that is wider than
+  // its box, the box shows the text from its first digit.
+  EXPECT_EQ(panel->EditY2->cursorPosition(), 0) << panel->EditY2->text().toStdString();
   // Every drawn point's pixel lies inside the image, the margin kept but for
   // the edits' rounding (outward, so never less).
   const double a = 45 * M_PI / 180, b = 40 * M_PI / 180;
@@ -200,6 +276,19 @@ const AdviceCase kAdvice[] = {
      kDivisionByZeroText, "An angle of 0"},
     {"ZeroCornerWeight", "massnet", true, [](TControl_Panel& p) { p.SpinEditM[0][0]->SetValue(0); },
      kDivisionByZeroText, "The weight m00 at a corner is 0"},
+    // massnet reads the whole panel on every change: before Start its window
+    // is the panel's, and the weight is the cause.
+    {"ZeroCornerWeightBeforeStart", "massnet", false,
+     [](TControl_Panel& p) { p.SpinEditM[0][0]->SetValue(0); }, kDivisionByZeroText,
+     "The weight m00 at a corner is 0"},
+    {"EqualEdgesLeftBeforeStart", "fournet", false,
+     [](TControl_Panel& p) {
+       p.EditX1->setText("5");
+       p.EditX2->setText("5");
+       p.SetY2();
+       p.SpinEditBeta->stepBy(1);
+     },
+     kDivisionByZeroText, "(x1 = x2 = 5): make x2 larger than x1"},
     {"HugeCell", "fournet", true,
      [](TControl_Panel& p) {
        SurfaceData data = p.Data();
@@ -278,6 +367,29 @@ TEST_F(ViewPolishTest, TheDataEditorShowsReadableNumbersInColumnsThatFitThem) {
     EXPECT_GE(table->columnWidth(column), widest) << column;
   }
   EXPECT_LT(table->columnWidth(0), metrics.horizontalAdvance("-194.44444444444446"));
+}
+
+// A number typed into a cell fits its column as soon as it is taken, as
+// the numbers the editor was filled with do.
+TEST_F(ViewPolishTest, ATypedNumberFitsItsColumnAtOnce) {
+  panel->Construction();
+  QTableWidget* table = explorer->Editor().Table("net");
+  explorer->Editor().show();
+  const auto* cells = dynamic_cast<const ReadableCells*>(table->itemDelegate());
+  ASSERT_TRUE(cells);
+  const QFontMetrics metrics(table->font());
+  struct Typed {
+    int column;
+    const char* text, *shown;
+  };
+  for (const Typed typed : {Typed{5, "0.000123456789", "0.000123457"}, Typed{0, "-123456.789", "-123457"},
+                            Typed{7, "-98765.4321", "-98765.4"}}) {
+    SCOPED_TRACE(typed.text);
+    table->item(1, typed.column)->setText(typed.text);
+    ASSERT_EQ(cells->ShownText(typed.text), typed.shown);
+    EXPECT_GE(table->columnWidth(typed.column), metrics.horizontalAdvance(typed.shown));
+  }
+  EXPECT_TRUE(faults.empty());
 }
 
 TEST_F(ViewPolishTest, AClosedViewIsShownAgainFromThePanelsMenuAndFromHelp) {

@@ -214,7 +214,8 @@ TEST(WebHandTest, APinchZoomsAsTheWheelDoesForTheSameFactor) {
 TEST(WebHandTest, TheZoomStopsAtTheDesktopsRange) {
   Both both("anynet");
   both.Start();
-  const double fitted = FittedWidth(both.page.Shown());
+  const double fitted = SettledFitWidth(both.page.Program(), both.page.State(), both.page.View(),
+                                        both.page.Shown());
   ASSERT_GT(fitted, 0);
   const double narrowest = fitted / kZoomRangeAroundFit, widest = fitted * kZoomRangeAroundFit;
   const auto width = [&both] { return both.page.Shown().view.win_x2 - both.page.Shown().view.win_x1; };
