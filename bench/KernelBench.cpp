@@ -108,8 +108,8 @@ struct Grid {
 const Grid kGrids[] = {{"21x21", kMeshGrid}, {"101x101", {0.01, false}}};
 
 void Ours(benchmark::State& state, const Grid* grid) {
-  anynet::ReadParameters(Net());
-  for (auto _ : state) benchmark::DoNotOptimize(anynet::EvaluateMesh(grid->grid));
+  const SurfaceState surface{Net()};
+  for (auto _ : state) benchmark::DoNotOptimize(anynet::EvaluateMesh(surface, grid->grid));
 }
 
 void Kernel(benchmark::State& state, const Grid* grid) {
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
   std::vector<RatioReporter::Pair> pairs;
   int worse = 0;
   const PointGrid net = Net()[0];
-  anynet::ReadParameters({net});
+  const SurfaceState ours_of{{net}};
   const Handle(Geom_BezierSurface) surface = KernelSurface(net);
   for (const Grid& grid : kGrids) {
     const std::string ours = std::string("anynet25/") + grid.name + "/mesh";
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     pairs.push_back({ours, kernel, 20.0, true});
 
     const std::vector<double> t = GridValues(grid.grid, kPointArraySize);
-    const double our_error = LargestError(anynet::EvaluateMesh(grid.grid), net, t);
+    const double our_error = LargestError(anynet::EvaluateMesh(ours_of, grid.grid), net, t);
     const double kernel_error = LargestError(KernelMesh(*surface, t), net, t);
     std::printf("%s: largest distance from the exact points: mesh %.3g, kernel %.3g%s\n", grid.name,
                 our_error, kernel_error, our_error <= kernel_error ? "" : "  MISSED");
