@@ -24,16 +24,15 @@ double TPoint3D::*const kMembers[kCoordinates] = {&TPoint3D::x, &TPoint3D::y, &T
 
 QString Name(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// Each column as wide as its heading and the numbers its cells show (a cell
-// refused keeps the text typed, however long, without widening its column).
-void FitColumnsToNumbers(QTableWidget& table) {
-  for (int column = 0; column < table.columnCount(); ++column) {
-    int widest = table.horizontalHeader()->sectionSizeHint(column);
-    for (int row = 0; row < table.rowCount(); ++row)
-      if (CellNumber(table.item(row, column)->text().toStdString()))
-        widest = std::max(widest, table.sizeHintForIndex(table.model()->index(row, column)).width());
-    table.setColumnWidth(column, widest);
-  }
+// The cell's column widened, where it must be, to show the number the cell
+// now holds (a cell refused keeps the text typed, however long, without
+// widening its column). Only the one cell is measured: a cell edit is redrawn
+// as the hand types, and measuring a whole table doubled its cost.
+void WidenColumnForNumber(QTableWidget& table, const QTableWidgetItem& item) {
+  if (!CellNumber(item.text().toStdString())) return;
+  const int column = item.column();
+  const int wanted = table.sizeHintForIndex(table.indexFromItem(&item)).width();
+  if (wanted > table.columnWidth(column)) table.setColumnWidth(column, wanted);
 }
 
 }  // namespace
@@ -157,9 +156,7 @@ void DataEditor::CellChanged(int grid, QTableWidgetItem* item) {
       kMembers[column % kCoordinates] = *value;
   resize_source_.reset();  // the net as edited is the one to resize from
   Apply("cell edit", std::move(data));
-  // The typed number, and every other as the table's largest now shows it,
-  // fits its column.
-  FitColumnsToNumbers(*item->tableWidget());
+  WidenColumnForNumber(*item->tableWidget(), *item);
 }
 
 void DataEditor::WeightChanged(QTableWidgetItem* item) {
