@@ -10,10 +10,14 @@ class TControl_Panel;
 
 // Each change of a weight's spin edit on the panel (massnet's) is a step of
 // the undo history, a number typed or an arrow held in one spin edit being
-// one step. Nothing where the panel has no weights.
+// one step: the spin edit's changes merge until it loses the keyboard or the
+// history moves. Nothing where the panel has no weights.
 class WeightSteps : public QObject {
  public:
   WeightSteps(TControl_Panel& panel, DataHistory& history);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Changed(int i, int j);
@@ -24,4 +28,7 @@ class WeightSteps : public QObject {
   DataHistory& history_;
   // Each spin edit's text before its latest change.
   std::array<std::array<std::string, 4>, 4> texts_;
+  // Counts the interactions: changes merge only within one.
+  int interaction_ = 0;
+  bool making_ = false;  // while this class makes its own step
 };

@@ -382,6 +382,22 @@ TEST_F(PointDragTest, APanelWeightIsUndoneAsOneStepPerSpinEdit) {
   m22->SetText("100");
   EXPECT_EQ(explorer->History().Stack().index(), steps);
   EXPECT_EQ(explorer->undo_action->text(), "Undo weight m11");
+
+  // Once the spin edit has lost the keyboard, or another step came between,
+  // its next change is a step of its own.
+  m11->stepBy(1);
+  ASSERT_EQ(m11->Value(), 280);
+  QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(m11, &leave);
+  m11->stepBy(1);
+  explorer->Editor().Table("net")->item(0, 2)->setText("7");
+  m11->stepBy(1);
+  ASSERT_EQ(m11->Value(), 300);
+  explorer->undo_action->trigger();
+  EXPECT_EQ(m11->Value(), 290);
+  explorer->undo_action->trigger();  // the cell
+  explorer->undo_action->trigger();
+  EXPECT_EQ(m11->Value(), 280);
 }
 
 TEST_F(PointDragTest, AHundredStepsAreKeptAndTheOldestGoesFirst) {
