@@ -125,11 +125,6 @@ TControl_Panel::TControl_Panel(const ProgramRecord& program, QWidget* parent)
 void TControl_Panel::CreateControls(const PanelSettings& settings) {
   setWindowTitle(FromView(settings.panel_caption));
   setFont(DesignFont(kPanelFontPixels));
-  // A line edit lays out its text in the application's font before it takes
-  // its parent's: with the panel's font as the application's meanwhile, the
-  // start loads no font that the first frame does not show.
-  const QFont application_font = QApplication::font();
-  QApplication::setFont(font());
   resize(settings.width - kFrameWidth, settings.height - kFrameHeight);
   move(settings.left, settings.top);
 
@@ -173,7 +168,6 @@ void TControl_Panel::CreateControls(const PanelSettings& settings) {
   connect(SpinEditBeta, &TSpinEdit::Changed, this, [this] { ChangeView(); });
   for (QLineEdit* edit : {EditX1, EditX2, EditY1}) edit->installEventFilter(this);
   if (settings.weight_grid) CreateWeightGrid();
-  QApplication::setFont(application_font);
 }
 
 void TControl_Panel::CreateWeightGrid() {

@@ -26,10 +26,10 @@ QString Name(std::string_view text) { return QString::fromUtf8(text.data(), qsiz
 
 // The cell's column widened, where it must be, to show the number the cell
 // now holds (a cell refused keeps the text typed, however long, without
-// widening its column). Only the one cell is measured: a cell edit is redrawn
-// as the hand types, and measuring a whole table doubled its cost.
+// widening its column: its caller takes numbers only). Only the one cell is
+// measured: a cell edit is redrawn as the hand types, and measuring a whole
+// table doubled its cost.
 void WidenColumnForNumber(QTableWidget& table, const QTableWidgetItem& item) {
-  if (!CellNumber(item.text().toStdString())) return;
   const int column = item.column();
   const int wanted = table.sizeHintForIndex(table.indexFromItem(&item)).width();
   if (wanted > table.columnWidth(column)) table.setColumnWidth(column, wanted);

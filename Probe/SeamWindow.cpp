@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLayout>
 #include <QTableWidget>
 #include <QVBoxLayout>
 

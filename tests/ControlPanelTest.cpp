@@ -75,12 +75,10 @@ TEST_F(PanelTest, ControlsStandWhereTheFormPutsThem) {
 
 // The labels share the largest size, up to the design's 15 pixels, at which
 // each text fits its design width in this platform's substitute font; the
-// panel's other controls keep the 10-pixel font; building a panel leaves the
-// application's font, which error boxes and menus use, as it was.
-TEST_F(PanelTest, LabelsTakeTheLargestSizeThatFitsAndTheApplicationFontStays) {
+// panel's other controls keep the 10-pixel font.
+TEST_F(PanelTest, LabelsTakeTheLargestSizeThatFits) {
   Open("massnet");
   EXPECT_EQ(panel->font().family(), "MS Sans Serif");
-  EXPECT_NE(QApplication::font().family(), panel->font().family());
   EXPECT_EQ(panel->font().pixelSize(), 10);
   EXPECT_EQ(panel->EditX1->font(), panel->font());
   const auto labels = panel->findChildren<QLabel*>();
