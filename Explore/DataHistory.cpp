@@ -44,7 +44,7 @@ const char* const DataHistory::kRedo = "Redo";
 class DataHistory::Step : public QUndoCommand {
  public:
   Step(DataHistory& history, const QString& what, HistoryState before, HistoryState after,
-       int control = -1)
+       int control)
       : QUndoCommand(what),
         history_(history),
         before_(std::move(before)),
@@ -94,13 +94,14 @@ void DataHistory::End(const QString& what) {
   if (!begun_) return;
   HistoryState before = std::move(*begun_);
   begun_.reset();
-  HistoryState after = Now();
-  if (SameData(before.data, after.data) && SameInput(before.input, after.input)) return;
-  stack_.push(new Step(*this, what, std::move(before), std::move(after)));
+  Push(what, std::move(before), -1);
 }
 
 void DataHistory::Made(const QString& what, HistoryState before, int control) {
-  if (begun_) return;
+  if (!begun_) Push(what, std::move(before), control);
+}
+
+void DataHistory::Push(const QString& what, HistoryState before, int control) {
   HistoryState after = Now();
   if (SameData(before.data, after.data) && SameInput(before.input, after.input)) return;
   stack_.push(new Step(*this, what, std::move(before), std::move(after), control));

@@ -22,8 +22,9 @@ struct HistoryState {
 
 // The undo history of the data: every change made through it (a cell typed,
 // a net resized, the built-in data brought back, a scene opened, a point
-// dragged, a weight's spin edit changed) is one step, up to kHistorySteps. Undo and redo put the step's
-// state back and redraw as Start does, once Start has run.
+// dragged, a weight's spin edit changed) is one step, up to kHistorySteps.
+// Undo and redo put the step's state back and redraw as Start does, once
+// Start has run.
 class DataHistory : public QObject {
  public:
   explicit DataHistory(TControl_Panel& panel);
@@ -54,6 +55,8 @@ class DataHistory : public QObject {
 
  private:
   class Step;
+  // A step from `before` to now, unless nothing changed; `control` as Made's.
+  void Push(const QString& what, HistoryState before, int control);
   void Restore(const HistoryState& wanted, const HistoryState& other);
 
   TControl_Panel& panel_;
