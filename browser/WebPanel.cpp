@@ -13,7 +13,8 @@
 namespace {
 constexpr Rgb kWhite{255, 255, 255};
 // A zoomed edge's significant digits: the page's edits are wide enough for
-// six (the desktop's narrow ones show as many as fit).
+// six (index.html's .scale width; the desktop's narrow ones show as many as
+// fit).
 constexpr int kZoomedEdgeDigits = 6;
 }  // namespace
 
