@@ -37,13 +37,27 @@ void QtPenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t 
   }
 
   if (color != color_ || width != width_) {
-    // A new pen starts a new part of the picture: landing the previous one
-    // now keeps each row's pending span to one part.
+    // A new pen starts a new part of the picture: the previous part lands
+    // first, so the parts reach the image in drawing order.
     Flush(image);
     painter_.setPen(QPen(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF), width,
                          Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     color_ = color;
     width_ = width;
+  }
+  const int reach = StrokeReach(width);
+  const bool well_inside = std::min({from.x, to.x, from.y, to.y}) >= reach &&
+                           std::max(from.x, to.x) < image.Width() - reach &&
+                           std::max(from.y, to.y) < image.Height() - reach;
+  if (const auto* shape = well_inside ? shapes_.Of(to.x - from.x, to.y - from.y, width) : nullptr) {
+    // Straight into the image: what is pending is of the same pen, so the
+    // order in which the two reach the image makes no difference.
+    const Rgb rgb{std::uint8_t(color), std::uint8_t(color >> 8), std::uint8_t(color >> 16)};
+    for (int k = 0; k < shape->rows; ++k) {
+      std::uint8_t* row = image.Row(from.y + shape->top + k);
+      for (int x = from.x + shape->left[k]; x <= from.x + shape->right[k]; ++x) StorePixel(row, x, rgb);
+    }
+    return;
   }
   MarkCovered(line, width);
   if (inside)
@@ -65,10 +79,7 @@ void QtPenCanvas::Aim(Raster& image) {
   overlay_.fill(Qt::transparent);
   painter_.begin(&overlay_);
   width_ = -1;  // a new painter has the default pen
-  left_.assign(image.Height(), image.Width());
-  right_.assign(image.Height(), -1);
-  top_ = 0;
-  bottom_ = -1;
+  pending_.clear();
 }
 
 void QtPenCanvas::MarkCovered(const QLineF& line, int width) {
@@ -91,12 +102,7 @@ void QtPenCanvas::MarkCovered(const QLineF& line, int width) {
     const double xa = x1 + t0 * dx, xb = x1 + t1 * dx;
     const int left = std::max(0, int(std::min(xa, xb) - reach) - 1);
     const int right = std::min(image_->Width() - 1, int(std::max(xa, xb) + reach) + 1);
-    left_[y] = std::min(left_[y], left);
-    right_[y] = std::max(right_[y], right);
-  }
-  if (first <= last) {
-    top_ = bottom_ < top_ ? first : std::min(top_, first);
-    bottom_ = std::max(bottom_, last);
+    pending_.push_back({y, left, right});
   }
 }
 
@@ -105,21 +111,19 @@ void QtPenCanvas::Flush(Raster& image) {
 }
 
 void QtPenCanvas::Land(Raster* image) {
-  if (bottom_ < top_) return;
   constexpr std::uint32_t kOpaque = 0xFF000000u;
-  for (int y = top_; y <= bottom_; ++y) {
-    auto* covered = reinterpret_cast<std::uint32_t*>(overlay_.scanLine(y));
-    for (int x = left_[y]; x <= right_[y]; ++x) {
+  // Where lines cross, a later window finds the pixels already landed and
+  // cleared.
+  for (const CoveredRow& window : pending_) {
+    auto* covered = reinterpret_cast<std::uint32_t*>(overlay_.scanLine(window.row));
+    for (int x = window.left; x <= window.right; ++x) {
       const std::uint32_t argb = covered[x];
       if ((argb & kOpaque) != kOpaque) continue;  // no antialiasing: covered is opaque
       if (image)
-        StorePixel(image->Row(y), x,
+        StorePixel(image->Row(window.row), x,
                    Rgb{std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb)});
       covered[x] = 0;
     }
-    left_[y] = overlay_.width();
-    right_[y] = -1;
   }
-  top_ = 0;
-  bottom_ = -1;
+  pending_.clear();
 }
