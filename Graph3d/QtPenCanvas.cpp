@@ -5,6 +5,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ClipToBox.h"
 
@@ -83,26 +84,30 @@ void QtPenCanvas::Aim(Raster& image) {
 }
 
 void QtPenCanvas::MarkCovered(const QLineF& line, int width) {
-  // Whole pixels beyond the pen's half width cover round caps and the
-  // rasteriser's rounding; truncation toward zero costs one more at most.
-  const double reach = width + 2;
+  // The rasteriser covers a pixel when its centre lies inside the stroke:
+  // within half the width of the line, give or take the caps' flattening and
+  // its 1/64 pixel, which a whole pixel of slack more than covers.
+  const double reach = width / 2.0 + 1;
+  constexpr double kCentre = 0.5;
   const double x1 = line.x1(), y1 = line.y1(), dx = line.dx(), dy = line.dy();
-  const int first = std::max(0, int(std::min(y1, y1 + dy) - reach) - 1);
-  const int last = std::min(image_->Height() - 1, int(std::max(y1, y1 + dy) + reach) + 1);
+  const int first = std::max(0, int(std::floor(std::min(y1, y1 + dy) - reach - kCentre)));
+  const int last =
+      std::min(image_->Height() - 1, int(std::ceil(std::max(y1, y1 + dy) + reach - kCentre)));
   const double per_row = dy != 0 ? 1 / dy : 0;
   for (int y = first; y <= last; ++y) {
-    // The part of the line within reach of this row, widened by the reach.
+    // The part of the line within reach of this row's centres, widened by the reach.
     double t0 = 0, t1 = 1;
     if (dy != 0) {
-      const double a = (y - reach - y1) * per_row, b = (y + reach - y1) * per_row;
+      const double a = (y + kCentre - reach - y1) * per_row, b = (y + kCentre + reach - y1) * per_row;
       t0 = std::max(0.0, std::min(a, b));
       t1 = std::min(1.0, std::max(a, b));
       if (t0 > t1) continue;
     }
     const double xa = x1 + t0 * dx, xb = x1 + t1 * dx;
-    const int left = std::max(0, int(std::min(xa, xb) - reach) - 1);
-    const int right = std::min(image_->Width() - 1, int(std::max(xa, xb) + reach) + 1);
-    pending_.push_back({y, left, right});
+    const int left = std::max(0, int(std::floor(std::min(xa, xb) - reach - kCentre)));
+    const int right =
+        std::min(image_->Width() - 1, int(std::ceil(std::max(xa, xb) + reach - kCentre)));
+    if (left <= right) pending_.push_back({y, left, right});
   }
 }
 
@@ -111,11 +116,14 @@ void QtPenCanvas::Flush(Raster& image) {
 }
 
 void QtPenCanvas::Land(Raster* image) {
+  if (pending_.empty()) return;
   constexpr std::uint32_t kOpaque = 0xFF000000u;
+  std::uint8_t* const overlay = overlay_.bits();  // once: each call may detach
+  const qsizetype stride = overlay_.bytesPerLine();
   // Where lines cross, a later window finds the pixels already landed and
   // cleared.
   for (const CoveredRow& window : pending_) {
-    auto* covered = reinterpret_cast<std::uint32_t*>(overlay_.scanLine(window.row));
+    auto* covered = reinterpret_cast<std::uint32_t*>(overlay + window.row * stride);
     for (int x = window.left; x <= window.right; ++x) {
       const std::uint32_t argb = covered[x];
       if ((argb & kOpaque) != kOpaque) continue;  // no antialiasing: covered is opaque
