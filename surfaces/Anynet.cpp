@@ -175,7 +175,8 @@ std::size_t BlendCount(const SurfaceState& state, bool along_u) {
 
 void BlendValues(const SurfaceState& state, bool along_u, double t, double, double* out) {
   const std::size_t count = BlendCount(state, along_u);
-  for (std::size_t k = 0; k < count; ++k) out[k] = Bernstein(std::int32_t(count - 1), std::int32_t(k), t);
+  const BernsteinBasis<double> basis(std::int32_t(count - 1));  // its binomials once, not once a term
+  for (std::size_t k = 0; k < count; ++k) out[k] = basis(k, t);
 }
 
 }  // namespace
