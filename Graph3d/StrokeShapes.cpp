@@ -6,45 +6,55 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
-// Strokes the line with Qt's pen and reads its pixels back as runs; false
-// when they are not one run a row.
-bool Stroke(int dx, int dy, int width, StrokeShapes::Shape& shape) {
+constexpr int kScratchSide = StrokeShapes::kMostRows;
+
+}  // namespace
+
+StrokeShapes::StrokeShapes()
+    : scratch_(kScratchSide, kScratchSide, QImage::Format_ARGB32_Premultiplied) {
+  scratch_.fill(Qt::transparent);
+}
+
+StrokeShapes::~StrokeShapes() = default;
+
+bool StrokeShapes::Stroke(int dx, int dy, int width, Shape& shape) {
+  if (!painter_) painter_ = std::make_unique<QPainter>(&scratch_);
+  if (width != painter_width_) {
+    painter_->setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_width_ = width;
+  }
   const int reach = StrokeReach(width);
   const QPoint start(reach + std::max(0, -dx), reach + std::max(0, -dy));
-  QImage scratch(std::abs(dx) + 2 * reach + 1, std::abs(dy) + 2 * reach + 1,
-                 QImage::Format_ARGB32_Premultiplied);
-  scratch.fill(Qt::transparent);
-  {
-    QPainter painter(&scratch);
-    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawLine(start, start + QPoint(dx, dy));
-  }
+  const int columns = std::abs(dx) + 2 * reach + 1, rows = std::abs(dy) + 2 * reach + 1;
+  painter_->drawLine(start, start + QPoint(dx, dy));
+  // Reads the shape back as one run a row, clearing the scratch behind it.
+  bool runs = true;
   int first = -1, last = -1;
-  for (int y = 0; y < scratch.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+  for (int y = 0; y < rows; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(scratch_.scanLine(y));
     const auto covered = [row](int x) { return qAlpha(row[x]) != 0; };
     int left = 0;
-    while (left < scratch.width() && !covered(left)) ++left;
-    if (left == scratch.width()) continue;
-    int right = left;
-    while (right + 1 < scratch.width() && covered(right + 1)) ++right;
-    for (int x = right + 1; x < scratch.width(); ++x)
-      if (covered(x)) return false;
-    if (first < 0) first = y;
-    if (last >= 0 && last != y - 1) return false;
-    last = y;
-    shape.left[y - first] = static_cast<std::int8_t>(left - start.x());
-    shape.right[y - first] = static_cast<std::int8_t>(right - start.x());
+    while (left < columns && !covered(left)) ++left;
+    if (left < columns) {
+      int right = left;
+      while (right + 1 < columns && covered(right + 1)) ++right;
+      for (int x = right + 1; x < columns; ++x) runs = runs && !covered(x);
+      if (last >= 0 && last != y - 1) runs = false;
+      if (first < 0) first = y;
+      last = y;
+      shape.left[y - first] = static_cast<std::int8_t>(left - start.x());
+      shape.right[y - first] = static_cast<std::int8_t>(right - start.x());
+    }
+    std::fill(row, row + columns, 0u);
   }
   shape.top = first - start.y();
   shape.rows = first < 0 ? 0 : last - first + 1;
-  return true;
+  return runs;
 }
-
-}  // namespace
 
 const StrokeShapes::Shape* StrokeShapes::Of(int dx, int dy, int width) {
   if (std::abs(dx) > kLongestStep || std::abs(dy) > kLongestStep || width < 1 || width > kWidestPen)

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QImage>
+
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class QPainter;
 
 // How far a line's pixels reach from its ends, in whole pixels: half the
 // pen's width and the rasteriser's rounding, with room to spare.
@@ -29,6 +34,11 @@ class StrokeShapes {
     std::array<std::int8_t, kMostRows> left{}, right{};
   };
 
+  StrokeShapes();
+  ~StrokeShapes();
+  StrokeShapes(const StrokeShapes&) = delete;
+  StrokeShapes& operator=(const StrokeShapes&) = delete;
+
   // The shape of the line from (0, 0) to (dx, dy) in the pen of that width;
   // nullptr for a line too long or a pen too wide to keep, or for the rare
   // shape that is not one run a row.
@@ -39,8 +49,17 @@ class StrokeShapes {
     bool stroked = false, usable = false;
     Shape shape;
   };
+  // Strokes the line with Qt's pen in the scratch image and reads its pixels
+  // back; false when they are not one run a row.
+  bool Stroke(int dx, int dy, int width, Shape& shape);
+
   static constexpr int kSide = 2 * kLongestStep + 1;
   // A width's table is made whole when the width is first drawn, so the
   // memory a pen holds stops growing once its widths have been used.
   std::array<std::vector<Kept>, kWidestPen + 1> by_width_;
+  // Where shapes are stroked, kept painting: a painter's start costs more
+  // than a short line.
+  QImage scratch_;
+  std::unique_ptr<QPainter> painter_;
+  int painter_width_ = -1;
 };
