@@ -1,11 +1,31 @@
 #include "RatioReporter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
-  for (const Run& run : runs)
-    if (!run.error_occurred) microseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-  ConsoleReporter::ReportRuns(runs);
+  // Repeated, a benchmark stands by its fastest repetition: on a shared
+  // machine, noise only ever adds time. Its aggregates are not shown.
+  std::vector<Run> shown;
+  for (const Run& run : runs) {
+    if (run.error_occurred) {
+      shown.push_back(run);
+      continue;
+    }
+    if (run.run_type != Run::RT_Iteration) continue;
+    const std::string name = run.run_name.str();
+    const double time = run.GetAdjustedRealTime();
+    const auto [kept, first] = microseconds_.emplace(name, time);
+    if (!first && time >= kept->second) continue;
+    kept->second = time;
+    const auto same = std::find_if(shown.begin(), shown.end(),
+                                   [&](const Run& r) { return r.run_name.str() == name; });
+    if (same == shown.end())
+      shown.push_back(run);
+    else
+      *same = run;
+  }
+  if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
 }
 
 int RatioReporter::PrintRatios(const std::vector<Pair>& pairs) const {

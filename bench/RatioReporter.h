@@ -7,7 +7,8 @@
 #include <vector>
 
 // The console report, and afterwards each figure beside its floor from the
-// same run: the ratio and whether it meets its target.
+// same run: the ratio and whether it meets its target. With repetitions,
+// each benchmark's fastest.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   struct Pair {
