@@ -28,7 +28,6 @@ constexpr int kViewLeft = 10, kViewTop = 150;
 // A 96-dpi window frame: 4-pixel borders and a 19-pixel caption bar.
 constexpr int kFrameWidth = 8, kFrameHeight = 27;
 constexpr int kPanelFontPixels = 10, kLabelFontPixels = 15;
-constexpr Rgb kWhite{255, 255, 255};
 
 QFont DesignFont(int pixel_size) {
   QFont font("MS Sans Serif");
@@ -202,8 +201,8 @@ void TControl_Panel::SetDraw3D() {
   draw3d_ = std::make_unique<TDraw3DForm>();
   draw3d_->setWindowTitle(FromView(settings_.view_caption));
   draw3d_->resize(kViewImageWidth, kViewImageHeight);
-  shown_.image.SetSize(kViewImageWidth, kViewImageHeight);
-  shown_.image.Clear(kWhite);
+  // No image until the first picture: the window's white ground is the
+  // same pixels, without a picture's memory and paint at start.
   draw3d_->Show(shown_.image, shown_.labels);
   draw3d_->move(kViewLeft, kViewTop);
   draw3d_->show();

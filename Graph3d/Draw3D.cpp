@@ -3,7 +3,7 @@
 #include "FloatFault.h"
 #include "ProjectionModes.h"
 
-void TDraw3D::SetImageSize(int width, int height) { image_.SetSize(width, height); }
+void TDraw3D::SetImageSize(int width, int height, Rgb color) { image_.SetSize(width, height, color); }
 
 void TDraw3D::ClearImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   FlushPen();

@@ -35,7 +35,7 @@ class TDraw3D {
   TPointArray SegPoints{};
   TPointArray PolyPoints{};
 
-  void SetImageSize(int width, int height);
+  void SetImageSize(int width, int height, Rgb color = {});
   void ClearImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
   // Maps X1..X2 to columns 0..W and Y2..Y1 to rows 0..H of the W x H image.

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-void Raster::SetSize(int width, int height) {
+void Raster::SetSize(int width, int height, Rgb color) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   stride_ = (3 * width_ + 3) / 4 * 4;
-  bytes_.assign(static_cast<std::size_t>(stride_) * height_, 0);
+  const bool grey = color.red == color.green && color.green == color.blue;
+  bytes_.assign(static_cast<std::size_t>(stride_) * height_, grey ? color.red : 0);
+  if (!grey) Clear(color);
 }
 
 Rgb Raster::Pixel(int x, int y) const {

@@ -10,7 +10,9 @@
 // can share the buffer without copying.
 class Raster {
  public:
-  void SetSize(int width, int height);
+  // Sizes the image with every pixel of the colour, in one pass over
+  // memory that may be fresh.
+  void SetSize(int width, int height, Rgb color = {});
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -20,8 +20,7 @@ Picture DrawPicture(const ProgramRecord& program, const SurfaceState& state, con
   const SurfaceModule& module = program.module;
   // The engine's point buffers are large for a small stack (the page's).
   const auto engine = std::make_unique<TDraw3D>();
-  engine->SetImageSize(kViewImageWidth, kViewImageHeight);
-  engine->ClearImage(kWhite.red, kWhite.green, kWhite.blue);
+  engine->SetImageSize(kViewImageWidth, kViewImageHeight, kWhite);
   engine->SetPenWidth(kStartPenWidth);
   engine->SetPenCanvas(pen);
   engine->SetColorMap(PaletteColors(view.construction.palette));

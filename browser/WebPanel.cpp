@@ -27,8 +27,7 @@ WebPanel::WebPanel(const ProgramRecord& program)
     const SpinRange range = RangeOf(field);
     TextAt(field) = std::to_string(std::clamp(SpinValueOf(field), range.min, range.max));
   }
-  shown_.image.SetSize(kViewImageWidth, kViewImageHeight);
-  shown_.image.Clear(kWhite);
+  shown_.image.SetSize(kViewImageWidth, kViewImageHeight, kWhite);
 }
 
 WebPanel::SpinRange WebPanel::RangeOf(int field) {

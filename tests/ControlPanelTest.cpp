@@ -125,12 +125,14 @@ TEST_F(PanelTest, EveryProgramsSettingsReachTheWindows) {
             "Beziere Raional Surface - Control Panel");
 }
 
-TEST_F(PanelTest, StartUpLeavesAWhiteImageAndZeroState) {
-  const Raster& image = panel->Shown().image;
-  EXPECT_EQ(image.Width(), 500);
-  EXPECT_EQ(image.Height(), 505);
+TEST_F(PanelTest, StartUpShowsAWhiteViewAndZeroState) {
   EXPECT_EQ(panel->Draw3D().size(), QSize(500, 505));
-  EXPECT_EQ(CountInked(image), 0);
+  const QImage view = panel->Draw3D().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(view.size(), QSize(500, 505));
+  int inked = 0;
+  for (int y = 0; y < view.height(); ++y)
+    for (int x = 0; x < view.width(); ++x) inked += view.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_EQ(inked, 0);
   EXPECT_EQ(panel->View().x1, 0);
   EXPECT_EQ(panel->Alfa, 0);
   for (const PointGrid& grid : panel->State().data)
