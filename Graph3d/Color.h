@@ -17,3 +17,7 @@ inline bool operator==(Rgb a, Rgb b) {
 inline std::uint32_t PackedColor(Rgb c) {
   return c.red + 256u * c.green + 65536u * c.blue;
 }
+
+inline Rgb UnpackedColor(std::uint32_t packed) {
+  return {std::uint8_t(packed), std::uint8_t(packed >> 8), std::uint8_t(packed >> 16)};
+}

@@ -145,7 +145,7 @@ void CorePenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_
   const double margin = 2.0 * width + 2;
   SegmentEnds ends{double(from.x), double(from.y), double(to.x), double(to.y)};
   if (!ClipToBox(ends, -margin, w + margin, -margin, h + margin)) return;
-  const Rgb rgb{std::uint8_t(color), std::uint8_t(color >> 8), std::uint8_t(color >> 16)};
+  const Rgb rgb = UnpackedColor(color);
   if (width == 1) {
     ThinLine(image, ends, rgb);
     return;

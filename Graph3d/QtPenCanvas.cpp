@@ -41,8 +41,9 @@ void QtPenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t 
     // A new pen starts a new part of the picture: the previous part lands
     // first, so the parts reach the image in drawing order.
     Flush(image);
-    painter_.setPen(QPen(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF), width,
-                         Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const Rgb rgb = UnpackedColor(color);
+    painter_.setPen(QPen(QColor(rgb.red, rgb.green, rgb.blue), width, Qt::SolidLine, Qt::RoundCap,
+                         Qt::RoundJoin));
     color_ = color;
     width_ = width;
   }
@@ -53,7 +54,7 @@ void QtPenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t 
   if (const auto* shape = well_inside ? shapes_.Of(to.x - from.x, to.y - from.y, width) : nullptr) {
     // Straight into the image: what is pending is of the same pen, so the
     // order in which the two reach the image makes no difference.
-    const Rgb rgb{std::uint8_t(color), std::uint8_t(color >> 8), std::uint8_t(color >> 16)};
+    const Rgb rgb = UnpackedColor(color);
     for (int k = 0; k < shape->rows; ++k) {
       std::uint8_t* row = image.Row(from.y + shape->top + k);
       for (int x = from.x + shape->left[k]; x <= from.x + shape->right[k]; ++x) StorePixel(row, x, rgb);

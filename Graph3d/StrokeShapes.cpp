@@ -62,6 +62,9 @@ const StrokeShapes::Shape* StrokeShapes::Of(int dx, int dy, int width) {
   std::vector<Kept>& table = by_width_[width];
   if (table.empty()) table.resize(kSide * kSide);
   Kept& kept = table[(dy + kLongestStep) * kSide + dx + kLongestStep];
-  if (!kept.stroked) kept.usable = Stroke(dx, dy, width, kept.shape), kept.stroked = true;
+  if (!kept.stroked) {
+    kept.usable = Stroke(dx, dy, width, kept.shape);
+    kept.stroked = true;
+  }
   return kept.usable ? &kept.shape : nullptr;
 }

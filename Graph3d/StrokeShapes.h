@@ -19,7 +19,6 @@ constexpr int StrokeReach(int width) { return width + 2; }
 // so a line moved by whole pixels covers the same pixels moved alike: each
 // shape is stroked by Qt once and then copied. Curves drawn as many short
 // steps in a wide pen cost a copy a step instead of a stroke.
-
 class StrokeShapes {
  public:
   static constexpr int kLongestStep = 16;
