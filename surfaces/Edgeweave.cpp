@@ -31,7 +31,7 @@ TPoint3D Stored(Extended x, Extended y, Extended z) {
   return TPoint3D{static_cast<double>(x), static_cast<double>(y), static_cast<double>(z)};
 }
 
-// CurveV0's constants: the same every call, so a whole mesh computes them once.
+// CurveV0's constants: the same every call, worked out once.
 struct CurveV0Constants {
   CurveV0Constants() {
     const Extended e = ExtendedExp(1);
@@ -42,10 +42,42 @@ struct CurveV0Constants {
   Extended c2, c3;
 };
 
-void CurveV0At(TPoint3D& R, double t, const CurveV0Constants& constants) {
-  const Extended T = RoundToReal48(t);
-  const Extended a = ExtendedExp(1 - 2 * T) * constants.c2 - 1;
-  R = Stored(T - 0.5, -0.5, (a - constants.c3) * 0.5);
+const CurveV0Constants& V0Constants() {
+  static const CurveV0Constants kConstants;
+  return kConstants;
+}
+
+using CurveFn = void (*)(TPoint3D&, double);
+constexpr CurveFn kCurves[] = {CurveU0, CurveV1, CurveV0, CurveU1};
+
+// The boundary curves at the values the mesh and the pen walk, worked out
+// once: they depend on nothing a picture is given, and every point of the
+// curved two is an exponential or a cosine, which in the page's arithmetic
+// cost most of its picture.
+class WalkedCurves {
+ public:
+  WalkedCurves() : t_(GridValues(kBoundaryGrid, kPointArraySize)) {
+    for (std::size_t c = 0; c < std::size(kCurves); ++c)
+      for (const double t : t_) kCurves[c](points_[c].emplace_back(), t);
+  }
+  // The curve's point at t: from the table when t is a walked value.
+  void At(CurveFn curve, double t, TPoint3D& R) const {
+    const auto at = std::lower_bound(t_.begin(), t_.end(), t);
+    const auto c = std::find(std::begin(kCurves), std::end(kCurves), curve) - std::begin(kCurves);
+    if (at != t_.end() && *at == t)
+      R = points_[std::size_t(c)][std::size_t(at - t_.begin())];
+    else
+      curve(R, t);
+  }
+
+ private:
+  std::vector<double> t_;
+  std::vector<TPoint3D> points_[std::size(kCurves)];
+};
+
+const WalkedCurves& Walked() {
+  static const WalkedCurves kWalked;
+  return kWalked;
 }
 
 // One coordinate of the patch, accumulated in extended precision in the
@@ -85,16 +117,16 @@ class BoundaryCurveMesh {
       Column& column = columns_[k];
       column.v = v_values[k];
       column.one_minus_v = 1 - static_cast<Extended>(column.v);
-      CurveU0(column.u0, column.v);
-      CurveU1(column.u1, column.v);
+      Walked().At(CurveU0, column.v, column.u0);
+      Walked().At(CurveU1, column.v, column.u1);
     }
   }
 
   void Row(double u, TPoint3D* out) const {
     const Extended U = u, one_minus_u = 1 - U;
     TPoint3D curve_v1, curve_v0;
-    CurveV1(curve_v1, u);
-    CurveV0At(curve_v0, u, v0_constants_);
+    Walked().At(CurveV1, u, curve_v1);
+    Walked().At(CurveV0, u, curve_v0);
     // One coordinate at a time: the row keeps five extended-precision factors
     // at hand instead of fifteen, and neighbouring points' sums, independent
     // chains, overlap.
@@ -130,11 +162,10 @@ class BoundaryCurveMesh {
   };
   Corners corners_;
   std::vector<Column> columns_;
-  CurveV0Constants v0_constants_;
 };
 
 struct BoundaryCurve {
-  void (*curve)(TPoint3D&, double);
+  CurveFn curve;
   Rgb color;
 };
 constexpr BoundaryCurve kBoundaryCurves[] = {
@@ -161,7 +192,11 @@ void CurveU1(TPoint3D& R, double t) {
   R = Stored(0.5, T - 0.5, -0.5);
 }
 
-void CurveV0(TPoint3D& R, double t) { CurveV0At(R, t, CurveV0Constants()); }
+void CurveV0(TPoint3D& R, double t) {
+  const Extended T = RoundToReal48(t);
+  const Extended a = ExtendedExp(1 - 2 * T) * V0Constants().c2 - 1;
+  R = Stored(T - 0.5, -0.5, (a - V0Constants().c3) * 0.5);
+}
 
 CurveSlopes CurveU0Slopes(double) { return {{0, 1, -1}, {0, 0, 0}}; }
 
@@ -175,7 +210,7 @@ CurveSlopes CurveU1Slopes(double) { return {{0, 1, 0}, {0, 0, 0}}; }
 
 CurveSlopes CurveV0Slopes(double t) {
   const Extended T = RoundToReal48(t);
-  const Extended e = ExtendedExp(1 - 2 * T) * CurveV0Constants().c2;
+  const Extended e = ExtendedExp(1 - 2 * T) * V0Constants().c2;
   return {Stored(1, 0, -e), Stored(0, 0, 2 * e)};
 }
 
@@ -210,8 +245,9 @@ void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double B
   view.SetCallGroup("boundary curves");
   view.DU = kBoundaryGrid.step;
   for (const BoundaryCurve& boundary : kBoundaryCurves) {
-    const auto n = static_cast<std::uint16_t>(WalkGrid(
-        kBoundaryGrid, view.U, kPointArraySize, [&](std::size_t k) { boundary.curve(curve_points[k], view.U); }));
+    const auto n = static_cast<std::uint16_t>(
+        WalkGrid(kBoundaryGrid, view.U, kPointArraySize,
+                 [&](std::size_t k) { Walked().At(boundary.curve, view.U, curve_points[k]); }));
     const Rgb c = boundary.color;
     view.PenPolyline(curve_points, n, c.red, c.green, c.blue);
   }
