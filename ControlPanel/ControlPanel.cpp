@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "FocusLeave.h"
+#include "PanelDesign.h"
 #include "Graph3d/FloatFault.h"
 #include "Graph3d/ViewImageSize.h"
 #include "Graph3d/WindowTop.h"
@@ -25,16 +26,6 @@
 namespace {
 
 constexpr int kViewLeft = 10, kViewTop = 150;
-// A 96-dpi window frame: 4-pixel borders and a 19-pixel caption bar.
-constexpr int kFrameWidth = 8, kFrameHeight = 27;
-constexpr int kPanelFontPixels = 10, kLabelFontPixels = 15;
-
-QFont DesignFont(int pixel_size) {
-  QFont font("MS Sans Serif");
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixel_size);
-  return font;
-}
 
 // A pixel size, up to the design's, at which every label fits its design
 // width: the platform's substitute font may be wider than the design's.
@@ -91,15 +82,9 @@ QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-struct LabelDesign {
-  const char* text;
-  int left, top, width, height;
-};
-constexpr LabelDesign kLabels[] = {
-    {"Axonometry", 7, 7, 75, 20},    {"Horizont. angle", 7, 33, 93, 20},
-    {"Vertical angle", 7, 59, 86, 20}, {"Scale", 167, 7, 39, 20},
-    {"x =", 167, 33, 20, 20},        {"y =", 167, 59, 21, 20},
-};
+void Place(QWidget* widget, const PlaceDesign& place) {
+  widget->setGeometry(place.left, place.top, place.width, place.height);
+}
 
 }  // namespace
 
@@ -128,26 +113,26 @@ void TControl_Panel::CreateControls(const PanelSettings& settings) {
   move(settings.left, settings.top);
 
   Start_Button = new QPushButton("Start", this);
-  Start_Button->setGeometry(197, 85, 39, 20);
+  Place(Start_Button, kStartButtonPlace);
   Exit_Button = new QPushButton("Exit", this);
-  Exit_Button->setGeometry(242, 85, 40, 20);
+  Place(Exit_Button, kExitButtonPlace);
   EditX1 = new QLineEdit(FromView(settings.edit_x1), this);
-  EditX1->setGeometry(193, 33, 40, 21);
+  Place(EditX1, kEditX1Place);
   EditX2 = new QLineEdit(FromView(settings.edit_x2), this);
-  EditX2->setGeometry(239, 33, 39, 21);
+  Place(EditX2, kEditX2Place);
   EditY1 = new QLineEdit(FromView(settings.edit_y1), this);
-  EditY1->setGeometry(193, 59, 40, 21);
+  Place(EditY1, kEditY1Place);
   EditY2 = new QLineEdit(FromView(settings.edit_y2), this);
-  EditY2->setGeometry(239, 59, 39, 21);
+  Place(EditY2, kEditY2Place);
   EditY2->setEnabled(false);
   SpinEditAlfa = new TSpinEdit(kAngleMin, kAngleMax, kAngleIncrement, settings.alfa, this);
-  SpinEditAlfa->setGeometry(104, 32, 49, 22);
+  Place(SpinEditAlfa, kSpinAlfaPlace);
   SpinEditBeta = new TSpinEdit(kAngleMin, kAngleMax, kAngleIncrement, settings.beta, this);
-  SpinEditBeta->setGeometry(104, 56, 49, 22);
+  Place(SpinEditBeta, kSpinBetaPlace);
   QList<QLabel*> labels;
   for (const LabelDesign& design : kLabels) {
     labels << new QLabel(design.text, this);
-    labels.back()->setGeometry(design.left, design.top, design.width, design.height);
+    Place(labels.back(), design.place);
   }
   const QFont label_font = DesignFont(FittingPixelSize(labels, kLabelFontPixels, font()));
   for (QLabel* label : labels) label->setFont(label_font);
@@ -170,25 +155,25 @@ void TControl_Panel::CreateControls(const PanelSettings& settings) {
 }
 
 void TControl_Panel::CreateWeightGrid() {
-  constexpr int kLeft = 40, kTop = 136, kColumnStep = 48, kRowStep = 24;
-  constexpr int kMarkPixels = 13;
-  auto* mark = new QLabel("m", this);
-  QFont bold = DesignFont(kMarkPixels);
+  auto* mark = new QLabel(kWeightMarkText, this);
+  QFont bold = DesignFont(kMarkFontPixels);
   bold.setBold(true);
   mark->setFont(bold);
-  mark->move(24, 112);
-  auto* header = new QLabel("0             1              2               3", this);
+  mark->move(kWeightMarkLeft, kWeightMarkTop);
+  auto* header = new QLabel(kWeightHeaderText, this);
   // The digits stand over the columns by their spacing; a substitute font
   // may need more than the design width for the last one.
-  header->setGeometry(56, 115, std::max(154, header->sizeHint().width()), 17);
+  PlaceDesign header_place = kWeightHeaderPlace;
+  header_place.width = std::max(header_place.width, header->sizeHint().width());
+  Place(header, header_place);
   QWidget* previous = SpinEditBeta;
   for (int i = 0; i < 4; ++i) {
     auto* row_label = new QLabel(QString::number(i), this);
-    row_label->move(24, 140 + kRowStep * i);
+    row_label->move(kRowNumberLeft, RowNumberTop(i));
     for (int j = 0; j < 4; ++j) {
       auto* spin = new TSpinEdit(kWeightMin, kWeightMax, kWeightIncrement, kWeightStart, this);
       spin->setObjectName(QString("SpinEditM%1%2").arg(i).arg(j));
-      spin->setGeometry(kLeft + kColumnStep * j, kTop + kRowStep * i, 41, 22);
+      Place(spin, WeightSpinPlace(i, j));
       connect(spin, &TSpinEdit::Changed, this, [this] { ChangeView(); });
       setTabOrder(previous, spin);
       previous = spin;
