@@ -1,5 +1,5 @@
 // Start-up: process start to the first painted windows, and peak memory, of
-// each program against a bare Qt program, in pairs whose order alternates.
+// each program against a floor program, in pairs whose order alternates.
 // Each child reports the moment of its first painted frame on the system-wide
 // monotonic clock; the time to its exit is shown beside it.
 #include <fcntl.h>
@@ -20,8 +20,8 @@ extern char** environ;
 namespace {
 
 constexpr int kPairs = 41;  // at least 30
-// Against the floor given: any program with text pays the fonts' start, so
-// the floor that shows what a program adds is the bare program with a label.
+// Against the floor given: the judged one shows each program's windows in
+// plain Qt widgets, so the ratio is what the program adds to them.
 constexpr double kFirstPaintTarget = 1.10, kPeakTarget = 1.20;
 
 struct Run {
@@ -34,9 +34,9 @@ double MillisecondsSinceEpoch(std::chrono::steady_clock::time_point when) {
   return std::chrono::duration<double, std::milli>(when.time_since_epoch()).count();
 }
 
-// Runs the program to its end; false if it could not start, did not end well
-// or did not report its first paint.
-bool RunOnce(const std::string& path, Run& run) {
+// Runs the program, with the argument if one is given, to its end; false if
+// it could not start, did not end well or did not report its first paint.
+bool RunOnce(const std::string& path, const std::string& argument, Run& run) {
   int report[2];
   if (pipe(report) != 0) return false;
   posix_spawn_file_actions_t files;
@@ -46,7 +46,8 @@ bool RunOnce(const std::string& path, Run& run) {
   posix_spawn_file_actions_addclose(&files, report[1]);
   // The programs' Qt notes stay off the table.
   posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+  char* argv[] = {const_cast<char*>(path.c_str()),
+                  argument.empty() ? nullptr : const_cast<char*>(argument.c_str()), nullptr};
   pid_t pid = 0;
   const auto start = std::chrono::steady_clock::now();
   const int spawned = posix_spawn(&pid, path.c_str(), &files, nullptr, argv, environ);
@@ -87,15 +88,16 @@ struct Figures {
 
 // False if a run failed. Pairs alternate which of the two runs first, so
 // that whatever the first run of a pair pays, both pay alike.
-bool MeasurePairs(const std::string& program, const std::string& bare, Figures& figures) {
+bool MeasurePairs(const std::string& program, const std::string& bare,
+                  const std::string& bare_argument, Figures& figures) {
   std::vector<double> paints, bare_paints, paint_ratios, exits, bare_exits, exit_ratios;
   std::vector<long> peaks, bare_peaks;
   Run run{}, floor{};
-  RunOnce(program, run);  // warm the file cache for both
-  RunOnce(bare, floor);
+  RunOnce(program, {}, run);  // warm the file cache for both
+  RunOnce(bare, bare_argument, floor);
   for (int k = 0; k < kPairs; ++k) {
-    const bool ran = k % 2 == 0 ? RunOnce(program, run) && RunOnce(bare, floor)
-                                : RunOnce(bare, floor) && RunOnce(program, run);
+    const bool ran = k % 2 == 0 ? RunOnce(program, {}, run) && RunOnce(bare, bare_argument, floor)
+                                : RunOnce(bare, bare_argument, floor) && RunOnce(program, {}, run);
     if (!ran) return false;
     paints.push_back(run.first_paint_ms);
     bare_paints.push_back(floor.first_paint_ms);
@@ -117,11 +119,19 @@ bool MeasurePairs(const std::string& program, const std::string& bare, Figures& 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --reference: the figures alone, with no target to meet.
-  const bool judged = !(argc > 1 && std::string(argv[1]) == "--reference");
-  const int first = judged ? 1 : 2;
-  if (argc < first + 2) {
-    std::fprintf(stderr, "usage: startup_bench [--reference] BARE_PROGRAM PROGRAM...\n");
+  // --reference: the figures alone, with no target to meet. --named-floor:
+  // the floor is run with each program's name, and shows its windows.
+  bool judged = true, named_floor = false, known = true;
+  int first = 1;
+  for (; first < argc && argv[first][0] == '-'; ++first) {
+    const std::string option = argv[first];
+    judged = judged && option != "--reference";
+    named_floor = named_floor || option == "--named-floor";
+    known = known && (option == "--reference" || option == "--named-floor");
+  }
+  if (!known || argc < first + 2) {
+    std::fprintf(stderr,
+                 "usage: startup_bench [--reference] [--named-floor] BARE_PROGRAM PROGRAM...\n");
     return 2;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -137,14 +147,14 @@ int main(int argc, char** argv) {
               "paint ms", "bare ms", "ratio", "target", "exit ms", "bare ms", "ratio", "peak KiB",
               "bare KiB", "ratio", "target");
   for (int p = first + 1; p < argc; ++p) {
+    const std::string name = std::string(argv[p]).substr(std::string(argv[p]).rfind('/') + 1);
     Figures f{};
-    if (!MeasurePairs(argv[p], bare, f)) {
+    if (!MeasurePairs(argv[p], bare, named_floor ? name : std::string(), f)) {
       std::fprintf(stderr, "startup_bench: %s or the bare program failed\n", argv[p]);
       return 1;
     }
     const bool met = !judged || (f.first_paint_ratio <= kFirstPaintTarget && f.peak_ratio <= kPeakTarget);
     missed += !met;
-    const std::string name = std::string(argv[p]).substr(std::string(argv[p]).rfind('/') + 1);
     std::printf("%-20s %9.1f %9.1f %6.2fx %7s | %9.1f %9.1f %6.2fx | %9ld %9ld %6.2fx %7s%s\n",
                 name.c_str(), f.first_paint_ms, f.bare_first_paint_ms, f.first_paint_ratio,
                 paint_target, f.exit_ms, f.bare_exit_ms, f.exit_ratio, f.peak_kilobytes,
