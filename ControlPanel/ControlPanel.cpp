@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "ApplicationFontDuring.h"
 #include "FocusLeave.h"
+#include "LabelFit.h"
 #include "PanelDesign.h"
 #include "Graph3d/FloatFault.h"
 #include "Graph3d/ViewImageSize.h"
@@ -26,31 +28,6 @@
 namespace {
 
 constexpr int kViewLeft = 10, kViewTop = 150;
-
-// A pixel size, up to the design's, at which every label fits its design
-// width: the platform's substitute font may be wider than the design's.
-// Text widths grow about in proportion to the size, so the widths in the
-// panel's font, which is loaded already, give the guess; it is then made
-// smaller until everything fits. Each other size tried would load the font
-// anew, which start-up pays for.
-int FittingPixelSize(const QList<QLabel*>& labels, int pixel_size, const QFont& measured) {
-  constexpr int kSmallestPixels = 8;
-  auto all_fit = [&labels](const QFont& font, double* scale) {
-    const QFontMetrics metrics(font);
-    bool fit = true;
-    for (const QLabel* label : labels) {
-      const int advance = metrics.horizontalAdvance(label->text());
-      fit = fit && advance <= label->width();
-      if (scale && advance > 0) *scale = std::min(*scale, double(label->width()) / advance);
-    }
-    return fit;
-  };
-  double scale = double(pixel_size) / measured.pixelSize();
-  all_fit(measured, &scale);
-  int size = std::clamp(int(measured.pixelSize() * scale), kSmallestPixels, pixel_size);
-  while (size > kSmallestPixels && !all_fit(DesignFont(size), nullptr)) --size;
-  return size;
-}
 
 // The value in as many significant digits, up to six, as the edit shows
 // without scrolling.
@@ -109,6 +86,7 @@ TControl_Panel::TControl_Panel(const ProgramRecord& program, QWidget* parent)
 void TControl_Panel::CreateControls(const PanelSettings& settings) {
   setWindowTitle(FromView(settings.panel_caption));
   setFont(DesignFont(kPanelFontPixels));
+  const ApplicationFontDuring panel_font_while_built(font());
   resize(settings.width - kFrameWidth, settings.height - kFrameHeight);
   move(settings.left, settings.top);
 

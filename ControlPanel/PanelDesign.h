@@ -36,11 +36,15 @@ inline constexpr const char* kWeightMarkText = "m";
 inline constexpr int kWeightMarkLeft = 24, kWeightMarkTop = 112;
 inline constexpr const char* kWeightHeaderText = "0             1              2               3";
 inline constexpr PlaceDesign kWeightHeaderPlace{56, 115, 154, 17};
-inline constexpr int kRowNumberLeft = 24;
-constexpr int RowNumberTop(int row) { return 140 + 24 * row; }
+inline constexpr int kWeightColumnStep = 48, kWeightRowStep = 24;
+inline constexpr int kRowNumberLeft = 24, kFirstRowNumberTop = 140;
+inline constexpr PlaceDesign kFirstWeightSpinPlace{40, 136, 41, 22};
+constexpr int RowNumberTop(int row) { return kFirstRowNumberTop + kWeightRowStep * row; }
 // The weight spin edit of a row and a column, each 0..3.
 constexpr PlaceDesign WeightSpinPlace(int row, int column) {
-  return {40 + 48 * column, 136 + 24 * row, 41, 22};
+  return {kFirstWeightSpinPlace.left + kWeightColumnStep * column,
+          kFirstWeightSpinPlace.top + kWeightRowStep * row, kFirstWeightSpinPlace.width,
+          kFirstWeightSpinPlace.height};
 }
 
 // The design's font at a pixel height; where "MS Sans Serif" is missing the

@@ -1,21 +1,26 @@
 // The floor of the start-up benchmark: what Qt alone pays to show a
 // program's two windows. Given a program's name, it shows the panel's
-// controls as plain Qt widgets (buttons, line edits, spin boxes, labels) of
-// the panel's design, with the program's caption, start texts and weight
+// controls as Qt's own widgets (buttons, line edits, spin boxes, labels),
+// placed and sized as the panel's, in the same fonts (the labels fitted as
+// the panel fits them), with the program's caption, start texts and weight
 // grid, beside a white window of the view's size. Of the program it takes
-// only the values of its table and design; none of its code runs. It
-// reports the first paint of both windows, as the programs do, and ends.
+// the values of its table and design and the labels' fitting; none of its
+// handlers, its picture or its view's code is there. It reports the first
+// paint of both windows, as the programs do, and ends.
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
+#include "ControlPanel/ApplicationFontDuring.h"
 #include "ControlPanel/ExitAfterFirstPaint.h"
+#include "ControlPanel/LabelFit.h"
 #include "ControlPanel/PanelDesign.h"
 #include "Graph3d/ViewImageSize.h"
 #include "ProgramTable/PanelLimits.h"
@@ -31,10 +36,10 @@ Widget* Placed(Widget* widget, const PlaceDesign& place) {
   return widget;
 }
 
-QSpinBox* SpinBox(int min_value, int max_value, int value, QWidget* parent) {
-  auto* spin = new QSpinBox(parent);
-  spin->setRange(min_value, max_value);
-  spin->setValue(value);
+// Qt's spin box with a text, as the panel's spin edit is.
+QAbstractSpinBox* SpinBox(int value, QWidget* parent) {
+  auto* spin = new QAbstractSpinBox(parent);
+  spin->findChild<QLineEdit*>()->setText(QString::number(value));
   return spin;
 }
 
@@ -44,12 +49,31 @@ void AddWeightGrid(QWidget& panel) {
   auto* mark = new QLabel(kWeightMarkText, &panel);
   mark->setFont(bold);
   mark->move(kWeightMarkLeft, kWeightMarkTop);
-  Placed(new QLabel(kWeightHeaderText, &panel), kWeightHeaderPlace);
+  auto* header = new QLabel(kWeightHeaderText, &panel);
+  PlaceDesign header_place = kWeightHeaderPlace;
+  header_place.width = std::max(header_place.width, header->sizeHint().width());
+  Placed(header, header_place);
   for (int i = 0; i < 4; ++i) {
     (new QLabel(QString::number(i), &panel))->move(kRowNumberLeft, RowNumberTop(i));
     for (int j = 0; j < 4; ++j)
-      Placed(SpinBox(kWeightMin, kWeightMax, kWeightStart, &panel), WeightSpinPlace(i, j));
+      Placed(SpinBox(kWeightStart, &panel), WeightSpinPlace(i, j));
   }
+}
+
+void AddControls(QWidget& panel, const PanelSettings& settings) {
+  Placed(new QPushButton("Start", &panel), kStartButtonPlace);
+  Placed(new QPushButton("Exit", &panel), kExitButtonPlace);
+  Placed(new QLineEdit(Text(settings.edit_x1), &panel), kEditX1Place);
+  Placed(new QLineEdit(Text(settings.edit_x2), &panel), kEditX2Place);
+  Placed(new QLineEdit(Text(settings.edit_y1), &panel), kEditY1Place);
+  Placed(new QLineEdit(Text(settings.edit_y2), &panel), kEditY2Place)->setEnabled(false);
+  Placed(SpinBox(settings.alfa, &panel), kSpinAlfaPlace);
+  Placed(SpinBox(settings.beta, &panel), kSpinBetaPlace);
+  QList<QLabel*> labels;
+  for (const LabelDesign& design : kLabels) labels << Placed(new QLabel(design.text, &panel), design.place);
+  const QFont label_font = DesignFont(FittingPixelSize(labels, kLabelFontPixels, panel.font()));
+  for (QLabel* label : labels) label->setFont(label_font);
+  if (settings.weight_grid) AddWeightGrid(panel);
 }
 
 }  // namespace
@@ -61,23 +85,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   const PanelSettings& settings = program->settings;
-  QApplication app(argc, argv);
+  int qt_argc = 1;  // the name is this program's, not Qt's
+  QApplication app(qt_argc, argv);
   QWidget panel;
   panel.setWindowTitle(Text(settings.panel_caption));
   panel.setFont(DesignFont(kPanelFontPixels));
   panel.resize(settings.width - kFrameWidth, settings.height - kFrameHeight);
-  Placed(new QPushButton("Start", &panel), kStartButtonPlace);
-  Placed(new QPushButton("Exit", &panel), kExitButtonPlace);
-  Placed(new QLineEdit(Text(settings.edit_x1), &panel), kEditX1Place);
-  Placed(new QLineEdit(Text(settings.edit_x2), &panel), kEditX2Place);
-  Placed(new QLineEdit(Text(settings.edit_y1), &panel), kEditY1Place);
-  Placed(new QLineEdit(Text(settings.edit_y2), &panel), kEditY2Place)->setEnabled(false);
-  Placed(SpinBox(kAngleMin, kAngleMax, settings.alfa, &panel), kSpinAlfaPlace);
-  Placed(SpinBox(kAngleMin, kAngleMax, settings.beta, &panel), kSpinBetaPlace);
-  const QFont label_font = DesignFont(kLabelFontPixels);
-  for (const LabelDesign& design : kLabels)
-    Placed(new QLabel(design.text, &panel), design.place)->setFont(label_font);
-  if (settings.weight_grid) AddWeightGrid(panel);
+  {
+    // As the panel builds its controls: Qt's line edits would otherwise load
+    // the application's font, which these windows never show.
+    const ApplicationFontDuring panel_font_while_built(panel.font());
+    AddControls(panel, settings);
+  }
   QWidget view;
   QPalette white = view.palette();
   white.setColor(QPalette::Window, Qt::white);

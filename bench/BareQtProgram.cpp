@@ -1,10 +1,11 @@
-// The floor of the start-up benchmark: a bare Qt program that shows one
-// window with a cleared 500 x 505 image of the view's format, reports its
-// first paint and ends.
+// References of the start-up benchmark (its judged floor is
+// BarePanelProgram.cpp): a bare Qt program that shows one window with a
+// cleared 500 x 505 image of the view's format, reports its first paint and
+// ends.
 //
-// Built twice more as references that show what any program with text pays
-// before its first frame: once loading the system's font configuration (and
-// nothing else), once with one label.
+// Built twice more to show what any program with text pays before its first
+// frame: once loading the system's font configuration (and nothing else),
+// once with one label.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>

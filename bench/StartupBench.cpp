@@ -21,7 +21,10 @@ namespace {
 
 constexpr int kPairs = 41;  // at least 30
 // Against the floor given: the judged one shows each program's windows in
-// plain Qt widgets, so the ratio is what the program adds to them.
+// Qt's own widgets, built as cheaply as Qt allows, so the ratio is what the
+// program adds to them. For a panel without the weight grid they take about
+// the instructions of a bare program with one label (its second window and
+// its controls' memory take 1.10x that program's time).
 constexpr double kFirstPaintTarget = 1.10, kPeakTarget = 1.20;
 
 struct Run {
@@ -36,7 +39,7 @@ double MillisecondsSinceEpoch(std::chrono::steady_clock::time_point when) {
 
 // Runs the program, with the argument if one is given, to its end; false if
 // it could not start, did not end well or did not report its first paint.
-bool RunOnce(const std::string& path, const std::string& argument, Run& run) {
+bool RunAndRead(const std::string& path, const std::string& argument, Run& run) {
   int report[2];
   if (pipe(report) != 0) return false;
   posix_spawn_file_actions_t files;
@@ -72,6 +75,14 @@ bool RunOnce(const std::string& path, const std::string& argument, Run& run) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The same, saying which run failed.
+bool RunOnce(const std::string& path, const std::string& argument, Run& run) {
+  if (RunAndRead(path, argument, run)) return true;
+  std::fprintf(stderr, "startup_bench: %s%s%s did not start, end well or report its first paint\n",
+               path.c_str(), argument.empty() ? "" : " ", argument.c_str());
+  return false;
+}
+
 template <class T>
 T Median(std::vector<T> values) {
   std::sort(values.begin(), values.end());
@@ -93,8 +104,8 @@ bool MeasurePairs(const std::string& program, const std::string& bare,
   std::vector<double> paints, bare_paints, paint_ratios, exits, bare_exits, exit_ratios;
   std::vector<long> peaks, bare_peaks;
   Run run{}, floor{};
-  RunOnce(program, {}, run);  // warm the file cache for both
-  RunOnce(bare, bare_argument, floor);
+  // Warms the file cache for both.
+  if (!RunOnce(program, {}, run) || !RunOnce(bare, bare_argument, floor)) return false;
   for (int k = 0; k < kPairs; ++k) {
     const bool ran = k % 2 == 0 ? RunOnce(program, {}, run) && RunOnce(bare, bare_argument, floor)
                                 : RunOnce(bare, bare_argument, floor) && RunOnce(program, {}, run);
@@ -131,7 +142,7 @@ int main(int argc, char** argv) {
   }
   if (!known || argc < first + 2) {
     std::fprintf(stderr,
-                 "usage: startup_bench [--reference] [--named-floor] BARE_PROGRAM PROGRAM...\n");
+                 "usage: startup_bench [--reference] [--named-floor] FLOOR PROGRAM...\n");
     return 2;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -144,13 +155,12 @@ int main(int argc, char** argv) {
   }
   int missed = 0;
   std::printf("%-20s %9s %9s %7s %7s | %9s %9s %7s | %9s %9s %7s %7s\n", "program",
-              "paint ms", "bare ms", "ratio", "target", "exit ms", "bare ms", "ratio", "peak KiB",
-              "bare KiB", "ratio", "target");
+              "paint ms", "floor ms", "ratio", "target", "exit ms", "floor ms", "ratio", "peak KiB",
+              "floor KiB", "ratio", "target");
   for (int p = first + 1; p < argc; ++p) {
     const std::string name = std::string(argv[p]).substr(std::string(argv[p]).rfind('/') + 1);
     Figures f{};
     if (!MeasurePairs(argv[p], bare, named_floor ? name : std::string(), f)) {
-      std::fprintf(stderr, "startup_bench: %s or the bare program failed\n", argv[p]);
       return 1;
     }
     const bool met = !judged || (f.first_paint_ratio <= kFirstPaintTarget && f.peak_ratio <= kPeakTarget);

@@ -14,7 +14,9 @@
 
 #include "StartData.h"
 
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Graph3d/FloatFault.h"
@@ -64,10 +66,15 @@ TEST_F(PanelTest, ControlsStandWhereTheFormPutsThem) {
   EXPECT_FALSE(panel->EditY2->isEnabled());
   EXPECT_EQ(panel->SpinEditAlfa->geometry(), QRect(104, 32, 49, 22));
   EXPECT_EQ(panel->SpinEditBeta->geometry(), QRect(104, 56, 49, 22));
-  QStringList labels;
-  for (const QLabel* label : panel->findChildren<QLabel*>()) labels << label->text();
-  EXPECT_EQ(labels, (QStringList{"Axonometry", "Horizont. angle", "Vertical angle", "Scale",
-                                 "x =", "y ="}));
+  std::vector<std::pair<QString, QRect>> labels;
+  for (const QLabel* label : panel->findChildren<QLabel*>()) labels.emplace_back(label->text(), label->geometry());
+  EXPECT_EQ(labels, (std::vector<std::pair<QString, QRect>>{
+                        {"Axonometry", {7, 7, 75, 20}},
+                        {"Horizont. angle", {7, 33, 93, 20}},
+                        {"Vertical angle", {7, 59, 86, 20}},
+                        {"Scale", {167, 7, 39, 20}},
+                        {"x =", {167, 33, 20, 20}},
+                        {"y =", {167, 59, 21, 20}}}));
   EXPECT_EQ(panel->Start_Button->nextInFocusChain(), panel->EditX1);
   EXPECT_EQ(panel->EditY2->nextInFocusChain(), panel->Exit_Button);
   EXPECT_EQ(panel->Exit_Button->nextInFocusChain(), panel->SpinEditAlfa);
@@ -321,6 +328,17 @@ TEST_F(MassnetPanelTest, WeightGridStandsWhereTheFormPutsIt) {
       EXPECT_EQ(spin->MinValue(), 0);
       EXPECT_EQ(spin->MaxValue(), 500);
     }
+  // The mark and the row numbers take their own size; the header is widened
+  // where the platform's font needs more than the design's width.
+  std::map<QString, QRect> label_places;
+  for (const QLabel* label : panel.findChildren<QLabel*>()) label_places[label->text()] = label->geometry();
+  EXPECT_EQ(label_places["m"].topLeft(), QPoint(24, 112));
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(label_places[QString::number(i)].topLeft(), QPoint(24, 140 + 24 * i));
+  const QRect header = label_places["0             1              2               3"];
+  EXPECT_EQ(header.topLeft(), QPoint(56, 115));
+  EXPECT_EQ(header.height(), 17);
+  EXPECT_GE(header.width(), 154);
   panel.SpinEditM[2][3]->stepBy(1);
   EXPECT_EQ(panel.SpinEditM[2][3]->Value(), 110);
   TControl_Panel other(*FindProgram("fournet"));
@@ -479,6 +497,26 @@ TEST(PanelErrorBoxTest, FaultShowsTheStandardErrorBox) {
   panel.EditX2->setText("300");
   panel.Construction();
   EXPECT_GT(CountInked(panel.Shown().image), 5000);
+}
+
+// The panel's font stands in for the application's only while the controls
+// are built: afterwards the application's font, and a font a desktop theme
+// gives one class, are what they were, and the error box's text takes the
+// application's font.
+TEST(PanelFontTest, BuildingThePanelLeavesTheApplicationsFontsAsTheyWere) {
+  const QFont application_font = QApplication::font();
+  QFont menu_font("Serif");
+  menu_font.setPixelSize(17);
+  QApplication::setFont(menu_font, "QMenu");
+  {
+    TControl_Panel panel(*FindProgram("massnet"));
+    EXPECT_EQ(QApplication::font(), application_font);
+    EXPECT_EQ(QApplication::font("QMenu"), menu_font);
+    EXPECT_EQ(panel.EditX1->font(), panel.font());
+    QMessageBox box(QMessageBox::Critical, "", "text", QMessageBox::Ok, &panel);
+    EXPECT_EQ(box.font(), application_font);
+  }
+  QApplication::setFont(application_font, "QMenu");
 }
 
 }  // namespace
