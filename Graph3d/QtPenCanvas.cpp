@@ -23,20 +23,6 @@ void QtPenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t 
                        int width) {
   if (image.Width() == 0 || image.Height() == 0) return;
   Aim(image);
-  const double margin = 2.0 * width + 2;  // round caps reach past the image edge
-  const double lo = -margin;
-  QLineF line(from.x, from.y, to.x, to.y);
-  const bool inside = from.x >= lo && to.x >= lo && from.y >= lo && to.y >= lo &&
-                      from.x <= image.Width() + margin && to.x <= image.Width() + margin &&
-                      from.y <= image.Height() + margin && to.y <= image.Height() + margin;
-  if (!inside) {
-    // The painter clips by itself, but its fixed-point rasteriser must not
-    // see ends billions of pixels away.
-    SegmentEnds ends{line.x1(), line.y1(), line.x2(), line.y2()};
-    if (!ClipToBox(ends, lo, image.Width() + margin, lo, image.Height() + margin)) return;
-    line = QLineF(ends.x1, ends.y1, ends.x2, ends.y2);
-  }
-
   if (color != color_ || width != width_) {
     // A new pen starts a new part of the picture: the previous part lands
     // first, so the parts reach the image in drawing order.
@@ -52,7 +38,7 @@ void QtPenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t 
                            std::max(from.x, to.x) < image.Width() - reach &&
                            std::max(from.y, to.y) < image.Height() - reach;
   if (const auto* shape = well_inside ? shapes_.Of(to.x - from.x, to.y - from.y, width) : nullptr) {
-    // Straight into the image: what is pending is of the same pen, so the
+    // Straight into the image: what is held back is of the same pen, so the
     // order in which the two reach the image makes no difference.
     const Rgb rgb = UnpackedColor(color);
     for (int k = 0; k < shape->rows; ++k) {
@@ -61,7 +47,24 @@ void QtPenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t 
     }
     return;
   }
-  MarkCovered(line, width);
+  part_.push_back({from, to});
+}
+
+void QtPenCanvas::Stroke(PixelPos from, PixelPos to) {
+  const double margin = 2.0 * width_ + 2;  // round caps reach past the image edge
+  const double lo = -margin;
+  QLineF line(from.x, from.y, to.x, to.y);
+  const bool inside = from.x >= lo && to.x >= lo && from.y >= lo && to.y >= lo &&
+                      from.x <= image_->Width() + margin && to.x <= image_->Width() + margin &&
+                      from.y <= image_->Height() + margin && to.y <= image_->Height() + margin;
+  if (!inside) {
+    // The painter clips by itself, but its fixed-point rasteriser must not
+    // see ends billions of pixels away.
+    SegmentEnds ends{line.x1(), line.y1(), line.x2(), line.y2()};
+    if (!ClipToBox(ends, lo, image_->Width() + margin, lo, image_->Height() + margin)) return;
+    line = QLineF(ends.x1, ends.y1, ends.x2, ends.y2);
+  }
+  MarkCovered(line, width_);
   if (inside)
     painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
   else
@@ -71,7 +74,7 @@ void QtPenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t 
 void QtPenCanvas::Aim(Raster& image) {
   // Lines still pending belong to a picture that is finished or gone: the
   // engine lands them before it lets its image go, so there are none to keep.
-  if (image_ != &image) Land(nullptr);
+  if (image_ != &image) part_.clear();
   image_ = &image;
   if (painter_.isActive() && overlay_.width() == image.Width() &&
       overlay_.height() == image.Height())
@@ -81,7 +84,7 @@ void QtPenCanvas::Aim(Raster& image) {
   overlay_.fill(Qt::transparent);
   painter_.begin(&overlay_);
   width_ = -1;  // a new painter has the default pen
-  pending_.clear();
+  part_.clear();
 }
 
 void QtPenCanvas::MarkCovered(const QLineF& line, int width) {
@@ -113,11 +116,37 @@ void QtPenCanvas::MarkCovered(const QLineF& line, int width) {
 }
 
 void QtPenCanvas::Flush(Raster& image) {
-  if (&image == image_ && overlay_.size() == QSize(image.Width(), image.Height())) Land(&image);
+  if (&image == image_ && overlay_.size() == QSize(image.Width(), image.Height())) LandPart(image);
 }
 
-void QtPenCanvas::Land(Raster* image) {
-  if (pending_.empty()) return;
+void QtPenCanvas::LandPart(Raster& image) {
+  if (part_.empty()) return;
+  const Rgb rgb = UnpackedColor(color_);
+  const auto of_pen = std::find_if(kept_parts_.begin(), kept_parts_.end(), [&](const KeptPart& kept) {
+    return kept.color == color_ && kept.width == width_;
+  });
+  if (of_pen != kept_parts_.end() && of_pen->image_width == image.Width() &&
+      of_pen->image_height == image.Height() && of_pen->lines == part_) {
+    for (const CoveredRow& run : of_pen->landed) {
+      std::uint8_t* row = image.Row(run.row);
+      for (int x = run.left; x <= run.right; ++x) StorePixel(row, x, rgb);
+    }
+    part_.clear();
+    return;
+  }
+  for (const Segment& segment : part_) Stroke(segment.from, segment.to);
+  KeptPart part{color_, width_, image.Width(), image.Height(), std::move(part_), {}};
+  part_.clear();
+  Land(image, part.landed);
+  if (of_pen != kept_parts_.end()) {
+    *of_pen = std::move(part);
+  } else {
+    if (kept_parts_.size() == kKeptParts) kept_parts_.erase(kept_parts_.begin());
+    kept_parts_.push_back(std::move(part));
+  }
+}
+
+void QtPenCanvas::Land(Raster& image, std::vector<CoveredRow>& landed) {
   constexpr std::uint32_t kOpaque = 0xFF000000u;
   std::uint8_t* const overlay = overlay_.bits();  // once: each call may detach
   const qsizetype stride = overlay_.bytesPerLine();
@@ -128,10 +157,13 @@ void QtPenCanvas::Land(Raster* image) {
     for (int x = window.left; x <= window.right; ++x) {
       const std::uint32_t argb = covered[x];
       if ((argb & kOpaque) != kOpaque) continue;  // no antialiasing: covered is opaque
-      if (image)
-        StorePixel(image->Row(window.row), x,
-                   Rgb{std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb)});
+      StorePixel(image.Row(window.row), x,
+                 Rgb{std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb)});
       covered[x] = 0;
+      if (!landed.empty() && landed.back().row == window.row && landed.back().right == x - 1)
+        ++landed.back().right;
+      else
+        landed.push_back({window.row, x, x});
     }
   }
   pending_.clear();

@@ -171,13 +171,17 @@ void BareBresenham(State& state) {
 
 // ---- Whole pictures and the spin change, against a bare Qt program ---------
 
-// A whole picture through the pipeline, as Start draws it.
+// A whole picture through the pipeline, as Start draws it: each picture
+// turned a degree from the one before, so that none finds its lines among
+// the pen's last ones.
 void WholePicture(State& state, const ProgramRecord* program) {
   const SurfaceState start = StartState(*program);
-  const ViewState view = StartView(*program);
+  ViewState views[2] = {StartView(*program), StartView(*program)};
+  views[1].alfa += 1;
   QtPenCanvas pen;
+  int step = 0;
   for (auto _ : state) {
-    const Picture picture = DrawPicture(*program, start, view, &pen);
+    const Picture picture = DrawPicture(*program, start, views[++step % 2], &pen);
     benchmark::DoNotOptimize(picture.image.Bytes());
   }
 }
