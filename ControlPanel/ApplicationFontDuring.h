@@ -12,7 +12,9 @@
 // (menus, tooltips, item views) as they are. Qt keeps the font given back
 // as set by the program: a platform theme that reported a desktop font
 // change while the program runs would no longer change it (Qt 6.4's own
-// themes report none).
+// themes report none). The controls built meanwhile hold the parent's font
+// as their own start (a font copied from one of them onto another widget
+// carries none of the parent's settings).
 class ApplicationFontDuring {
  public:
   explicit ApplicationFontDuring(const QFont& font) : previous_(QGuiApplication::font()) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ClipToBox.h"
 
@@ -22,6 +23,8 @@ QImage RasterImage(const Raster& image) {
 void QtPenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t color,
                        int width) {
   if (image.Width() == 0 || image.Height() == 0) return;
+  // A line that misses the image neither draws nor changes the pen.
+  if (!OnImage(image, from, to, width)) return;
   Aim(image);
   if (color != color_ || width != width_) {
     // A new pen starts a new part of the picture: the previous part lands
@@ -50,25 +53,29 @@ void QtPenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t 
   part_.push_back({from, to});
 }
 
+std::optional<QLineF> QtPenCanvas::OnImage(const Raster& image, PixelPos from, PixelPos to,
+                                           int width) {
+  const double margin = 2.0 * width + 2;  // round caps reach past the image edge
+  const double lo = -margin, right = image.Width() + margin, bottom = image.Height() + margin;
+  if (from.x >= lo && to.x >= lo && from.y >= lo && to.y >= lo && from.x <= right && to.x <= right &&
+      from.y <= bottom && to.y <= bottom)
+    return QLineF(from.x, from.y, to.x, to.y);
+  // The painter clips by itself, but its fixed-point rasteriser must not see
+  // ends billions of pixels away.
+  SegmentEnds ends{double(from.x), double(from.y), double(to.x), double(to.y)};
+  if (!ClipToBox(ends, lo, right, lo, bottom)) return std::nullopt;
+  return QLineF(ends.x1, ends.y1, ends.x2, ends.y2);
+}
+
 void QtPenCanvas::Stroke(PixelPos from, PixelPos to) {
-  const double margin = 2.0 * width_ + 2;  // round caps reach past the image edge
-  const double lo = -margin;
-  QLineF line(from.x, from.y, to.x, to.y);
-  const bool inside = from.x >= lo && to.x >= lo && from.y >= lo && to.y >= lo &&
-                      from.x <= image_->Width() + margin && to.x <= image_->Width() + margin &&
-                      from.y <= image_->Height() + margin && to.y <= image_->Height() + margin;
-  if (!inside) {
-    // The painter clips by itself, but its fixed-point rasteriser must not
-    // see ends billions of pixels away.
-    SegmentEnds ends{line.x1(), line.y1(), line.x2(), line.y2()};
-    if (!ClipToBox(ends, lo, image_->Width() + margin, lo, image_->Height() + margin)) return;
-    line = QLineF(ends.x1, ends.y1, ends.x2, ends.y2);
-  }
-  MarkCovered(line, width_);
-  if (inside)
+  const std::optional<QLineF> line = OnImage(*image_, from, to, width_);
+  if (!line) return;
+  MarkCovered(*line, width_);
+  // Unclipped, the line is drawn between its whole pixels, as it always was.
+  if (line->p1() == QPointF(from.x, from.y) && line->p2() == QPointF(to.x, to.y))
     painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
   else
-    painter_.drawLine(line);
+    painter_.drawLine(*line);
 }
 
 void QtPenCanvas::Aim(Raster& image) {
@@ -131,6 +138,7 @@ void QtPenCanvas::LandPart(Raster& image) {
       std::uint8_t* row = image.Row(run.row);
       for (int x = run.left; x <= run.right; ++x) StorePixel(row, x, rgb);
     }
+    std::rotate(of_pen, of_pen + 1, kept_parts_.end());  // the most recent last
     part_.clear();
     return;
   }
@@ -139,11 +147,11 @@ void QtPenCanvas::LandPart(Raster& image) {
   part_.clear();
   Land(image, part.landed);
   if (of_pen != kept_parts_.end()) {
-    *of_pen = std::move(part);
-  } else {
-    if (kept_parts_.size() == kKeptParts) kept_parts_.erase(kept_parts_.begin());
-    kept_parts_.push_back(std::move(part));
+    kept_parts_.erase(of_pen);
+  } else if (kept_parts_.size() == kKeptParts) {
+    kept_parts_.erase(kept_parts_.begin());  // the least recently landed
   }
+  kept_parts_.push_back(std::move(part));
 }
 
 void QtPenCanvas::Land(Raster& image, std::vector<CoveredRow>& landed) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QLineF>
 
+#include <optional>
 #include <vector>
 
 #include "PenCanvas.h"
@@ -44,13 +45,16 @@ class QtPenCanvas : public PenCanvas {
     std::vector<Segment> lines;
     std::vector<CoveredRow> landed;
   };
-  // A picture draws with a few pens; the least recently landed pen's part
-  // goes first.
-  static constexpr std::size_t kKeptParts = 8;
+  // A picture draws with a few pens (up to nine with every overlay shown);
+  // the least recently landed pen's part goes first.
+  static constexpr std::size_t kKeptParts = 12;
 
   // Points the overlay at the image; a part held back for another image
   // belongs to a picture that is finished or gone, and is dropped.
   void Aim(Raster& image);
+  // The line as the painter may take it: clipped near the image when an end
+  // lies far out; none when it misses the image.
+  static std::optional<QLineF> OnImage(const Raster& image, PixelPos from, PixelPos to, int width);
   // Lands the held-back part: from a kept part drawn alike, or stroked.
   void LandPart(Raster& image);
   // Strokes a line of the current pen into the overlay.
@@ -69,7 +73,7 @@ class QtPenCanvas : public PenCanvas {
   // The columns, row by row, that each stroked line may cover: a line's own
   // window, so that landing reads no more than the lines cross.
   std::vector<CoveredRow> pending_;
-  std::vector<KeptPart> kept_parts_;
+  std::vector<KeptPart> kept_parts_;  // the most recently landed last
   std::uint32_t color_ = 0;
   int width_ = -1;
 };
