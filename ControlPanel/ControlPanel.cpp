@@ -55,13 +55,7 @@ void TypeQuietly(TSpinEdit* spin, const std::string& text) {
   spin->SetText(QString::fromStdString(text));
 }
 
-QString FromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
-void Place(QWidget* widget, const PlaceDesign& place) {
-  widget->setGeometry(place.left, place.top, place.width, place.height);
-}
 
 }  // namespace
 
@@ -84,33 +78,33 @@ TControl_Panel::TControl_Panel(const ProgramRecord& program, QWidget* parent)
 }
 
 void TControl_Panel::CreateControls(const PanelSettings& settings) {
-  setWindowTitle(FromView(settings.panel_caption));
+  setWindowTitle(QString::fromUtf8(settings.panel_caption));
   setFont(DesignFont(kPanelFontPixels));
   const ApplicationFontDuring panel_font_while_built(font());
   resize(settings.width - kFrameWidth, settings.height - kFrameHeight);
   move(settings.left, settings.top);
 
   Start_Button = new QPushButton("Start", this);
-  Place(Start_Button, kStartButtonPlace);
+  Placed(Start_Button, kStartButtonPlace);
   Exit_Button = new QPushButton("Exit", this);
-  Place(Exit_Button, kExitButtonPlace);
-  EditX1 = new QLineEdit(FromView(settings.edit_x1), this);
-  Place(EditX1, kEditX1Place);
-  EditX2 = new QLineEdit(FromView(settings.edit_x2), this);
-  Place(EditX2, kEditX2Place);
-  EditY1 = new QLineEdit(FromView(settings.edit_y1), this);
-  Place(EditY1, kEditY1Place);
-  EditY2 = new QLineEdit(FromView(settings.edit_y2), this);
-  Place(EditY2, kEditY2Place);
+  Placed(Exit_Button, kExitButtonPlace);
+  EditX1 = new QLineEdit(QString::fromUtf8(settings.edit_x1), this);
+  Placed(EditX1, kEditX1Place);
+  EditX2 = new QLineEdit(QString::fromUtf8(settings.edit_x2), this);
+  Placed(EditX2, kEditX2Place);
+  EditY1 = new QLineEdit(QString::fromUtf8(settings.edit_y1), this);
+  Placed(EditY1, kEditY1Place);
+  EditY2 = new QLineEdit(QString::fromUtf8(settings.edit_y2), this);
+  Placed(EditY2, kEditY2Place);
   EditY2->setEnabled(false);
   SpinEditAlfa = new TSpinEdit(kAngleMin, kAngleMax, kAngleIncrement, settings.alfa, this);
-  Place(SpinEditAlfa, kSpinAlfaPlace);
+  Placed(SpinEditAlfa, kSpinAlfaPlace);
   SpinEditBeta = new TSpinEdit(kAngleMin, kAngleMax, kAngleIncrement, settings.beta, this);
-  Place(SpinEditBeta, kSpinBetaPlace);
+  Placed(SpinEditBeta, kSpinBetaPlace);
   QList<QLabel*> labels;
   for (const LabelDesign& design : kLabels) {
     labels << new QLabel(design.text, this);
-    Place(labels.back(), design.place);
+    Placed(labels.back(), design.place);
   }
   const QFont label_font = DesignFont(FittingPixelSize(labels, kLabelFontPixels, font()));
   for (QLabel* label : labels) label->setFont(label_font);
@@ -143,7 +137,7 @@ void TControl_Panel::CreateWeightGrid() {
   // may need more than the design width for the last one.
   PlaceDesign header_place = kWeightHeaderPlace;
   header_place.width = std::max(header_place.width, header->sizeHint().width());
-  Place(header, header_place);
+  Placed(header, header_place);
   QWidget* previous = SpinEditBeta;
   for (int i = 0; i < 4; ++i) {
     auto* row_label = new QLabel(QString::number(i), this);
@@ -151,7 +145,7 @@ void TControl_Panel::CreateWeightGrid() {
     for (int j = 0; j < 4; ++j) {
       auto* spin = new TSpinEdit(kWeightMin, kWeightMax, kWeightIncrement, kWeightStart, this);
       spin->setObjectName(QString("SpinEditM%1%2").arg(i).arg(j));
-      Place(spin, WeightSpinPlace(i, j));
+      Placed(spin, WeightSpinPlace(i, j));
       connect(spin, &TSpinEdit::Changed, this, [this] { ChangeView(); });
       setTabOrder(previous, spin);
       previous = spin;
@@ -162,7 +156,7 @@ void TControl_Panel::CreateWeightGrid() {
 
 void TControl_Panel::SetDraw3D() {
   draw3d_ = std::make_unique<TDraw3DForm>();
-  draw3d_->setWindowTitle(FromView(settings_.view_caption));
+  draw3d_->setWindowTitle(QString::fromUtf8(settings_.view_caption));
   draw3d_->resize(kViewImageWidth, kViewImageHeight);
   // No image until the first picture: the window's white ground is the
   // same pixels, without a picture's memory and paint at start.
@@ -349,9 +343,9 @@ bool TControl_Panel::ShowWindow(double x1, double x2, double y1, bool outward) {
 }
 
 void TControl_Panel::ResetView() {
-  EditX1->setText(FromView(settings_.edit_x1));
-  EditX2->setText(FromView(settings_.edit_x2));
-  EditY1->setText(FromView(settings_.edit_y1));
+  EditX1->setText(QString::fromUtf8(settings_.edit_x1));
+  EditX2->setText(QString::fromUtf8(settings_.edit_x2));
+  EditY1->setText(QString::fromUtf8(settings_.edit_y1));
   SetY2();
   {
     const QSignalBlocker block_alfa(SpinEditAlfa), block_beta(SpinEditBeta);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QWidget>
 
 // The control panel's design, the same in every program: where its controls
 // sit in the panel's client area, its labels' texts and its fonts. The panel
@@ -45,6 +46,13 @@ constexpr PlaceDesign WeightSpinPlace(int row, int column) {
   return {kFirstWeightSpinPlace.left + kWeightColumnStep * column,
           kFirstWeightSpinPlace.top + kWeightRowStep * row, kFirstWeightSpinPlace.width,
           kFirstWeightSpinPlace.height};
+}
+
+// Puts the widget where the design places it, and hands it back.
+template <class Widget>
+Widget* Placed(Widget* widget, const PlaceDesign& place) {
+  widget->setGeometry(place.left, place.top, place.width, place.height);
+  return widget;
 }
 
 // The design's font at a pixel height; where "MS Sans Serif" is missing the

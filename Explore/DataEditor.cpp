@@ -22,7 +22,6 @@ constexpr int kCoordinates = 3;
 const char* const kAxes[kCoordinates] = {"x", "y", "z"};
 double TPoint3D::*const kMembers[kCoordinates] = {&TPoint3D::x, &TPoint3D::y, &TPoint3D::z};
 
-QString Name(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The cell's column widened, where it must be, to show the number the cell
 // now holds (a cell refused keeps the text typed, however long, without
@@ -41,7 +40,7 @@ const char* const DataEditor::kNotANumber = kNotANumberText;
 
 DataEditor::DataEditor(TControl_Panel& panel, const ProgramRecord& program)
     : panel_(panel), program_(program) {
-  setWindowTitle("Edit data - " + Name(program.name));
+  setWindowTitle("Edit data - " + QString::fromUtf8(program.name));
   Build();
   Refresh();
 }
@@ -53,11 +52,11 @@ void DataEditor::Build() {
   const SurfaceData& data = panel_.Data();
   for (std::size_t k = 0; k < data.size(); ++k) {
     auto* table = new QTableWidget(this);
-    table->setObjectName(Name(data[k].name));
+    table->setObjectName(QString::fromUtf8(data[k].name));
     table->setItemDelegate(new ReadableCells(*table));
     connect(table, &QTableWidget::itemChanged, this,
             [this, k](QTableWidgetItem* item) { CellChanged(int(k), item); });
-    tabs->addTab(table, Name(data[k].name));
+    tabs->addTab(table, QString::fromUtf8(data[k].name));
     tables_.push_back(table);
   }
   if (panel_.SpinEditM[0][0]) {

@@ -24,7 +24,8 @@ void QtPenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t 
                        int width) {
   if (image.Width() == 0 || image.Height() == 0) return;
   // A line that misses the image neither draws nor changes the pen.
-  if (!OnImage(image, from, to, width)) return;
+  const std::optional<QLineF> on_image = OnImage(image, from, to, width);
+  if (!on_image) return;
   Aim(image);
   if (color != color_ || width != width_) {
     // A new pen starts a new part of the picture: the previous part lands
@@ -44,13 +45,16 @@ void QtPenCanvas::Line(Raster& image, PixelPos from, PixelPos to, std::uint32_t 
     // Straight into the image: what is held back is of the same pen, so the
     // order in which the two reach the image makes no difference.
     const Rgb rgb = UnpackedColor(color);
-    for (int k = 0; k < shape->rows; ++k) {
-      std::uint8_t* row = image.Row(from.y + shape->top + k);
-      for (int x = from.x + shape->left[k]; x <= from.x + shape->right[k]; ++x) StorePixel(row, x, rgb);
-    }
+    for (int k = 0; k < shape->rows; ++k)
+      StoreRun(image, {from.y + shape->top + k, from.x + shape->left[k], from.x + shape->right[k]}, rgb);
     return;
   }
-  part_.push_back({from, to});
+  part_.push_back({from, to, *on_image});
+}
+
+void QtPenCanvas::StoreRun(Raster& image, const CoveredRow& run, Rgb rgb) {
+  std::uint8_t* row = image.Row(run.row);
+  for (int x = run.left; x <= run.right; ++x) StorePixel(row, x, rgb);
 }
 
 std::optional<QLineF> QtPenCanvas::OnImage(const Raster& image, PixelPos from, PixelPos to,
@@ -67,15 +71,14 @@ std::optional<QLineF> QtPenCanvas::OnImage(const Raster& image, PixelPos from, P
   return QLineF(ends.x1, ends.y1, ends.x2, ends.y2);
 }
 
-void QtPenCanvas::Stroke(PixelPos from, PixelPos to) {
-  const std::optional<QLineF> line = OnImage(*image_, from, to, width_);
-  if (!line) return;
-  MarkCovered(*line, width_);
+void QtPenCanvas::Stroke(const Segment& segment) {
+  const auto [from, to, line] = segment;
+  MarkCovered(line, width_);
   // Unclipped, the line is drawn between its whole pixels, as it always was.
-  if (line->p1() == QPointF(from.x, from.y) && line->p2() == QPointF(to.x, to.y))
+  if (line.p1() == QPointF(from.x, from.y) && line.p2() == QPointF(to.x, to.y))
     painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
   else
-    painter_.drawLine(*line);
+    painter_.drawLine(line);
 }
 
 void QtPenCanvas::Aim(Raster& image) {
@@ -134,15 +137,12 @@ void QtPenCanvas::LandPart(Raster& image) {
   });
   if (of_pen != kept_parts_.end() && of_pen->image_width == image.Width() &&
       of_pen->image_height == image.Height() && of_pen->lines == part_) {
-    for (const CoveredRow& run : of_pen->landed) {
-      std::uint8_t* row = image.Row(run.row);
-      for (int x = run.left; x <= run.right; ++x) StorePixel(row, x, rgb);
-    }
+    for (const CoveredRow& run : of_pen->landed) StoreRun(image, run, rgb);
     std::rotate(of_pen, of_pen + 1, kept_parts_.end());  // the most recent last
     part_.clear();
     return;
   }
-  for (const Segment& segment : part_) Stroke(segment.from, segment.to);
+  for (const Segment& segment : part_) Stroke(segment);
   KeptPart part{color_, width_, image.Width(), image.Height(), std::move(part_), {}};
   part_.clear();
   Land(image, part.landed);

@@ -26,8 +26,11 @@ class QtPenCanvas : public PenCanvas {
   void Flush(Raster& image) override;
 
  private:
+  // A line as drawn, and as the painter takes it (clipped near the image
+  // where an end lies far out); the ends alone tell two lines apart.
   struct Segment {
     PixelPos from, to;
+    QLineF on_image;
     bool operator==(const Segment& other) const {
       return from.x == other.from.x && from.y == other.from.y && to.x == other.to.x &&
              to.y == other.to.y;
@@ -58,7 +61,8 @@ class QtPenCanvas : public PenCanvas {
   // Lands the held-back part: from a kept part drawn alike, or stroked.
   void LandPart(Raster& image);
   // Strokes a line of the current pen into the overlay.
-  void Stroke(PixelPos from, PixelPos to);
+  void Stroke(const Segment& segment);
+  static void StoreRun(Raster& image, const CoveredRow& run, Rgb rgb);
   // Copies the covered pixels of the pending windows into the image, keeps
   // them as runs and clears them from the overlay.
   void Land(Raster& image, std::vector<CoveredRow>& landed);

@@ -13,7 +13,7 @@ QString Page(const QString& name) {
 }  // namespace
 
 QString HelpText(std::string_view program) {
-  const QString name = QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size()));
+  const QString name = QString::fromUtf8(program);
   const QString own = Page(name);
   if (own.isEmpty()) return {};
   return "# " + name + "\n\n" + own + "\n" + Page("panel");

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string_view>
 
 #include "ControlPanel/ApplicationFontDuring.h"
 #include "ControlPanel/ExitAfterFirstPaint.h"
@@ -27,14 +26,6 @@
 #include "ProgramTable/ProgramTable.h"
 
 namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-template <class Widget>
-Widget* Placed(Widget* widget, const PlaceDesign& place) {
-  widget->setGeometry(place.left, place.top, place.width, place.height);
-  return widget;
-}
 
 // Qt's spin box with a text, as the panel's spin edit is.
 QAbstractSpinBox* SpinBox(int value, QWidget* parent) {
@@ -63,10 +54,10 @@ void AddWeightGrid(QWidget& panel) {
 void AddControls(QWidget& panel, const PanelSettings& settings) {
   Placed(new QPushButton("Start", &panel), kStartButtonPlace);
   Placed(new QPushButton("Exit", &panel), kExitButtonPlace);
-  Placed(new QLineEdit(Text(settings.edit_x1), &panel), kEditX1Place);
-  Placed(new QLineEdit(Text(settings.edit_x2), &panel), kEditX2Place);
-  Placed(new QLineEdit(Text(settings.edit_y1), &panel), kEditY1Place);
-  Placed(new QLineEdit(Text(settings.edit_y2), &panel), kEditY2Place)->setEnabled(false);
+  Placed(new QLineEdit(QString::fromUtf8(settings.edit_x1), &panel), kEditX1Place);
+  Placed(new QLineEdit(QString::fromUtf8(settings.edit_x2), &panel), kEditX2Place);
+  Placed(new QLineEdit(QString::fromUtf8(settings.edit_y1), &panel), kEditY1Place);
+  Placed(new QLineEdit(QString::fromUtf8(settings.edit_y2), &panel), kEditY2Place)->setEnabled(false);
   Placed(SpinBox(settings.alfa, &panel), kSpinAlfaPlace);
   Placed(SpinBox(settings.beta, &panel), kSpinBetaPlace);
   QList<QLabel*> labels;
@@ -88,7 +79,7 @@ int main(int argc, char** argv) {
   int qt_argc = 1;  // the name is this program's, not Qt's
   QApplication app(qt_argc, argv);
   QWidget panel;
-  panel.setWindowTitle(Text(settings.panel_caption));
+  panel.setWindowTitle(QString::fromUtf8(settings.panel_caption));
   panel.setFont(DesignFont(kPanelFontPixels));
   panel.resize(settings.width - kFrameWidth, settings.height - kFrameHeight);
   {
@@ -101,7 +92,7 @@ int main(int argc, char** argv) {
   QPalette white = view.palette();
   white.setColor(QPalette::Window, Qt::white);
   view.setPalette(white);
-  view.setWindowTitle(Text(settings.view_caption));
+  view.setWindowTitle(QString::fromUtf8(settings.view_caption));
   view.resize(kViewImageWidth, kViewImageHeight);
   const ExitAfterFirstPaint paints{&panel, &view};
   panel.show();
