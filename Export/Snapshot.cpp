@@ -62,7 +62,7 @@ Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input) 
       ReadState(program, typed, input.data ? *input.data : program.module.BuiltInData());
   state.join_broken = input.join_broken;
   ViewState view = ReadView(typed);
-  view.construction = {input.overlays, input.palette, input.probe, std::nullopt};
+  view.construction = {input.overlays, input.palette, input.probe, std::nullopt, input.shading};
 
   QtPenCanvas qt_pen;
   CorePenCanvas core_pen;

@@ -34,6 +34,7 @@ struct SnapshotInput {
   std::optional<ProbeSpot> probe;
   bool join_broken = false;
   bool seam = false;
+  Shading shading;  // the surface shaded under the lines; none by default
 };
 
 struct Snapshot {

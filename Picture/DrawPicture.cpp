@@ -4,6 +4,7 @@
 
 #include "Caught.h"
 #include "LabelSpread.h"
+#include "ShadedPicture.h"
 #include "Graph3d/ViewImageSize.h"
 #include "HandleMotion.h"
 #include "surfaces/Overlays.h"
@@ -55,6 +56,10 @@ Picture DrawPicture(const ProgramRecord& program, const SurfaceState& state, con
   picture.view = {engine->WinX1,  engine->WinX2,  engine->WinY1,   engine->WinY2,
                   view.alfa,      view.beta,      engine->ScaleX,  engine->ScaleY,
                   engine->OffsetX, engine->OffsetY, engine->AxonMatrix};
+  if (!picture.fault && view.construction.shading.mode != ShadeMode::kNone)
+    picture.fault = Caught([&] {
+      ShadePicture(picture, module, state, view.construction.shading, view.construction.palette);
+    });
   return picture;
 }
 

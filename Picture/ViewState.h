@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Shading/Shading.h"
 #include "surfaces/DataHandles.h"
 #include "surfaces/Overlay.h"
 #include "surfaces/Palette.h"
@@ -18,6 +19,8 @@ struct Construction {
   std::optional<ProbeSpot> probe;
   // The data point taken by hand (or chosen in the data editor), marked.
   std::optional<DataCell> picked;
+  // The surface shaded under the lines (or alone); none by default.
+  Shading shading;
 };
 
 // How a picture looks at its surface: the angles, the world window and the

@@ -21,7 +21,7 @@ namespace {
 
 // An input types a text into the panel; an output names a file; a flag
 // takes no value; a construction option a value of its own kind.
-enum class OptionKind { kInput, kOutput, kWeight, kFlag, kConstruction, kScene };
+enum class OptionKind { kInput, kOutput, kWeight, kFlag, kShadeFlag, kConstruction, kScene };
 
 struct OptionSpec {
   const char* name;
@@ -47,6 +47,10 @@ const OptionSpec kOptions[] = {
     {"--patch", OptionKind::kConstruction, nullptr, nullptr},
     {"--overlay", OptionKind::kConstruction, nullptr, nullptr},
     {"--palette", OptionKind::kConstruction, nullptr, nullptr},
+    {"--shade", OptionKind::kConstruction, nullptr, nullptr},
+    {"--stripes", OptionKind::kConstruction, nullptr, nullptr},
+    {"--stripe-angle", OptionKind::kConstruction, nullptr, nullptr},
+    {"--shade-alone", OptionKind::kShadeFlag, nullptr, nullptr},
     {"--seam", OptionKind::kFlag, nullptr, nullptr},
     {"--break-join", OptionKind::kFlag, nullptr, nullptr},
 };
@@ -73,6 +77,28 @@ std::optional<WeightInput> ParseWeight(const QString& argument) {
 
 UsageProblem Problem(std::string text) { return UsageProblem{std::move(text)}; }
 
+// --shade, --stripes, --stripe-angle into the shading.
+std::optional<UsageProblem> ReadShading(const std::string& name, const char* value, Shading& shading) {
+  if (name == "--shade") {
+    const std::optional<ShadeMode> mode = ShadeModeNamed(value);
+    if (!mode || *mode == ShadeMode::kNone)
+      return Problem("--shade takes lit, zebra, gaussian or mean, not " + std::string(value));
+    shading.mode = *mode;
+  } else if (name == "--stripes") {
+    const std::optional<int> stripes = TextToWholeNumber(value);
+    if (!stripes || *stripes < 1 || *stripes > kMaxStripes)
+      return Problem("--stripes takes a whole number from 1 to " + std::to_string(kMaxStripes) +
+                     ", not " + std::string(value));
+    shading.stripes = *stripes;
+  } else {
+    const std::optional<int> angle = TextToWholeNumber(value);
+    if (!angle || *angle < 0 || *angle >= 180)
+      return Problem("--stripe-angle takes whole degrees from 0 to 179, not " + std::string(value));
+    shading.stripe_angle = *angle;
+  }
+  return std::nullopt;
+}
+
 // --probe, --patch, --overlay, --palette into the command.
 std::optional<UsageProblem> ReadConstruction(const std::string& name, const char* value,
                                              const ProgramRecord& program, SurfshotCommand& command,
@@ -83,6 +109,8 @@ std::optional<UsageProblem> ReadConstruction(const std::string& name, const char
     command.input.probe = ProbeSpot{0, parameters->first, parameters->second};
   } else if (name == "--patch") {
     patch = value;
+  } else if (name == "--shade" || name == "--stripes" || name == "--stripe-angle") {
+    return ReadShading(name, value, command.input.shading);
   } else if (name == "--overlay") {
     std::string problem;
     const auto overlays = ParseOverlays(program.module, value, &problem);
@@ -191,6 +219,10 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
     const std::string name = option->name;
     if (option->kind != OptionKind::kWeight && !options_given.insert(option->name).second)
       return Problem(name + " given twice");
+    if (option->kind == OptionKind::kShadeFlag) {
+      command.input.shading.lines = false;
+      continue;
+    }
     if (option->kind == OptionKind::kFlag) {
       if (!program.module.breakable_join)
         return Problem(name + " applies to the programs of two joined patches only");
@@ -235,7 +267,8 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
         else command.save_scene = path;
         break;
       }
-      case OptionKind::kFlag: break;
+      case OptionKind::kFlag:
+      case OptionKind::kShadeFlag: break;
     }
   }
   if (patch) {
@@ -250,6 +283,10 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
           command.input.overlays.end() &&
       !command.input.probe)
     return Problem("--overlay probe needs --probe U,V");
+  const Shading& shading = command.input.shading;
+  if (shading.mode == ShadeMode::kNone &&
+      (options_given.count("--stripes") || options_given.count("--stripe-angle") || !shading.lines))
+    return Problem("--stripes, --stripe-angle and --shade-alone go with --shade");
   if (command.input.join_broken && !command.save_scene.isEmpty())
     return Problem("--save-scene keeps the data, not --break-join: the saved scene would draw "
                    "the join whole");

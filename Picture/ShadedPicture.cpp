@@ -1,0 +1,60 @@
+#include "ShadedPicture.h"
+
+#include <string>
+
+#include "ReadableNumber.h"
+#include "Shading/ProgramJets.h"
+#include "Shading/ShadeColors.h"
+#include "Shading/ShadedImage.h"
+
+namespace {
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kLegendText{40, 40, 40};
+// The curvature scale's bar along the top of the picture, its labels under it.
+constexpr int kBarLeft = 160, kBarRight = 340, kBarTop = 8, kBarBottom = 18;
+constexpr int kLegendBaseline = 32;
+
+bool IsWhite(const std::uint8_t* p) { return p[0] == 255 && p[1] == 255 && p[2] == 255; }
+
+void DrawLegend(Picture& picture, const ShadedImage& shaded, ShadeMode mode, Palette palette) {
+  for (int y = kBarTop; y < kBarBottom; ++y) {
+    std::uint8_t* row = picture.image.Row(y);
+    for (int x = kBarLeft; x < kBarRight; ++x) {
+      const double t = 2.0 * (x - kBarLeft) / (kBarRight - kBarLeft - 1) - 1;
+      StorePixel(row, x, DivergingColor(t, palette));
+    }
+  }
+  const double limit = shaded.limit;
+  const std::string name = mode == ShadeMode::kGaussian ? "K" : "H";
+  picture.labels.push_back({{10, kBarBottom}, mode == ShadeMode::kGaussian ? "Gaussian curvature K"
+                                                                            : "mean curvature H",
+                            kLegendText});
+  picture.labels.push_back({{kBarLeft - 8, kLegendBaseline}, ReadableNumber(-limit, limit), kLegendText});
+  picture.labels.push_back({{(kBarLeft + kBarRight) / 2 - 3, kLegendBaseline}, "0", kLegendText});
+  picture.labels.push_back({{kBarRight - 24, kLegendBaseline}, ReadableNumber(limit, limit), kLegendText});
+  if (shaded.no_normal)
+    picture.labels.push_back({{10, 495}, "green: no normal (du x dv = 0)", kNoNormalColor});
+}
+
+}  // namespace
+
+void ShadePicture(Picture& picture, const SurfaceModule& module, const SurfaceState& state,
+                  const Shading& shading, Palette palette) {
+  if (shading.mode == ShadeMode::kNone || picture.view.scale_x == 0) return;
+  const ViewMapping mapping{picture.view.axon_matrix, picture.view.scale_x, picture.view.scale_y,
+                            picture.view.offset_x, picture.view.offset_y};
+  const int width = picture.image.Width(), height = picture.image.Height();
+  const ShadedImage shaded =
+      ShadeSurface(JetsOf(module, state), mapping, width, height, shading, palette);
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = picture.image.Row(y);
+    const std::uint8_t* under = shaded.image.Row(y);
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* p = row + 3 * x;
+      if (!shading.lines || IsWhite(p)) std::copy(under + 3 * x, under + 3 * x + 3, p);
+    }
+  }
+  if (shading.mode == ShadeMode::kGaussian || shading.mode == ShadeMode::kMean)
+    DrawLegend(picture, shaded, shading.mode, palette);
+}

@@ -1,0 +1,88 @@
+#include "ShadeColors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "surfaces/Probe.h"
+
+namespace {
+
+struct Tone {
+  double red, green, blue;
+};
+
+constexpr Tone kFront{96, 150, 215};
+constexpr Tone kBack{225, 160, 80};
+constexpr double kAmbient = 0.28;
+constexpr double kShine = 40;
+constexpr double kSpecular = 0.35;
+
+// Diverging scales' ends and middle (ColorBrewer's RdBu and PuOr).
+constexpr Tone kNegative{33, 102, 172}, kMiddle{247, 247, 247}, kPositive{178, 24, 43};
+constexpr Tone kSafeNegative{84, 39, 136}, kSafePositive{179, 88, 6};
+
+double Dot(const TPoint3D& a, const TPoint3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+std::uint8_t Byte(double value) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0)));
+}
+
+Rgb RgbOf(const Tone& t) { return {Byte(t.red), Byte(t.green), Byte(t.blue)}; }
+
+Tone Mix(const Tone& a, const Tone& b, double t) {
+  return {a.red + (b.red - a.red) * t, a.green + (b.green - a.green) * t,
+          a.blue + (b.blue - a.blue) * t};
+}
+
+TPoint3D Unit(const TPoint3D& a) { return Times(1 / Length(a), a); }
+
+// The normal turned to the viewer's side, and whether it had to be.
+TPoint3D Facing(const TPoint3D& n, const TPoint3D& towards, bool& back) {
+  back = Dot(n, towards) < 0;
+  return back ? Times(-1, n) : n;
+}
+
+}  // namespace
+
+Rgb LitColor(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up, const TPoint3D& right) {
+  bool back = false;
+  const TPoint3D f = Facing(n, towards, back);
+  const TPoint3D light = Unit(Plus(towards, Plus(Times(0.5, up), Times(-0.35, right))));
+  const double diffuse = std::max(0.0, Dot(f, light));
+  const double specular =
+      kSpecular * std::pow(std::max(0.0, Dot(f, Unit(Plus(light, towards)))), kShine);
+  const Tone& base = back ? kBack : kFront;
+  const double shade = kAmbient + (1 - kAmbient) * diffuse;
+  return RgbOf({base.red * shade + 255 * specular, base.green * shade + 255 * specular,
+                base.blue * shade + 255 * specular});
+}
+
+double ZebraPhase(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up,
+                  const TPoint3D& right, int stripes, double angle) {
+  bool back = false;
+  const TPoint3D f = Facing(n, towards, back);
+  const TPoint3D reflected = Minus(Times(2 * Dot(f, towards), f), towards);
+  // The stripes run along `along` in the picture; the reflected ray's angle
+  // about that axis says which stripe it meets.
+  const double a = angle * std::numbers::pi / 180;
+  const TPoint3D along = Plus(Times(std::cos(a), right), Times(std::sin(a), up));
+  const TPoint3D across = Cross(towards, along);
+  return std::atan2(Dot(reflected, across), Dot(reflected, towards)) / std::numbers::pi * stripes;
+}
+
+Rgb ZebraColor(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up,
+               const TPoint3D& right, int stripes, double angle) {
+  const bool back = Dot(n, towards) < 0;
+  const double phase = ZebraPhase(n, towards, up, right, stripes, angle);
+  const bool light = static_cast<long long>(std::floor(phase)) % 2 == 0;
+  if (back) return light ? Rgb{250, 225, 190} : Rgb{90, 50, 10};
+  return light ? Rgb{245, 245, 245} : Rgb{20, 20, 20};
+}
+
+Rgb DivergingColor(double t, Palette palette) {
+  const bool safe = palette == Palette::kSafe;
+  t = std::clamp(t, -1.0, 1.0);
+  if (t < 0) return RgbOf(Mix(kMiddle, safe ? kSafeNegative : kNegative, -t));
+  return RgbOf(Mix(kMiddle, safe ? kSafePositive : kPositive, t));
+}

@@ -1,0 +1,116 @@
+#include "SurfaceCover.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "surfaces/Probe.h"
+
+namespace {
+
+// Parameter steps of the tessellation along u and v of each patch: fine
+// enough that its image lies well within a pixel of the surface's at the
+// view's sizes, so that Newton's method starts close.
+constexpr int kCoverSteps = 64;
+constexpr int kNewtonSteps = 6;
+constexpr double kSettled = 1e-6;  // pixels
+
+struct Vertex {
+  double x, y, depth, u, v;
+};
+
+double Dot(const TPoint3D& a, const TPoint3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// Fills the triangle's pixels whose centres it contains where it is nearer
+// the viewer than what the depth buffer holds.
+void FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int patch, int width,
+                  int height, std::vector<double>& depth, std::vector<CoverSample>& samples) {
+  const double area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+  if (!(std::fabs(area) > 0)) return;
+  const int x0 = std::max(0, static_cast<int>(std::ceil(std::min({a.x, b.x, c.x}))));
+  const int x1 = std::min(width - 1, static_cast<int>(std::floor(std::max({a.x, b.x, c.x}))));
+  const int y0 = std::max(0, static_cast<int>(std::ceil(std::min({a.y, b.y, c.y}))));
+  const int y1 = std::min(height - 1, static_cast<int>(std::floor(std::max({a.y, b.y, c.y}))));
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const double wa = ((b.x - x) * (c.y - y) - (c.x - x) * (b.y - y)) / area;
+      const double wb = ((c.x - x) * (a.y - y) - (a.x - x) * (c.y - y)) / area;
+      const double wc = 1 - wa - wb;
+      if (wa < 0 || wb < 0 || wc < 0) continue;
+      const double d = wa * a.depth + wb * b.depth + wc * c.depth;
+      const std::size_t at = static_cast<std::size_t>(y) * width + x;
+      if (d <= depth[at]) continue;
+      depth[at] = d;
+      samples[at] = {patch, std::clamp(wa * a.u + wb * b.u + wc * c.u, 0.0, 1.0),
+                     std::clamp(wa * a.v + wb * b.v + wc * c.v, 0.0, 1.0)};
+    }
+}
+
+}  // namespace
+
+double ViewMapping::PixelX(const TPoint3D& p) const {
+  return scale_x * ProjectPoint(matrix, p).u + offset_x;
+}
+
+double ViewMapping::PixelY(const TPoint3D& p) const {
+  return offset_y - scale_y * ProjectPoint(matrix, p).v;
+}
+
+TPoint3D ViewMapping::Towards() const {
+  // The picture plane's right and up directions in model space; right x up
+  // points at the viewer.
+  const TPoint3D right{matrix.x.u, matrix.y.u, matrix.z.u};
+  const TPoint3D up{matrix.x.v, matrix.y.v, matrix.z.v};
+  const TPoint3D towards = Cross(right, up);
+  return Times(1 / Length(towards), towards);
+}
+
+std::vector<CoverSample> CoverPixels(const JetSource& source, const ViewMapping& mapping, int width,
+                                     int height) {
+  std::vector<CoverSample> samples(static_cast<std::size_t>(width) * height);
+  std::vector<double> depth(samples.size(), -std::numeric_limits<double>::infinity());
+  const TPoint3D towards = mapping.Towards();
+  constexpr int n = kCoverSteps + 1;
+  std::vector<Vertex> grid(n * n);
+  for (int patch = 0; patch < source.patches; ++patch) {
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) {
+        const double u = double(i) / kCoverSteps, v = double(j) / kCoverSteps;
+        const TPoint3D p = source.jet(patch, u, v).point;
+        grid[i * n + j] = {mapping.PixelX(p), mapping.PixelY(p), Dot(p, towards), u, v};
+      }
+    for (int i = 0; i < kCoverSteps; ++i)
+      for (int j = 0; j < kCoverSteps; ++j) {
+        const Vertex& a = grid[i * n + j];
+        const Vertex& b = grid[(i + 1) * n + j];
+        const Vertex& c = grid[(i + 1) * n + j + 1];
+        const Vertex& d = grid[i * n + j + 1];
+        FillTriangle(a, b, c, patch, width, height, depth, samples);
+        FillTriangle(a, c, d, patch, width, height, depth, samples);
+      }
+  }
+  return samples;
+}
+
+SurfaceJet JetAtPixel(const JetSource& source, const ViewMapping& mapping, const CoverSample& sample,
+                      int x, int y) {
+  const SurfaceJet first = source.jet(sample.patch, sample.u, sample.v);
+  SurfaceJet jet = first;
+  double u = sample.u, v = sample.v;
+  for (int step = 0; step < kNewtonSteps; ++step) {
+    const double rx = mapping.PixelX(jet.point) - x, ry = mapping.PixelY(jet.point) - y;
+    if (std::hypot(rx, ry) <= kSettled) return jet;
+    // The pixel position's derivatives in u and v: the mapping is linear.
+    const double a = mapping.scale_x * ProjectPoint(mapping.matrix, jet.du).u;
+    const double b = mapping.scale_x * ProjectPoint(mapping.matrix, jet.dv).u;
+    const double c = -mapping.scale_y * ProjectPoint(mapping.matrix, jet.du).v;
+    const double d = -mapping.scale_y * ProjectPoint(mapping.matrix, jet.dv).v;
+    const double det = a * d - b * c;
+    if (!(std::fabs(det) > 0)) break;
+    u = std::clamp(u - (d * rx - b * ry) / det, 0.0, 1.0);
+    v = std::clamp(v - (a * ry - c * rx) / det, 0.0, 1.0);
+    jet = source.jet(sample.patch, u, v);
+  }
+  const double rx = mapping.PixelX(jet.point) - x, ry = mapping.PixelY(jet.point) - y;
+  return std::hypot(rx, ry) <= 1 ? jet : first;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Graph3d/Axonometry.h"
+#include "SurfaceJet.h"
+
+// A program's patches as the shading reads them: their jets at (u, v) in
+// 0..1. The function may throw FloatFault where the patch's point would.
+struct JetSource {
+  int patches = 1;
+  std::function<SurfaceJet(int patch, double u, double v)> jet;
+};
+
+// Model points to (unrounded) pixel positions: the projection, then the
+// world window's scale and offset, as the picture maps its lines.
+struct ViewMapping {
+  TAxonMatrix matrix{};
+  double scale_x = 0, scale_y = 0, offset_x = 0, offset_y = 0;
+
+  double PixelX(const TPoint3D& p) const;
+  double PixelY(const TPoint3D& p) const;
+  // The unit vector from the picture towards the viewer.
+  TPoint3D Towards() const;
+};
+
+// Which patch and (u, v) a pixel's centre first meets, looking from the
+// viewer; patch -1 where it meets none.
+struct CoverSample {
+  int patch = -1;
+  double u = 0, v = 0;
+};
+
+// Each pixel's sample, read off a fine tessellation of every patch drawn
+// with a depth buffer, rows top to bottom. Only a first guess: see
+// JetAtPixel.
+std::vector<CoverSample> CoverPixels(const JetSource& source, const ViewMapping& mapping, int width,
+                                     int height);
+
+// The jet of the surface point whose image is the pixel's centre (x, y),
+// found from the sample by Newton's method on the patch itself, so that
+// nothing shown depends on the tessellation; where that does not settle
+// within a pixel (at a fold of the view), the jet at the sample itself.
+SurfaceJet JetAtPixel(const JetSource& source, const ViewMapping& mapping, const CoverSample& sample,
+                      int x, int y);

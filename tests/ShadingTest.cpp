@@ -1,0 +1,143 @@
+// The shaded surface: each pixel's point on the patch, the depth order, and
+// the reflection stripes across a seam.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Graph3d/Axonometry.h"
+#include "Graph3d/ViewImageSize.h"
+#include "Picture/PanelInput.h"
+#include "Picture/Picture.h"
+#include "Shading/Curvature.h"
+#include "Shading/ProgramJets.h"
+#include "Shading/ShadeColors.h"
+#include "Shading/SurfaceCover.h"
+
+namespace {
+
+ViewMapping MappingOf(const PictureView& view) {
+  return {view.axon_matrix, view.scale_x, view.scale_y, view.offset_x, view.offset_y};
+}
+
+ViewMapping TestMapping(double alfa, double beta) {
+  return {ComputeAxonometry(alfa, beta).matrix, 1.5, 1.5, 250, 250};
+}
+
+// A saddle over -100..100 squared, and the same plane twice at two heights.
+JetSource Saddle() {
+  return {1, [](int, double u, double v) {
+            const double x = 200 * u - 100, y = 200 * v - 100;
+            return SurfaceJet{{x, y, x * y / 100}, {200, 0, 2 * y}, {0, 200, 2 * x},
+                              {0, 0, 0},           {0, 0, 400},     {0, 0, 0}};
+          }};
+}
+
+JetSource TwoPlanes(double near_z, double far_z) {
+  return {2, [=](int patch, double u, double v) {
+            return SurfaceJet{{300 * u - 150, 300 * v - 150, patch == 0 ? far_z : near_z},
+                              {300, 0, 0}, {0, 300, 0}, {}, {}, {}};
+          }};
+}
+
+TEST(ShadingTest, TowardsTheViewerIsTheAxonometrysViewDirection) {
+  for (const auto& [alfa, beta] : {std::pair{20.0, 30.0}, {135.0, 60.0}, {300.0, 5.0}, {359.0, 89.0}}) {
+    const TPoint3D expected = ComputeAxonometry(alfa, beta).view_dir;
+    const TPoint3D towards = TestMapping(alfa, beta).Towards();
+    EXPECT_NEAR(towards.x, expected.x, 1e-15) << alfa << "/" << beta;
+    EXPECT_NEAR(towards.y, expected.y, 1e-15);
+    EXPECT_NEAR(towards.z, expected.z, 1e-15);
+  }
+}
+
+TEST(ShadingTest, EachPixelsPointLiesOnItsCentre) {
+  const JetSource saddle = Saddle();
+  const ViewMapping mapping = TestMapping(20, 30);
+  const std::vector<CoverSample> samples = CoverPixels(saddle, mapping, 500, 505);
+  int seen = 0;
+  double worst = 0;
+  for (int y = 0; y < 505; ++y)
+    for (int x = 0; x < 500; ++x) {
+      const CoverSample& sample = samples[y * 500 + x];
+      if (sample.patch < 0) continue;
+      ++seen;
+      const SurfaceJet jet = JetAtPixel(saddle, mapping, sample, x, y);
+      // Pixels at the rim may have their centre just off the patch.
+      if (jet.point.x < -99 || jet.point.x > 99 || jet.point.y < -99 || jet.point.y > 99) continue;
+      worst = std::max(worst, std::hypot(mapping.PixelX(jet.point) - x, mapping.PixelY(jet.point) - y));
+    }
+  EXPECT_GT(seen, 20000);
+  EXPECT_LT(worst, 1e-6);
+}
+
+TEST(ShadingTest, TheNearerPatchHidesTheFarther) {
+  // Looking down from 30 degrees, the higher plane is the nearer one.
+  for (const auto& [near_z, far_z] : {std::pair{40.0, -40.0}, {-40.0, 40.0}}) {
+    const JetSource planes = TwoPlanes(near_z, far_z);
+    const std::vector<CoverSample> samples = CoverPixels(planes, TestMapping(20, 30), 500, 505);
+    const CoverSample& centre = samples[250 * 500 + 250];
+    EXPECT_EQ(centre.patch, near_z > far_z ? 1 : 0);
+  }
+}
+
+// The stripes' phase at each pixel of netjoin's picture (NaN where no patch
+// or no normal is seen), with the samples it was found from.
+struct ZebraPhases {
+  std::vector<CoverSample> samples;
+  std::vector<double> phase;
+};
+
+ZebraPhases NetjoinPhases(bool join_broken) {
+  const ProgramRecord& netjoin = *FindProgram("netjoin");
+  const PanelInput input = StartInput(netjoin);
+  SurfaceState state = ReadState(netjoin, input, netjoin.module.BuiltInData());
+  state.join_broken = join_broken;
+  const Picture picture = DrawPicture(netjoin, state, ReadView(input), nullptr);
+  const ViewMapping mapping = MappingOf(picture.view);
+  const JetSource jets = JetsOf(netjoin.module, state);
+  ZebraPhases z{CoverPixels(jets, mapping, kViewImageWidth, kViewImageHeight), {}};
+  z.phase.assign(z.samples.size(), NAN);
+  const TPoint3D towards = mapping.Towards();
+  const TPoint3D right{mapping.matrix.x.u, mapping.matrix.y.u, mapping.matrix.z.u};
+  const TPoint3D up{mapping.matrix.x.v, mapping.matrix.y.v, mapping.matrix.z.v};
+  for (int y = 0; y < kViewImageHeight; ++y)
+    for (int x = 0; x < kViewImageWidth; ++x) {
+      const std::size_t at = y * kViewImageWidth + x;
+      if (z.samples[at].patch < 0) continue;
+      const CurvatureAt c = CurvatureOf(JetAtPixel(jets, mapping, z.samples[at], x, y));
+      if (c.defined) z.phase[at] = ZebraPhase(c.normal, towards, up, right, 12, 0);
+    }
+  return z;
+}
+
+// Along each row, where the picture passes from one patch to the other: the
+// stripes' phase jump there, against the jumps one pixel before and after
+// (within each patch). The median of the ratios: about 1 where the stripes
+// run on, large where they break.
+double SeamJumpRatio(const ZebraPhases& z) {
+  std::vector<double> ratios;
+  const int w = kViewImageWidth;
+  for (int y = 0; y < kViewImageHeight; ++y)
+    for (int x = 1; x + 2 < w; ++x) {
+      const std::size_t at = y * w + x;
+      const CoverSample &a = z.samples[at], &b = z.samples[at + 1];
+      if (a.patch < 0 || b.patch < 0 || a.patch == b.patch) continue;
+      if (z.samples[at - 1].patch != a.patch || z.samples[at + 2].patch != b.patch) continue;
+      const double p0 = z.phase[at - 1], p1 = z.phase[at], p2 = z.phase[at + 1], p3 = z.phase[at + 2];
+      if (std::isnan(p0) || std::isnan(p1) || std::isnan(p2) || std::isnan(p3)) continue;
+      const double beside = std::max(std::fabs(p1 - p0), std::fabs(p3 - p2));
+      ratios.push_back(std::fabs(p2 - p1) / (beside + 1e-9));
+    }
+  if (ratios.empty()) return NAN;
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+  return ratios[ratios.size() / 2];
+}
+
+TEST(ShadingTest, StripesRunOnAcrossASmoothSeamAndBreakWhereTheJoinIsBroken) {
+  const double joined = SeamJumpRatio(NetjoinPhases(false));
+  const double broken = SeamJumpRatio(NetjoinPhases(true));
+  EXPECT_LT(joined, 2);
+  EXPECT_GT(broken, 4);
+}
+
+}  // namespace
