@@ -6,7 +6,8 @@
 #include "surfaces/ShortestText.h"
 
 std::string SvgOf(const Snapshot& snapshot) {
-  return PictureSvg(snapshot.calls, snapshot.view, snapshot.labels);
+  return PictureSvg(snapshot.calls, snapshot.view, snapshot.labels,
+                    snapshot.shading ? &*snapshot.shading : nullptr);
 }
 
 std::string ObjOf(const Snapshot& snapshot) {

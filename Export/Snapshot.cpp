@@ -51,6 +51,7 @@ Snapshot SnapshotOf(Picture picture) {
   if (picture.fault) snapshot.fault = QString::fromStdString(*picture.fault);
   snapshot.calls = std::move(picture.calls);
   snapshot.labels = std::move(picture.labels);
+  snapshot.shading = std::move(picture.shading);
   snapshot.view = picture.view;
   return snapshot;
 }

@@ -45,6 +45,7 @@ struct Snapshot {
   std::vector<PictureLabel> labels;  // the overlays' text, painted over the image
   std::optional<ProbeResult> probe;  // at input.probe, unless a fault stopped it
   std::optional<SeamReport> seam;    // with input.seam
+  std::optional<Raster> shading;     // the shaded surface alone, with input.shading
 };
 
 // The picture Start draws from the panel's controls typed as the input says,

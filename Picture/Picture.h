@@ -33,6 +33,9 @@ struct Picture {
   std::vector<PictureLabel> labels;
   std::optional<std::string> fault;
   PictureView view;
+  // The shaded surface alone (with its legend), where the view asked for
+  // shading: what the vector picture lays under its lines.
+  std::optional<Raster> shading;
 };
 
 // The picture of a program's state seen as the view says, on a white image

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Caught.h"
+#include "PngBytes.h"
 #include "Graph3d/ViewImageSize.h"
 
 namespace {
@@ -15,12 +16,15 @@ std::string Centre(int coordinate) { return std::to_string(coordinate) + ".5"; }
 }  // namespace
 
 std::string PictureSvg(const std::vector<DrawCall>& calls, const PictureView& view,
-                       const std::vector<PictureLabel>& labels) {
+                       const std::vector<PictureLabel>& labels, const Raster* shading) {
   const std::string size = "width=\"" + std::to_string(kViewImageWidth) + "\" height=\"" +
                            std::to_string(kViewImageHeight) + "\"";
   std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + " viewBox=\"0 0 " +
                     std::to_string(kViewImageWidth) + " " + std::to_string(kViewImageHeight) +
                     "\">\n<rect " + size + " fill=\"white\"/>\n";
+  if (shading)
+    svg += "<image " + size + " image-rendering=\"pixelated\" href=\"data:image/png;base64," +
+           Base64(PngBytes(*shading)) + "\"/>\n";
   // No scale: the picture stopped before its first line.
   if (view.scale_x != 0) {
     const TDraw3D mapping = PictureMapping(view);

@@ -1,5 +1,6 @@
 #include "ShadedPicture.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ReadableNumber.h"
@@ -9,32 +10,31 @@
 
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kLegendText{40, 40, 40};
 // The curvature scale's bar along the top of the picture, its labels under it.
 constexpr int kBarLeft = 160, kBarRight = 340, kBarTop = 8, kBarBottom = 18;
 constexpr int kLegendBaseline = 32;
+constexpr PixelPos kNoNormalNote{10, 495};
 
 bool IsWhite(const std::uint8_t* p) { return p[0] == 255 && p[1] == 255 && p[2] == 255; }
 
-void DrawLegend(Picture& picture, const ShadedImage& shaded, ShadeMode mode, Palette palette) {
+void DrawScaleBar(Raster& image, Palette palette) {
   for (int y = kBarTop; y < kBarBottom; ++y) {
-    std::uint8_t* row = picture.image.Row(y);
+    std::uint8_t* row = image.Row(y);
     for (int x = kBarLeft; x < kBarRight; ++x) {
       const double t = 2.0 * (x - kBarLeft) / (kBarRight - kBarLeft - 1) - 1;
       StorePixel(row, x, DivergingColor(t, palette));
     }
   }
-  const double limit = shaded.limit;
-  const std::string name = mode == ShadeMode::kGaussian ? "K" : "H";
-  picture.labels.push_back({{10, kBarBottom}, mode == ShadeMode::kGaussian ? "Gaussian curvature K"
-                                                                            : "mean curvature H",
-                            kLegendText});
-  picture.labels.push_back({{kBarLeft - 8, kLegendBaseline}, ReadableNumber(-limit, limit), kLegendText});
-  picture.labels.push_back({{(kBarLeft + kBarRight) / 2 - 3, kLegendBaseline}, "0", kLegendText});
-  picture.labels.push_back({{kBarRight - 24, kLegendBaseline}, ReadableNumber(limit, limit), kLegendText});
-  if (shaded.no_normal)
-    picture.labels.push_back({{10, 495}, "green: no normal (du x dv = 0)", kNoNormalColor});
+}
+
+void AddScaleLabels(std::vector<PictureLabel>& labels, ShadeMode mode, double limit) {
+  labels.push_back({{10, kBarBottom},
+                    mode == ShadeMode::kGaussian ? "Gaussian curvature K" : "mean curvature H",
+                    kLegendText});
+  labels.push_back({{kBarLeft - 8, kLegendBaseline}, ReadableNumber(-limit, limit), kLegendText});
+  labels.push_back({{(kBarLeft + kBarRight) / 2 - 3, kLegendBaseline}, "0", kLegendText});
+  labels.push_back({{kBarRight - 24, kLegendBaseline}, ReadableNumber(limit, limit), kLegendText});
 }
 
 }  // namespace
@@ -45,8 +45,15 @@ void ShadePicture(Picture& picture, const SurfaceModule& module, const SurfaceSt
   const ViewMapping mapping{picture.view.axon_matrix, picture.view.scale_x, picture.view.scale_y,
                             picture.view.offset_x, picture.view.offset_y};
   const int width = picture.image.Width(), height = picture.image.Height();
-  const ShadedImage shaded =
+  ShadedImage shaded =
       ShadeSurface(JetsOf(module, state), mapping, width, height, shading, palette);
+  if (shading.mode == ShadeMode::kGaussian || shading.mode == ShadeMode::kMean) {
+    DrawScaleBar(shaded.image, palette);
+    AddScaleLabels(picture.labels, shading.mode, shaded.limit);
+  }
+  if (shaded.no_normal)
+    picture.labels.push_back({kNoNormalNote, "green: no normal (du x dv = 0)", kNoNormalColor});
+  // The lines stay over the shading: only the image's white ground takes it.
   for (int y = 0; y < height; ++y) {
     std::uint8_t* row = picture.image.Row(y);
     const std::uint8_t* under = shaded.image.Row(y);
@@ -55,6 +62,7 @@ void ShadePicture(Picture& picture, const SurfaceModule& module, const SurfaceSt
       if (!shading.lines || IsWhite(p)) std::copy(under + 3 * x, under + 3 * x + 3, p);
     }
   }
-  if (shading.mode == ShadeMode::kGaussian || shading.mode == ShadeMode::kMean)
-    DrawLegend(picture, shaded, shading.mode, palette);
+  picture.shading = std::move(shaded.image);
+  // The shading alone: no lines, in the vector picture and the call log too.
+  if (!shading.lines) picture.calls.clear();
 }

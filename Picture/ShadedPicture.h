@@ -5,7 +5,8 @@
 #include "surfaces/Palette.h"
 
 // Puts the shaded surface under the picture's lines (or in their place), as
-// the picture's view maps it, with a legend for the curvature maps. A
-// picture that set no window is left as it is. May throw FloatFault.
+// the picture's view maps it, with a legend for the curvature maps; kept
+// apart in picture.shading too. Without the lines, the picture's calls go.
+// A picture that set no window is left as it is. May throw FloatFault.
 void ShadePicture(Picture& picture, const SurfaceModule& module, const SurfaceState& state,
                   const Shading& shading, Palette palette);

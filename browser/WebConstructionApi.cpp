@@ -174,7 +174,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_svg() {
   const WebPanel* panel = OpenProgram();
   if (!panel) return "";
   const Picture& shown = panel->Shown();
-  return Returned(PictureSvg(shown.calls, shown.view, shown.labels));
+  return Returned(PictureSvg(shown.calls, shown.view, shown.labels,
+                             shown.shading ? &*shown.shading : nullptr));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_saved_scene_note(const char* name) {
