@@ -22,6 +22,7 @@
 #include "Probe/ViewAdditions.h"
 #include "surfaces/Overlays.h"
 #include "SceneOfPanel.h"
+#include "ShadingMenu.h"
 #include "ViewFit.h"
 #include "ViewInput.h"
 #include "WindowPlaces.h"
@@ -156,6 +157,8 @@ void Explorer::AddConstructionActions() {
   safe_palette_action->setCheckable(true);
   connect(safe_palette_action, &QAction::toggled, this,
           [this](bool on) { additions_->SetPalette(on ? Palette::kSafe : Palette::kDefault); });
+  shading_menu = new ShadingMenu(panel_.Draw3D(), *additions_);
+  panel_.Draw3D().addAction(shading_menu->menu_action);
 }
 
 // The panel's own menu (the right button on its ground) shows a closed view

@@ -18,6 +18,7 @@ class EditorPicks;
 class PointDrag;
 class ProbeWindow;
 class SeamWindow;
+class ShadingMenu;
 class TControl_Panel;
 class ViewAdditions;
 class ViewInput;
@@ -58,6 +59,7 @@ class Explorer : public QObject {
   QAction* probe_action;
   QAction* seam_action = nullptr;  // the programs of two joined patches
   QAction* safe_palette_action;
+  ShadingMenu* shading_menu;  // the surface shaded under the lines
   QAction* tidy_view_action;   // the view's menu: the panel beside the view
   QAction* show_view_action;   // the panel's menu: the view shown again
   QAction* tidy_panel_action;  // the panel's menu: as tidy_view_action

@@ -43,6 +43,12 @@ bool ConstructionChoices::SetPalette(Palette palette) {
   return true;
 }
 
+bool ConstructionChoices::SetShading(const Shading& shading) {
+  if (construction_.shading == shading) return false;
+  construction_.shading = shading;
+  return true;
+}
+
 bool ConstructionChoices::SetJoinBroken(bool broken) {
   if (!BreakableJoin() || join_broken_ == broken) return false;
   join_broken_ = broken;

@@ -29,6 +29,8 @@ class ConstructionChoices {
   bool SetPicked(std::optional<DataCell> cell);
   const std::optional<DataCell>& Picked() const { return construction_.picked; }
   bool SetPalette(Palette palette);
+  bool SetShading(const Shading& shading);
+  const Shading& ShadingShown() const { return construction_.shading; }
   bool BreakableJoin() const { return module_.breakable_join; }
   bool SetJoinBroken(bool broken);
   bool JoinBroken() const { return join_broken_; }

@@ -22,6 +22,8 @@ void ViewAdditions::SetPicked(std::optional<DataCell> cell) { RedrawIf(choices_.
 
 void ViewAdditions::SetPalette(Palette palette) { RedrawIf(choices_.SetPalette(palette)); }
 
+void ViewAdditions::SetShading(const Shading& shading) { RedrawIf(choices_.SetShading(shading)); }
+
 bool ViewAdditions::SetJoinBroken(bool broken) {
   if (!choices_.BreakableJoin()) return false;
   RedrawIf(choices_.SetJoinBroken(broken));

@@ -28,6 +28,9 @@ class ViewAdditions {
   void SetPicked(std::optional<DataCell> cell);
   const std::optional<DataCell>& Picked() const { return choices_.Picked(); }
   void SetPalette(Palette palette);
+  // The surface shaded under the picture's lines (or alone).
+  void SetShading(const Shading& shading);
+  const Shading& ShadingShown() const { return choices_.ShadingShown(); }
   // Breaks or restores a joined program's join; false for a program of one patch.
   bool SetJoinBroken(bool broken);
   bool JoinBroken() const { return choices_.JoinBroken(); }

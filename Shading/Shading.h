@@ -28,6 +28,20 @@ inline bool operator==(const Shading& a, const Shading& b) {
          a.lines == b.lines;
 }
 
-// "lit", "zebra", "gaussian", "mean" (and "none").
+// The modes in the order the menus list them.
+inline constexpr ShadeMode kShadeModes[] = {ShadeMode::kNone, ShadeMode::kLit, ShadeMode::kZebra,
+                                            ShadeMode::kGaussian, ShadeMode::kMean};
+
+// "lit", "zebra", "gaussian", "mean" (and "none"): the names files and
+// command lines use.
 std::optional<ShadeMode> ShadeModeNamed(std::string_view name);
 std::string_view ShadeModeName(ShadeMode mode);
+// What a menu calls the mode: "Lit surface", "Reflection lines (zebra)", ...
+std::string_view ShadeModeLabel(ShadeMode mode);
+
+// The menus' steps: stripes more or fewer by kStripeStep within 1..kMaxStripes,
+// the stripes' direction turned by kStripeTurn degrees (modulo 180).
+inline constexpr int kStripeStep = 2;
+inline constexpr int kStripeTurn = 15;
+Shading WithStripes(Shading shading, int more);
+Shading StripesTurned(Shading shading);
