@@ -44,6 +44,7 @@ Picture DrawPicture(const ProgramRecord& program, const SurfaceState& state, con
       DrawOverlays(*engine, context, overlays, false);
       engine->Repaint();
     }
+    DrawCurvatureCombs(*engine, module, state, view.construction.shading);
     if (view.construction.picked)
       if (const auto handle = HandleOfCell(module, state, *view.construction.picked)) {
         DrawHandleMark(*engine, handle->position);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ReadableNumber.h"
+#include "Shading/CurvatureComb.h"
 #include "Shading/ProgramJets.h"
 #include "Shading/ShadeColors.h"
 #include "Shading/ShadedImage.h"
@@ -15,6 +16,20 @@ constexpr Rgb kLegendText{40, 40, 40};
 constexpr int kBarLeft = 160, kBarRight = 340, kBarTop = 8, kBarBottom = 18;
 constexpr int kLegendBaseline = 32;
 constexpr PixelPos kNoNormalNote{10, 495};
+
+// Okabe and Ito's vermillion and blue: apart in every palette.
+constexpr Rgb kCombColor{213, 94, 0}, kSecondCombColor{0, 114, 178};
+constexpr int kCombPenWidth = 1;
+
+void DrawComb(TDraw3D& view, const CurvatureComb& comb, Rgb color) {
+  if (comb.tips.size() < 2) return;
+  for (std::size_t i = 0; i < comb.bases.size(); ++i)
+    view.PenSegment(comb.bases[i], comb.tips[i], color.red, color.green, color.blue);
+  TPointArray outline{};
+  std::copy(comb.tips.begin(), comb.tips.end(), outline.begin());
+  view.PenPolyline(outline, static_cast<std::uint16_t>(comb.tips.size()), color.red, color.green,
+                   color.blue);
+}
 
 bool IsWhite(const std::uint8_t* p) { return p[0] == 255 && p[1] == 255 && p[2] == 255; }
 
@@ -38,6 +53,21 @@ void AddScaleLabels(std::vector<PictureLabel>& labels, ShadeMode mode, double li
 }
 
 }  // namespace
+
+void DrawCurvatureCombs(TDraw3D& view, const SurfaceModule& module, const SurfaceState& state,
+                        const Shading& shading) {
+  if (!shading.comb && !shading.seam_comb) return;
+  const JetSource jets = JetsOf(module, state);
+  view.SetCallGroup("comb");
+  view.SetPenWidth(kCombPenWidth);
+  if (shading.comb) DrawComb(view, IsoCurveComb(jets, *shading.comb), kCombColor);
+  if (shading.seam_comb && module.patch_count == 2) {
+    const SeamCombs combs = SeamCurvatureCombs(jets);
+    DrawComb(view, combs.first, kCombColor);
+    DrawComb(view, combs.second, kSecondCombColor);
+  }
+  view.Repaint();
+}
 
 void ShadePicture(Picture& picture, const SurfaceModule& module, const SurfaceState& state,
                   const Shading& shading, Palette palette) {

@@ -9,6 +9,18 @@
 // curvature.
 enum class ShadeMode { kNone, kLit, kZebra, kGaussian, kMean };
 
+// An iso-parameter curve of one patch: v = at, u running (along_u), or
+// u = at, v running.
+struct IsoCurve {
+  int patch = 0;
+  bool along_u = true;
+  double at = 0.5;
+};
+
+inline bool operator==(const IsoCurve& a, const IsoCurve& b) {
+  return a.patch == b.patch && a.along_u == b.along_u && a.at == b.at;
+}
+
 inline constexpr int kDefaultStripes = 12;
 inline constexpr int kMaxStripes = 64;
 
@@ -21,11 +33,15 @@ struct Shading {
   double stripe_angle = 0;
   // The program's own lines drawn over the shading; false: the shading alone.
   bool lines = true;
+  // Curvature combs, with any mode or none: along an iso-curve, and (two
+  // joined patches) across the seam from both sides.
+  std::optional<IsoCurve> comb;
+  bool seam_comb = false;
 };
 
 inline bool operator==(const Shading& a, const Shading& b) {
   return a.mode == b.mode && a.stripes == b.stripes && a.stripe_angle == b.stripe_angle &&
-         a.lines == b.lines;
+         a.lines == b.lines && a.comb == b.comb && a.seam_comb == b.seam_comb;
 }
 
 // The modes in the order the menus list them.

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "Graph3d/Axonometry.h"
+#include "surfaces/Probe.h"
 #include "Graph3d/ViewImageSize.h"
 #include "Picture/PanelInput.h"
 #include "Picture/Picture.h"
 #include "Shading/Curvature.h"
+#include "Shading/CurvatureComb.h"
 #include "Shading/ProgramJets.h"
 #include "Shading/ShadeColors.h"
 #include "Shading/SurfaceCover.h"
@@ -138,6 +141,57 @@ TEST(ShadingTest, StripesRunOnAcrossASmoothSeamAndBreakWhereTheJoinIsBroken) {
   const double broken = SeamJumpRatio(NetjoinPhases(true));
   EXPECT_LT(joined, 2);
   EXPECT_GT(broken, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A half cylinder of radius 50 about z: u runs round it, v along it.
+JetSource HalfCylinder() {
+  return {1, [](int, double u, double v) {
+            const double a = std::numbers::pi * u, r = 50;
+            return SurfaceJet{{r * std::cos(a), r * std::sin(a), 100 * v},
+                              {-r * std::numbers::pi * std::sin(a), r * std::numbers::pi * std::cos(a), 0},
+                              {0, 0, 100},
+                              {-r * std::numbers::pi * std::numbers::pi * std::cos(a),
+                               -r * std::numbers::pi * std::numbers::pi * std::sin(a), 0},
+                              {},
+                              {}};
+          }};
+}
+
+TEST(CurvatureCombTest, ACirclesCombStandsOutwardsAndEven) {
+  const CurvatureComb comb = IsoCurveComb(HalfCylinder(), {0, true, 0.5});
+  ASSERT_EQ(comb.tips.size(), std::size_t(kCombSamples));
+  // Its longest spike is a quarter of the curve's length (pi r), and every
+  // spike is as long: the circle's curvature is 1/r everywhere.
+  const double spike = 0.25 * std::numbers::pi * 50;
+  for (std::size_t i = 0; i < comb.tips.size(); ++i) {
+    EXPECT_NEAR(std::hypot(comb.tips[i].x, comb.tips[i].y), 50 + spike, 0.05) << i;
+    EXPECT_DOUBLE_EQ(comb.tips[i].z, 50);
+  }
+  // Along the rulings (u = const) the curve is straight: no spikes.
+  const CurvatureComb straight = IsoCurveComb(HalfCylinder(), {0, false, 0.3});
+  for (std::size_t i = 0; i < straight.tips.size(); ++i) EXPECT_EQ(straight.tips[i], straight.bases[i]);
+}
+
+double SeamCombParting(const char* name) {
+  const ProgramRecord& program = *FindProgram(name);
+  const SurfaceState state =
+      ReadState(program, StartInput(program), program.module.BuiltInData());
+  const SeamCombs combs = SeamCurvatureCombs(JetsOf(program.module, state));
+  double parting = 0, longest = 0;
+  for (std::size_t i = 0; i < combs.first.tips.size(); ++i) {
+    parting = std::max(parting, Length(Minus(combs.first.tips[i], combs.second.tips[i])));
+    longest = std::max(longest, Length(Minus(combs.first.tips[i], combs.first.bases[i])));
+  }
+  return parting / longest;
+}
+
+TEST(CurvatureCombTest, SeamCombsCoincideAcrossACurvatureContinuousJoinOnly) {
+  EXPECT_LT(SeamCombParting("weavejoin"), 1e-9);  // C2
+  EXPECT_GT(SeamCombParting("netjoin"), 0.1);     // C1: the second derivative jumps
 }
 
 }  // namespace

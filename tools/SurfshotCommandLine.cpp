@@ -51,6 +51,8 @@ const OptionSpec kOptions[] = {
     {"--stripes", OptionKind::kConstruction, nullptr, nullptr},
     {"--stripe-angle", OptionKind::kConstruction, nullptr, nullptr},
     {"--shade-alone", OptionKind::kShadeFlag, nullptr, nullptr},
+    {"--comb", OptionKind::kConstruction, nullptr, nullptr},
+    {"--seam-comb", OptionKind::kShadeFlag, nullptr, nullptr},
     {"--seam", OptionKind::kFlag, nullptr, nullptr},
     {"--break-join", OptionKind::kFlag, nullptr, nullptr},
 };
@@ -77,9 +79,36 @@ std::optional<WeightInput> ParseWeight(const QString& argument) {
 
 UsageProblem Problem(std::string text) { return UsageProblem{std::move(text)}; }
 
-// --shade, --stripes, --stripe-angle into the shading.
-std::optional<UsageProblem> ReadShading(const std::string& name, const char* value, Shading& shading) {
-  if (name == "--shade") {
+// "v=0.5" (the curve v = 0.5, u running) or "u=0.25", with ",2" for the
+// second of two patches.
+std::optional<IsoCurve> ParseIsoCurve(std::string_view text, int patches) {
+  if (text.size() < 3 || (text[0] != 'u' && text[0] != 'v') || text[1] != '=') return std::nullopt;
+  IsoCurve curve;
+  curve.along_u = text[0] == 'v';
+  std::string_view number = text.substr(2);
+  if (const std::size_t comma = number.find(','); comma != std::string_view::npos) {
+    const std::string_view patch = number.substr(comma + 1);
+    if (patches < 2 || (patch != "1" && patch != "2")) return std::nullopt;
+    curve.patch = patch == "2" ? 1 : 0;
+    number = number.substr(0, comma);
+  }
+  const auto parameters = ParseProbeParameters(std::string(number) + ",0");
+  if (!parameters) return std::nullopt;
+  curve.at = parameters->first;
+  return curve;
+}
+
+// --shade, --stripes, --stripe-angle, --comb into the shading.
+std::optional<UsageProblem> ReadShading(const std::string& name, const char* value, int patches,
+                                        Shading& shading) {
+  if (name == "--comb") {
+    const std::optional<IsoCurve> curve = ParseIsoCurve(value, patches);
+    if (!curve)
+      return Problem("--comb takes v=T or u=T with T in 0..1" +
+                     std::string(patches > 1 ? " (and ,1 or ,2 for the patch)" : "") + ", not " +
+                     std::string(value));
+    shading.comb = *curve;
+  } else if (name == "--shade") {
     const std::optional<ShadeMode> mode = ShadeModeNamed(value);
     if (!mode || *mode == ShadeMode::kNone)
       return Problem("--shade takes lit, zebra, gaussian or mean, not " + std::string(value));
@@ -109,8 +138,8 @@ std::optional<UsageProblem> ReadConstruction(const std::string& name, const char
     command.input.probe = ProbeSpot{0, parameters->first, parameters->second};
   } else if (name == "--patch") {
     patch = value;
-  } else if (name == "--shade" || name == "--stripes" || name == "--stripe-angle") {
-    return ReadShading(name, value, command.input.shading);
+  } else if (name == "--shade" || name == "--stripes" || name == "--stripe-angle" || name == "--comb") {
+    return ReadShading(name, value, program.module.patch_count, command.input.shading);
   } else if (name == "--overlay") {
     std::string problem;
     const auto overlays = ParseOverlays(program.module, value, &problem);
@@ -220,7 +249,13 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
     if (option->kind != OptionKind::kWeight && !options_given.insert(option->name).second)
       return Problem(name + " given twice");
     if (option->kind == OptionKind::kShadeFlag) {
-      command.input.shading.lines = false;
+      if (name == "--shade-alone") {
+        command.input.shading.lines = false;
+      } else {
+        if (program.module.patch_count < 2)
+          return Problem(name + " applies to the programs of two joined patches only");
+        command.input.shading.seam_comb = true;
+      }
       continue;
     }
     if (option->kind == OptionKind::kFlag) {
@@ -285,7 +320,8 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
     return Problem("--overlay probe needs --probe U,V");
   const Shading& shading = command.input.shading;
   if (shading.mode == ShadeMode::kNone &&
-      (options_given.count("--stripes") || options_given.count("--stripe-angle") || !shading.lines))
+      (options_given.count("--stripes") || options_given.count("--stripe-angle") ||
+       options_given.count("--shade-alone")))
     return Problem("--stripes, --stripe-angle and --shade-alone go with --shade");
   if (command.input.join_broken && !command.save_scene.isEmpty())
     return Problem("--save-scene keeps the data, not --break-join: the saved scene would draw "
