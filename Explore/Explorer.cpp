@@ -157,7 +157,7 @@ void Explorer::AddConstructionActions() {
   safe_palette_action->setCheckable(true);
   connect(safe_palette_action, &QAction::toggled, this,
           [this](bool on) { additions_->SetPalette(on ? Palette::kSafe : Palette::kDefault); });
-  shading_menu = new ShadingMenu(panel_.Draw3D(), *additions_);
+  shading_menu = new ShadingMenu(panel_.Draw3D(), *additions_, program_.module.breakable_join);
   panel_.Draw3D().addAction(shading_menu->menu_action);
 }
 

@@ -9,7 +9,7 @@
 #include "Probe/ViewAdditions.h"
 #include "Shading/Shading.h"
 
-ShadingMenu::ShadingMenu(QWidget& view, ViewAdditions& additions)
+ShadingMenu::ShadingMenu(QWidget& view, ViewAdditions& additions, bool seam)
     : QObject(&view), additions_(additions) {
   auto* menu = new QMenu("Shading", &view);
   auto* modes = new QActionGroup(menu);
@@ -45,6 +45,25 @@ ShadingMenu::ShadingMenu(QWidget& view, ViewAdditions& additions)
           [step] { step([](Shading s) { return WithStripes(s, -1); }); });
   turn_stripes_action = menu->addAction("Turn the stripes");
   connect(turn_stripes_action, &QAction::triggered, this, [step] { step(StripesTurned); });
+  menu->addSeparator();
+  comb_u_action = menu->addAction("Curvature comb along u through the probe");
+  comb_v_action = menu->addAction("Curvature comb along v through the probe");
+  for (QAction* action : {comb_u_action, comb_v_action}) {
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, action](bool on) {
+      additions_.SetComb(on ? std::optional(action == comb_u_action) : std::nullopt);
+      ShowState();
+    });
+  }
+  if (seam) {
+    seam_comb_action = menu->addAction("Curvature combs across the seam");
+    seam_comb_action->setCheckable(true);
+    connect(seam_comb_action, &QAction::toggled, this, [this](bool on) {
+      Shading shading = additions_.ShadingShown();
+      shading.seam_comb = on;
+      additions_.SetShading(shading);
+    });
+  }
   menu_action = menu->menuAction();
   ShowState();
 }
@@ -59,4 +78,6 @@ void ShadingMenu::ShowState() {
   fewer_stripes_action->setEnabled(zebra && shading.stripes > 1);
   turn_stripes_action->setEnabled(zebra);
   lines_action->setEnabled(shading.mode != ShadeMode::kNone);
+  comb_u_action->setChecked(shading.comb && shading.comb->along_u);
+  comb_v_action->setChecked(shading.comb && !shading.comb->along_u);
 }

@@ -28,7 +28,21 @@ bool ConstructionChoices::SetProbe(std::optional<ProbeSpot> spot) {
                     (!spot || (spot->patch == probe->patch && spot->u == probe->u && spot->v == probe->v));
   if (same) return false;
   construction_.probe = spot;
-  return OverlayOn(kProbeOverlay);  // the mark is drawn only with its overlay on
+  // A comb runs through the probe's point and follows it.
+  std::optional<IsoCurve>& comb = construction_.shading.comb;
+  if (comb && spot) comb = CombThrough(*spot, comb->along_u);
+  return OverlayOn(kProbeOverlay) || comb;  // the mark is drawn only with its overlay on
+}
+
+IsoCurve ConstructionChoices::CombThrough(const ProbeSpot& spot, bool along_u) {
+  return {spot.patch, along_u, along_u ? spot.v : spot.u};
+}
+
+bool ConstructionChoices::SetComb(std::optional<bool> along_u) {
+  const ProbeSpot spot = construction_.probe.value_or(ProbeSpot{0, 0.5, 0.5});
+  Shading shading = construction_.shading;
+  shading.comb = along_u ? std::optional(CombThrough(spot, *along_u)) : std::nullopt;
+  return SetShading(shading);
 }
 
 bool ConstructionChoices::SetPicked(std::optional<DataCell> cell) {

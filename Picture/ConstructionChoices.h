@@ -30,12 +30,18 @@ class ConstructionChoices {
   const std::optional<DataCell>& Picked() const { return construction_.picked; }
   bool SetPalette(Palette palette);
   bool SetShading(const Shading& shading);
+  // The curvature comb along u (or v) through the probe's point (the middle
+  // of the first patch while the probe is not shown), which then follows the
+  // probe; nothing: no comb.
+  bool SetComb(std::optional<bool> along_u);
   const Shading& ShadingShown() const { return construction_.shading; }
   bool BreakableJoin() const { return module_.breakable_join; }
   bool SetJoinBroken(bool broken);
   bool JoinBroken() const { return join_broken_; }
 
  private:
+  static IsoCurve CombThrough(const ProbeSpot& spot, bool along_u);
+
   const SurfaceModule& module_;
   Construction construction_;
   bool join_broken_ = false;

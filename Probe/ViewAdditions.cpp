@@ -24,6 +24,8 @@ void ViewAdditions::SetPalette(Palette palette) { RedrawIf(choices_.SetPalette(p
 
 void ViewAdditions::SetShading(const Shading& shading) { RedrawIf(choices_.SetShading(shading)); }
 
+void ViewAdditions::SetComb(std::optional<bool> along_u) { RedrawIf(choices_.SetComb(along_u)); }
+
 bool ViewAdditions::SetJoinBroken(bool broken) {
   if (!choices_.BreakableJoin()) return false;
   RedrawIf(choices_.SetJoinBroken(broken));

@@ -31,6 +31,7 @@ class ViewAdditions {
   // The surface shaded under the picture's lines (or alone).
   void SetShading(const Shading& shading);
   const Shading& ShadingShown() const { return choices_.ShadingShown(); }
+  void SetComb(std::optional<bool> along_u);
   // Breaks or restores a joined program's join; false for a program of one patch.
   bool SetJoinBroken(bool broken);
   bool JoinBroken() const { return choices_.JoinBroken(); }
