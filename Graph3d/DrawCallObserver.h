@@ -33,6 +33,8 @@ class CallRecorder : public DrawCallObserver {
   void OnDrawCall(const DrawCall& call) override { calls_.push_back(call); }
   const std::vector<DrawCall>& Calls() const { return calls_; }
   std::vector<DrawCall> TakeCalls() { return std::move(calls_); }
+  // Forgets the calls so far (their lines were painted over).
+  void Clear() { calls_.clear(); }
 
  private:
   std::vector<DrawCall> calls_;

@@ -33,6 +33,7 @@ Picture DrawPicture(const ProgramRecord& program, const SurfaceState& state, con
   engine->WinY2 = view.y2;
 
   Picture picture;
+  std::optional<ShadedUnderlay> underlay;
   picture.fault = Caught([&] {
     const std::vector<std::string>& overlays = view.construction.overlays;
     if (overlays.empty()) {
@@ -44,7 +45,12 @@ Picture DrawPicture(const ProgramRecord& program, const SurfaceState& state, con
       DrawOverlays(*engine, context, overlays, false);
       engine->Repaint();
     }
-    DrawCurvatureCombs(*engine, module, state, view.construction.shading);
+    const Shading& shading = view.construction.shading;
+    if (shading.mode != ShadeMode::kNone) {
+      underlay = ShadeUnderLines(*engine, module, state, shading, view.construction.palette);
+      if (!shading.lines) recorder.Clear();  // painted over: neither drawn nor exported
+    }
+    DrawCurvatureCombs(*engine, module, state, shading);
     if (view.construction.picked)
       if (const auto handle = HandleOfCell(module, state, *view.construction.picked)) {
         DrawHandleMark(*engine, handle->position);
@@ -53,14 +59,14 @@ Picture DrawPicture(const ProgramRecord& program, const SurfaceState& state, con
   });
   picture.image = engine->TakeImage();
   picture.labels = SpreadLabels(engine->TakeLabels());
+  if (underlay) {
+    picture.labels.insert(picture.labels.end(), underlay->labels.begin(), underlay->labels.end());
+    picture.shading = std::move(underlay->image);
+  }
   picture.calls = recorder.TakeCalls();
   picture.view = {engine->WinX1,  engine->WinX2,  engine->WinY1,   engine->WinY2,
                   view.alfa,      view.beta,      engine->ScaleX,  engine->ScaleY,
                   engine->OffsetX, engine->OffsetY, engine->AxonMatrix};
-  if (!picture.fault && view.construction.shading.mode != ShadeMode::kNone)
-    picture.fault = Caught([&] {
-      ShadePicture(picture, module, state, view.construction.shading, view.construction.palette);
-    });
   return picture;
 }
 

@@ -69,30 +69,29 @@ void DrawCurvatureCombs(TDraw3D& view, const SurfaceModule& module, const Surfac
   view.Repaint();
 }
 
-void ShadePicture(Picture& picture, const SurfaceModule& module, const SurfaceState& state,
-                  const Shading& shading, Palette palette) {
-  if (shading.mode == ShadeMode::kNone || picture.view.scale_x == 0) return;
-  const ViewMapping mapping{picture.view.axon_matrix, picture.view.scale_x, picture.view.scale_y,
-                            picture.view.offset_x, picture.view.offset_y};
-  const int width = picture.image.Width(), height = picture.image.Height();
+ShadedUnderlay ShadeUnderLines(TDraw3D& view, const SurfaceModule& module,
+                               const SurfaceState& state, const Shading& shading, Palette palette) {
+  const ViewMapping mapping{view.AxonMatrix, view.ScaleX, view.ScaleY, view.OffsetX, view.OffsetY};
+  Raster& image = view.Image();
+  const int width = image.Width(), height = image.Height();
   ShadedImage shaded =
       ShadeSurface(JetsOf(module, state), mapping, width, height, shading, palette);
+  ShadedUnderlay underlay;
   if (shading.mode == ShadeMode::kGaussian || shading.mode == ShadeMode::kMean) {
     DrawScaleBar(shaded.image, palette);
-    AddScaleLabels(picture.labels, shading.mode, shaded.limit);
+    AddScaleLabels(underlay.labels, shading.mode, shaded.limit);
   }
   if (shaded.no_normal)
-    picture.labels.push_back({kNoNormalNote, "green: no normal (du x dv = 0)", kNoNormalColor});
+    underlay.labels.push_back({kNoNormalNote, "green: no normal (du x dv = 0)", kNoNormalColor});
   // The lines stay over the shading: only the image's white ground takes it.
   for (int y = 0; y < height; ++y) {
-    std::uint8_t* row = picture.image.Row(y);
+    std::uint8_t* row = image.Row(y);
     const std::uint8_t* under = shaded.image.Row(y);
     for (int x = 0; x < width; ++x) {
       std::uint8_t* p = row + 3 * x;
       if (!shading.lines || IsWhite(p)) std::copy(under + 3 * x, under + 3 * x + 3, p);
     }
   }
-  picture.shading = std::move(shaded.image);
-  // The shading alone: no lines, in the vector picture and the call log too.
-  if (!shading.lines) picture.calls.clear();
+  underlay.image = std::move(shaded.image);
+  return underlay;
 }

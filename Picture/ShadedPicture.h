@@ -1,16 +1,27 @@
 #pragma once
 
-#include "Picture.h"
+#include <vector>
+
+#include "Graph3d/Draw3D.h"
+#include "Graph3d/PictureLabel.h"
+#include "Graph3d/Raster.h"
 #include "Shading/Shading.h"
 #include "surfaces/Palette.h"
+#include "surfaces/SurfaceModule.h"
 
-// Puts the shaded surface under the picture's lines (or in their place), as
-// the picture's view maps it, with a legend for the curvature maps; kept
-// apart in picture.shading too. Without the lines, the picture's calls go.
-// A picture that set no window is left as it is. May throw FloatFault.
+// The shaded surface alone (with its legend) and the legend's texts.
+struct ShadedUnderlay {
+  Raster image;
+  std::vector<PictureLabel> labels;
+};
+
+// Puts the shaded surface under the lines the engine has drawn so far (or,
+// without the lines, in their place), as the engine maps model points, with
+// a legend for the curvature maps. The engine's window and axonometry must
+// be set. May throw FloatFault.
+ShadedUnderlay ShadeUnderLines(TDraw3D& view, const SurfaceModule& module,
+                               const SurfaceState& state, const Shading& shading, Palette palette);
+
 // Draws the curvature combs the shading asks for, over the picture.
 void DrawCurvatureCombs(TDraw3D& view, const SurfaceModule& module, const SurfaceState& state,
                         const Shading& shading);
-
-void ShadePicture(Picture& picture, const SurfaceModule& module, const SurfaceState& state,
-                  const Shading& shading, Palette palette);
