@@ -14,8 +14,9 @@ struct ProgramRecord {
   const SurfaceModule& module;
 };
 
-// Every program, in the order the README presents them. The shell's mains,
-// the renderer, the tests and the benchmarks reach the programs through it.
+// Every program, in the order of ProgramTable/programs.json, the one list of
+// programs. The shell's mains, the renderer, the tests and the benchmarks
+// reach the programs through it.
 const std::vector<ProgramRecord>& AllPrograms();
 // The named program, or nullptr.
 const ProgramRecord* FindProgram(std::string_view name);

@@ -2,6 +2,10 @@
 // renderer's command line.
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -11,7 +15,6 @@
 #include <iostream>
 #include <vector>
 
-#include "Graph3d/FloatFault.h"
 #include "Export/CallLog.h"
 #include "Export/Snapshot.h"
 
@@ -32,44 +35,43 @@ SnapshotInput Angles(const char* alfa, const char* beta) {
   return input;
 }
 
-SnapshotInput Weight(int row, int column, const char* text) {
+struct GoldenCase {
+  std::string name;
+  std::string program;
   SnapshotInput input;
-  input.weights.push_back({row, column, QString(text)});
-  return input;
+  QString fault;  // the error that stops the drawing, if one does
+};
+
+// The reference cases, from each row of the program table: their names, the
+// angles and weights typed before Start, and the fault they end with; and
+// what in them could not be read.
+struct GoldenTable {
+  std::vector<GoldenCase> cases;
+  std::vector<std::string> problems;
+};
+
+GoldenTable ReadGoldenTable() {
+  GoldenTable table;
+  QFile file(PROGRAM_TABLE_JSON);
+  if (!file.open(QIODevice::ReadOnly)) table.problems.push_back("cannot read " PROGRAM_TABLE_JSON);
+  const QSet<QString> known = {"name", "why", "alfa", "beta", "weights", "fault"};
+  for (const QJsonValue program : QJsonDocument::fromJson(file.readAll())["programs"].toArray())
+    for (const QJsonValue reference : program["referenceCases"].toArray()) {
+      GoldenCase c{reference["name"].toString().toStdString(), program["name"].toString().toStdString(),
+                   {}, reference["fault"].toString()};
+      for (const QString& key : reference.toObject().keys())
+        if (!known.contains(key)) table.problems.push_back(c.name + ": no key " + key.toStdString());
+      if (reference["alfa"].isString()) c.input.alfa = reference["alfa"].toString();
+      if (reference["beta"].isString()) c.input.beta = reference["beta"].toString();
+      for (const QJsonValue weight : reference["weights"].toArray())
+        c.input.weights.push_back({weight[0].toInt(), weight[1].toInt(), weight[2].toString()});
+      table.cases.push_back(c);
+    }
+  return table;
 }
 
-struct GoldenCase {
-  const char* name;
-  const char* program;
-  SnapshotInput input;
-  const char* fault = nullptr;  // the error that stops the drawing, if one does
-};
-
-const GoldenCase kGoldenCases[] = {
-    {"fournet", "fournet", {}},
-    // Angles the spin arrows reach, besides the start angles.
-    {"fournet_a30_b30", "fournet", Angles("30", "30")},
-    {"fournet_a60_b45", "fournet", Angles("60", "45")},
-    // Typed angles pass unchanged: beyond a quarter turn the picture is
-    // turned, from three quarters on it is mirrored.
-    {"fournet_a120_b30", "fournet", Angles("120", "30")},
-    {"fournet_a300_b30", "fournet", Angles("300", "30")},
-    {"anynet", "anynet", {}},
-    {"tangentgrid", "tangentgrid", {}},
-    {"cornerweave", "cornerweave", {}},
-    {"edgeweave", "edgeweave", {}},
-    // At a horizontal angle of 30 or 60 some of edgeweave's pixel positions
-    // sit on exact .5 ties, decided by the 6-byte rounding of its parameters.
-    {"edgeweave_a30_b30", "edgeweave", Angles("30", "30")},
-    {"edgeweave_a60_b30", "edgeweave", Angles("60", "30")},
-    {"massnet", "massnet", {}},
-    {"massnet_m11_500", "massnet", Weight(1, 1, "500")},
-    // The denominator vanishes at the first mesh point: the net stays, the
-    // mesh never starts.
-    {"massnet_m00_0", "massnet", Weight(0, 0, "0"), kDivisionByZeroText},
-    {"netjoin", "netjoin", {}},
-    {"weavejoin", "weavejoin", {}},
-};
+const GoldenTable kGoldenTable = ReadGoldenTable();
+const std::vector<GoldenCase>& kGoldenCases = kGoldenTable.cases;
 
 void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
 
@@ -80,7 +82,7 @@ QImage Draw(const GoldenCase& c, bool pen_lines, bool core_pen = false) {
   input.pen_lines = pen_lines;
   input.core_pen = core_pen;
   const Snapshot snapshot = TakeSnapshot(*FindProgram(c.program), input);
-  EXPECT_EQ(snapshot.fault.value_or(""), QString(c.fault ? c.fault : ""));
+  EXPECT_EQ(snapshot.fault.value_or(""), c.fault);
   return Rgb32(snapshot.image);
 }
 
@@ -130,7 +132,7 @@ class GoldenPictureTest : public testing::TestWithParam<GoldenCase> {};
 // raster-only pictures equal, the full ones within the pen budget.
 void ExpectStoredPicture(const GoldenCase& c, const QImage& actual, const QImage& actual_raster,
                          const QString& failure_name) {
-  const QString name = c.name, raster_name = name + ".raster";
+  const QString name = QString::fromStdString(c.name), raster_name = name + ".raster";
   const QImage golden = Golden(name), golden_raster = Golden(raster_name);
   ASSERT_EQ(actual.size(), golden.size());
   ASSERT_EQ(actual_raster.size(), golden_raster.size());
@@ -163,21 +165,25 @@ TEST_P(GoldenPictureTest, MatchesTheStoredPicture) {
   const QImage actual = Draw(c, true);
   const QImage actual_raster = Draw(c, false);
   if (qEnvironmentVariableIsSet("UPDATE_GOLDEN")) {
-    const QString name = c.name;
+    const QString name = QString::fromStdString(c.name);
     ASSERT_TRUE(actual.save(QString(GOLDEN_DIR) + "/" + name + ".png", "PNG"));
     ASSERT_TRUE(actual_raster.save(QString(GOLDEN_DIR) + "/" + name + ".raster.png", "PNG"));
     GTEST_SKIP() << "wrote " << c.name;
   }
-  ExpectStoredPicture(c, actual, actual_raster, c.name);
+  ExpectStoredPicture(c, actual, actual_raster, QString::fromStdString(c.name));
 }
 
 TEST_P(GoldenPictureTest, CorePenStaysWithinThePenBudget) {
   const GoldenCase& c = GetParam();
-  ExpectStoredPicture(c, Draw(c, true, true), Draw(c, false), QString(c.name) + ".core-pen");
+  ExpectStoredPicture(c, Draw(c, true, true), Draw(c, false), QString::fromStdString(c.name) + ".core-pen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, GoldenPictureTest, testing::ValuesIn(kGoldenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
+
+TEST(GoldenPictureTest, TheProgramTableHoldsOnlyKnownCaseKeys) {
+  EXPECT_EQ(kGoldenTable.problems, std::vector<std::string>{});
+}
 
 TEST(GoldenPictureTest, EveryProgramHasAStartPicture) {
   for (const ProgramRecord& program : AllPrograms()) {

@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { ReadPng } from './png.mjs';
-import { PenArea, kPenPixelBudget, kRoot, kSiteDir } from './pictures.mjs';
+import { PenArea, kPenPixelBudget, kProgramNames, kRoot, kSiteDir } from './pictures.mjs';
 import { Address, Serve } from '../serve.mjs';
 
 const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -20,7 +20,6 @@ const kSurfshot = join(kRoot, 'build/tools/surfshot');
 const kPuppeteer = join(kRoot, 'browser/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js');
 const missing = [kChromium, kSurfshot, kPuppeteer].filter((path) => !existsSync(path));
 const skip = missing.length ? `not installed: ${missing.join(', ')}` : false;
-const kPrograms = ['fournet', 'anynet', 'massnet', 'netjoin', 'tangentgrid', 'cornerweave', 'weavejoin', 'edgeweave'];
 const kNoSurfaceHere = 'No mesh point here: click on the surface to probe it.';
 
 let browser, server, core, scratch;
@@ -378,7 +377,7 @@ test('each program\'s help is its F1 page and the panel\'s', { skip }, async () 
   const firstParagraph = (file) => readFileSync(join(kRoot, 'docs/help', file), 'utf8').split(/\n\s*\n/)[0]
     .replace(/\*\*/g, '').replace(/\s+/g, ' ').trim();
   const panel = firstParagraph('panel.md');
-  for (const program of kPrograms) {
+  for (const program of kProgramNames) {
     await Open(page, program);
     assert.equal(await page.$eval('#help', (section) => section.hidden), true);
     await page.keyboard.press('F1');

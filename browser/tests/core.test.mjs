@@ -7,32 +7,17 @@ import { join } from 'node:path';
 import { ReadPng } from './png.mjs';
 import {
   DrawStarted, Field, LoadCore, Mismatches, PenArea, WeightField, kDivisionByZeroText, kGoldenDir,
-  kPenPixelBudget,
+  kPenPixelBudget, kProgramNames, kProgramTable,
 } from './pictures.mjs';
 
-// The reference cases of tests/GoldenPictureTest.cpp.
-const kGoldenCases = [
-  ['fournet', 'fournet', {}],
-  ['fournet_a30_b30', 'fournet', { alfa: '30', beta: '30' }],
-  ['fournet_a60_b45', 'fournet', { alfa: '60', beta: '45' }],
-  ['fournet_a120_b30', 'fournet', { alfa: '120', beta: '30' }],
-  ['fournet_a300_b30', 'fournet', { alfa: '300', beta: '30' }],
-  ['anynet', 'anynet', {}],
-  ['tangentgrid', 'tangentgrid', {}],
-  ['cornerweave', 'cornerweave', {}],
-  ['edgeweave', 'edgeweave', {}],
-  ['edgeweave_a30_b30', 'edgeweave', { alfa: '30', beta: '30' }],
-  ['edgeweave_a60_b30', 'edgeweave', { alfa: '60', beta: '30' }],
-  ['massnet', 'massnet', {}],
-  ['massnet_m11_500', 'massnet', { weights: [[1, 1, '500']] }],
-  ['massnet_m00_0', 'massnet', { weights: [[0, 0, '0']] }, kDivisionByZeroText],
-  ['netjoin', 'netjoin', {}],
-  ['weavejoin', 'weavejoin', {}],
-];
+// The reference cases of every row of the program table, as
+// tests/GoldenPictureTest.cpp reads them: { name, alfa, beta, weights, fault }.
+const kGoldenCases = kProgramTable.flatMap(({ name: program, referenceCases }) =>
+  referenceCases.map((reference) => ({ program, ...reference })));
 
 const core = await LoadCore();
 
-for (const [name, program, settings, fault = ''] of kGoldenCases) {
+for (const { name, program, fault = '', ...settings } of kGoldenCases) {
   test(`${name}: the reference picture`, () => {
     const rasterOnly = DrawStarted(core, program, settings, false);
     const full = DrawStarted(core, program, settings, true);
@@ -47,10 +32,12 @@ for (const [name, program, settings, fault = ''] of kGoldenCases) {
   });
 }
 
-test('every program of the program table has a reference case', () => {
-  const programs = new Set(kGoldenCases.map(([, program]) => program));
-  for (const name of ['fournet', 'anynet', 'massnet', 'netjoin', 'tangentgrid', 'cornerweave', 'weavejoin', 'edgeweave'])
-    assert.ok(programs.has(name), name);
+test('every program of the program table opens and has its start picture as a reference case', () => {
+  assert.ok(kProgramNames.length > 0);
+  for (const name of kProgramNames) {
+    assert.ok(core.open(name), name);
+    assert.ok(kGoldenCases.some((c) => c.program === name && c.name === name), name);
+  }
   assert.equal(core.open('nosuchprogram'), 0);
 });
 

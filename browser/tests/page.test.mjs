@@ -12,8 +12,8 @@ import { pathToFileURL } from 'node:url';
 
 import { ReadPng } from './png.mjs';
 import {
-  DrawStarted, LoadCore, Mismatches, PenArea, WeightField, kDivisionByZeroText, kPenPixelBudget, kRoot,
-  kSiteDir,
+  DrawStarted, LoadCore, Mismatches, PenArea, WeightField, kDivisionByZeroText, kPenPixelBudget, kProgramNames,
+  kRoot, kSiteDir,
 } from './pictures.mjs';
 import { Address, Serve } from '../serve.mjs';
 
@@ -92,7 +92,8 @@ for (const [way, base] of kWays) {
     await Open(page, base(), 'fournet');
     assert.match(await page.title(), /^fournet: bicubic Bézier patch/);
     assert.equal(await page.$eval('h2', (h) => h.textContent), 'fournet: bicubic Bézier patch');
-    assert.equal(await page.$$eval('nav li', (items) => items.length), 8);
+    assert.deepEqual(await page.$$eval('nav li', (items) => items.map((item) => item.textContent.split(':')[0].trim())),
+      kProgramNames);
 
     await page.click('#start');
     await ExpectPicture(page, 'fournet', {});

@@ -1,6 +1,7 @@
 // The tests' shared means: the core compiled to WebAssembly, driven as the
 // page drives it, and the reference pictures' comparison with its pen budget
 // (as tests/GoldenPictureTest.cpp counts it).
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -10,6 +11,10 @@ export const kSiteDir = join(kRoot, 'build/web');
 export const kGoldenDir = join(kRoot, 'tests/golden');
 export const kPenPixelBudget = 150;
 export const kDivisionByZeroText = 'Floating point division by zero';
+// The program table's rows: each program's name, kind, menu name and
+// keywords, panel, and reference cases.
+export const kProgramTable = JSON.parse(readFileSync(join(kRoot, 'ProgramTable/programs.json'), 'utf8')).programs;
+export const kProgramNames = kProgramTable.map(({ name }) => name);
 
 // The core's field numbers (browser/WebPanel.h).
 export const Field = { x1: 0, x2: 1, y1: 2, y2: 3, alfa: 4, beta: 5 };
