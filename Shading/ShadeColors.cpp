@@ -15,7 +15,6 @@ struct Tone {
 constexpr Tone kFront{96, 150, 215};
 constexpr Tone kBack{225, 160, 80};
 constexpr double kAmbient = 0.28;
-constexpr double kShine = 40;
 constexpr double kSpecular = 0.35;
 
 // Diverging scales' ends and middle (ColorBrewer's RdBu and PuOr).
@@ -35,6 +34,12 @@ Tone Mix(const Tone& a, const Tone& b, double t) {
           a.blue + (b.blue - a.blue) * t};
 }
 
+// x^40, by products alone: the highlight's falloff.
+double Shine(double x) {
+  const double x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8, x32 = x16 * x16;
+  return x32 * x8;
+}
+
 TPoint3D Unit(const TPoint3D& a) { return Times(1 / Length(a), a); }
 
 // The normal turned to the viewer's side, and whether it had to be.
@@ -50,32 +55,34 @@ Rgb LitColor(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up, con
   const TPoint3D f = Facing(n, towards, back);
   const TPoint3D light = Unit(Plus(towards, Plus(Times(0.5, up), Times(-0.35, right))));
   const double diffuse = std::max(0.0, Dot(f, light));
-  const double specular =
-      kSpecular * std::pow(std::max(0.0, Dot(f, Unit(Plus(light, towards)))), kShine);
+  const double specular = kSpecular * Shine(std::max(0.0, Dot(f, Unit(Plus(light, towards)))));
   const Tone& base = back ? kBack : kFront;
   const double shade = kAmbient + (1 - kAmbient) * diffuse;
   return RgbOf({base.red * shade + 255 * specular, base.green * shade + 255 * specular,
                 base.blue * shade + 255 * specular});
 }
 
-double ZebraPhase(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up,
-                  const TPoint3D& right, int stripes, double angle) {
+Rgb ZebraColor(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up,
+               const TPoint3D& right, int stripes, double angle) {
   bool back = false;
   const TPoint3D f = Facing(n, towards, back);
   const TPoint3D reflected = Minus(Times(2 * Dot(f, towards), f), towards);
-  // The stripes run along `along` in the picture; the reflected ray's angle
-  // about that axis says which stripe it meets.
   const double a = angle * std::numbers::pi / 180;
   const TPoint3D along = Plus(Times(std::cos(a), right), Times(std::sin(a), up));
   const TPoint3D across = Cross(towards, along);
-  return std::atan2(Dot(reflected, across), Dot(reflected, towards)) / std::numbers::pi * stripes;
-}
-
-Rgb ZebraColor(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up,
-               const TPoint3D& right, int stripes, double angle) {
-  const bool back = Dot(n, towards) < 0;
-  const double phase = ZebraPhase(n, towards, up, right, stripes, angle);
-  const bool light = static_cast<long long>(std::floor(phase)) % 2 == 0;
+  const double x = Dot(reflected, towards), y = Dot(reflected, across);
+  // theta in [0, pi] (y >= 0) is past boundary k pi / stripes where the
+  // boundary's direction turns towards the ray; below, the mirror image,
+  // whose stripe k is stripe -1 - k.
+  const double height = std::fabs(y);
+  int low = 0, high = stripes;  // theta's stripe lies in low..high-1
+  while (high - low > 1) {
+    const int k = (low + high) / 2;
+    const double b = k * std::numbers::pi / stripes;
+    if (std::cos(b) * height - std::sin(b) * x >= 0) low = k;
+    else high = k;
+  }
+  const bool light = (y >= 0 ? low : low + 1) % 2 == 0;
   if (back) return light ? Rgb{250, 225, 190} : Rgb{90, 50, 10};
   return light ? Rgb{245, 245, 245} : Rgb{20, 20, 20};
 }

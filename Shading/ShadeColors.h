@@ -14,18 +14,14 @@ inline constexpr Rgb kNoNormalColor{0, 170, 90};
 // its front side (n towards the viewer) blue, its back orange.
 Rgb LitColor(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up, const TPoint3D& right);
 
-// Where the view's ray, reflected at the point with unit normal n (turned to
-// the viewer), meets the stripes: stripe k spans phases k..k+1, `stripes` of
-// them over half a turn about the stripes' direction, `angle` degrees from
-// horizontal in the picture. Continuous where the normal is, but for a jump
-// of 2 * stripes where the reflected ray points straight away.
-double ZebraPhase(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up,
-                  const TPoint3D& right, int stripes, double angle);
-
 // Light or dark: the stripe that the view's ray, reflected at the point with
-// normal n, meets among `stripes` pairs of parallel light stripes at
-// infinity, running at `angle` degrees from horizontal in the picture. The
-// back side's stripes are tinted.
+// unit normal n (turned to the viewer), meets among parallel light and dark
+// stripes at infinity that run at `angle` degrees from horizontal in the
+// picture: the reflected ray's angle theta about their direction, from the
+// view's direction towards towards x along, falls in stripe
+// floor(theta * stripes / pi), light where that is even. The back side's
+// stripes are tinted. Products, sums and square roots alone: the same
+// pixels on every platform.
 Rgb ZebraColor(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up,
                const TPoint3D& right, int stripes, double angle);
 

@@ -16,8 +16,11 @@
 #include "Shading/ProgramJets.h"
 #include "Shading/ShadeColors.h"
 #include "Shading/SurfaceCover.h"
+#include "surfaces/Probe.h"
 
 namespace {
+
+double Dot(const TPoint3D& a, const TPoint3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 ViewMapping MappingOf(const PictureView& view) {
   return {view.axon_matrix, view.scale_x, view.scale_y, view.offset_x, view.offset_y};
@@ -83,6 +86,38 @@ TEST(ShadingTest, TheNearerPatchHidesTheFarther) {
   }
 }
 
+// The reflected view ray's angle about the picture's horizontal, from the
+// view's direction, in stripes of pi / stripes: where a pixel's stripe lies.
+double StripePhase(TPoint3D n, const TPoint3D& towards, const TPoint3D& right, int stripes) {
+  if (Dot(n, towards) < 0) n = Times(-1, n);
+  const TPoint3D r = Minus(Times(2 * Dot(n, towards), n), towards);
+  return std::atan2(Dot(r, Cross(towards, right)), Dot(r, towards)) / std::numbers::pi * stripes;
+}
+
+TEST(ShadingTest, ZebraStripesAreTheReflectedRaysAngleInStripes) {
+  const ViewMapping mapping = TestMapping(20, 30);
+  const TPoint3D towards = mapping.Towards();
+  const TPoint3D right{mapping.matrix.x.u, mapping.matrix.y.u, mapping.matrix.z.u};
+  const TPoint3D up{mapping.matrix.x.v, mapping.matrix.y.v, mapping.matrix.z.v};
+  const TPoint3D across = Cross(towards, right);
+  int checked = 0;
+  for (int stripes : {1, 5, 12, 64})
+    for (int i = 0; i < 2000; ++i) {
+      // Normals all round the half space facing the viewer.
+      const double a = 0.0031 * i * stripes, b = 1.5 * std::sin(0.37 * i);
+      TPoint3D n = Plus(Times(std::cos(b), towards),
+                        Times(std::sin(b), Plus(Times(std::cos(a), right), Times(std::sin(a), across))));
+      n = Times(1 / Length(n), n);
+      const double phase = StripePhase(n, towards, right, stripes);
+      if (std::fabs(phase - std::round(phase)) < 1e-9) continue;  // on a boundary
+      const bool light = static_cast<long long>(std::floor(phase)) % 2 == 0;
+      EXPECT_EQ(ZebraColor(n, towards, up, right, stripes, 0) == Rgb(245, 245, 245), light)
+          << stripes << " " << i << " phase " << phase;
+      ++checked;
+    }
+  EXPECT_GT(checked, 7000);
+}
+
 // The stripes' phase at each pixel of netjoin's picture (NaN where no patch
 // or no normal is seen), with the samples it was found from.
 struct ZebraPhases {
@@ -102,13 +137,12 @@ ZebraPhases NetjoinPhases(bool join_broken) {
   z.phase.assign(z.samples.size(), NAN);
   const TPoint3D towards = mapping.Towards();
   const TPoint3D right{mapping.matrix.x.u, mapping.matrix.y.u, mapping.matrix.z.u};
-  const TPoint3D up{mapping.matrix.x.v, mapping.matrix.y.v, mapping.matrix.z.v};
   for (int y = 0; y < kViewImageHeight; ++y)
     for (int x = 0; x < kViewImageWidth; ++x) {
       const std::size_t at = y * kViewImageWidth + x;
       if (z.samples[at].patch < 0) continue;
       const CurvatureAt c = CurvatureOf(JetAtPixel(jets, mapping, z.samples[at], x, y));
-      if (c.defined) z.phase[at] = ZebraPhase(c.normal, towards, up, right, 12, 0);
+      if (c.defined) z.phase[at] = StripePhase(c.normal, towards, right, 12);
     }
   return z;
 }
