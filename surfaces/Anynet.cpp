@@ -10,6 +10,7 @@
 #include "NetAndMesh.h"
 #include "NetPoints.h"
 #include "TensorPatch.h"
+#include "BernsteinBasis.h"
 #include "TensorProbe.h"
 
 namespace anynet {
@@ -157,14 +158,6 @@ std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state) {
 
 namespace {
 
-// The Bernstein basis of one degree with its derivatives, for the probe.
-struct DifferentiableBernstein {
-  int degree;
-  double value(int k, double t) const { return Bernstein(degree, k, t); }
-  double d1(int k, double t) const { return BernsteinD1(degree, k, t); }
-  double d2(int k, double t) const { return BernsteinD2(degree, k, t); }
-};
-
 constexpr const char* kBlendNames[kMaxDegree + 1] = {
     "B0",  "B1",  "B2",  "B3",  "B4",  "B5",  "B6",  "B7",  "B8",  "B9",  "B10", "B11", "B12",
     "B13", "B14", "B15", "B16", "B17", "B18", "B19", "B20", "B21", "B22", "B23", "B24", "B25"};
@@ -186,9 +179,8 @@ const BlendFamily kBlends{"Bernstein polynomials of the net's degree", kBlendNam
 
 ProbeResult Probe(const SurfaceState& state, double u, double v) {
   return TensorProbe(
-      NetOf(state), DifferentiableBernstein{NetGrid(state).rows - 1},
-      DifferentiableBernstein{NetGrid(state).columns - 1},
-      [&state](TPoint3D& R, double pu, double pv) { SurfacePoint(state, R, pu, pv); }, u, v,
+      NetOf(state), RowBasis<double>(state), BernsteinForm, ColumnBasis<double>(state),
+      BernsteinForm, [&state](TPoint3D& R, double pu, double pv) { SurfacePoint(state, R, pu, pv); }, u, v,
       [](int i, int j) { return NetLabel("P", i, j); });
 }
 

@@ -25,7 +25,7 @@ struct Program {
     BezierSurfacePoint(R, net.at, u, v);
   }
   static auto Mesh(const Net4& net) { return MakeTensorPatchMesh(net.at, BezierBasisFn{}); }
-  static constexpr const DifferentiableBasis& kBasis = kCubicBezierBasis;
+  static constexpr TensorBasis kBasis = kCubicBernstein;
   static constexpr const char* kProbeLabels[] = {"P"};
 };
 using Patches = TensorProgram<Program>;

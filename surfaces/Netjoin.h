@@ -40,7 +40,7 @@ struct Program {
     SurfacePoint(net.at, R, u, v);
   }
   static auto Mesh(const Net4& net) { return MakeTensorPatchMesh(net.at, BezierBasisFn{}); }
-  static constexpr const DifferentiableBasis& kBasis = kCubicBezierBasis;
+  static constexpr TensorBasis kBasis = kCubicBernstein;
   static constexpr const char* kProbeLabels[] = {"P", "Q"};
 };
 using Patches = TensorProgram<Program>;

@@ -1,5 +1,4 @@
 #include "Tangentgrid.h"
-#include "Graph3d/Extended.h"
 
 #include "BasisFn.h"
 #include "IsoCurves.h"
@@ -39,17 +38,6 @@ constexpr TangentSegment kTangents[] = {
 };
 
 }  // namespace
-
-double FergusonBasis(int k, double t) {
-  const Extended T = t;
-  switch (k) {
-    case 0: return static_cast<double>(((T * T) * T - (2 * T) * T) + T);
-    case 1: return static_cast<double>((((2 * T) * T) * T - (3 * T) * T) + 1);
-    case 2: return static_cast<double>(((-2 * T) * T) * T + (3 * T) * T);
-    case 3: return static_cast<double>((T * T) * T - T * T);
-    default: return 0;
-  }
-}
 
 const SurfaceData& BuiltInData() {
   static const SurfaceData kData = {MakeGrid("points", kPoints), MakeGrid("u_tangents", kTangentsU),

@@ -5,16 +5,13 @@
 #include "OverlayColors.h"
 #include "BezierCubic.h"
 #include "BlendFamilies.h"
+#include "HermiteBasis.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
 
 // The bicubic Ferguson patch of corner points, corner tangents and twists,
 // drawn with its eight corner tangent segments.
 namespace tangentgrid {
-
-// The cubic Hermite function of index k (0..3): tangent at 0, point at 0,
-// point at 1, tangent at 1.
-double FergusonBasis(int k, double t);
 
 // "points", "u_tangents", "v_tangents", "twists": 2 x 2 each, [a][b] at the
 // corner (u, v) = (a, b).

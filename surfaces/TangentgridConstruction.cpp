@@ -26,7 +26,7 @@ std::string RoleLabel(int i, int j) {
 
 ProbeResult Probe(const SurfaceState& state, double u, double v) {
   return TensorProbe(
-      HermiteMatrixOf(state).at, kFergusonBasis,
+      HermiteMatrixOf(state).at, kHermite, kHermite,
       [&state](TPoint3D& R, double pu, double pv) { SurfacePoint(state, R, pu, pv); }, u, v,
       RoleLabel);
 }

@@ -20,7 +20,7 @@ struct Net4 {
 //   static std::array<Net4, N> Nets(const SurfaceState&);  // its patches' nets
 //   static void PatchPoint(TPoint3D& R, const Net4&, double u, double v);  // the reference
 //   static auto Mesh(const Net4&);  // the mesh evaluator the draw step uses
-//   static constexpr const DifferentiableBasis& kBasis;  // the basis, for the probe
+//   static constexpr TensorBasis kBasis;  // the basis, for the probe
 //   static constexpr const char* kProbeLabels[N];  // its probes' net names ("P", "Q")
 template <class Program>
 struct TensorProgram {
@@ -41,7 +41,7 @@ struct TensorProgram {
     const auto nets = Program::Nets(state);
     const Net4& net = nets[kPatch];
     return TensorProbe(
-        net.at, Program::kBasis,
+        net.at, Program::kBasis, Program::kBasis,
         [&net](TPoint3D& R, double pu, double pv) { Program::PatchPoint(R, net, pu, pv); }, u, v,
         [](int i, int j) { return NetLabel(Program::kProbeLabels[kPatch], i, j); });
   }

@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "BasisDerivatives.h"
 #include "BlendFamilies.h"
 #include "CoonsCubic.h"
 #include "Graph3d/Draw3D.h"
@@ -36,7 +35,7 @@ struct Program {
     CoonsSurfacePoint(R, net.at, u, v);
   }
   static auto Mesh(const Net4& net) { return CoonsMesh(net.at); }
-  static constexpr const DifferentiableBasis& kBasis = kCoonsCubicBasis;
+  static constexpr TensorBasis kBasis = kCoonsCubic;
   static constexpr const char* kProbeLabels[] = {"P", "Q"};
 };
 using Patches = TensorProgram<Program>;
