@@ -192,7 +192,7 @@ std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
 
 void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
   WithMesh(state, [&](auto&& mesh) {
-    DrawNetAndMesh(view, Alfa, Beta, NetOf(state), kNetAndMeshColors, mesh);
+    DrawNetAndMesh(view, Alfa, Beta, NetOf(state), NetLines{}, kNetAndMeshColors, mesh);
   });
   view.Repaint();
 }

@@ -1,8 +1,6 @@
 #include "CoonsCubic.h"
 
 #include "BasisFn.h"
-#include "IsoCurves.h"
-#include "PictureOpening.h"
 #include "Real48.h"
 #include "TensorPatch.h"
 
@@ -15,11 +13,3 @@ void CoonsSurfacePoint(TPoint3D& R, const CoonsNet& net, double u, double v) {
   TensorPatchPoint(R, net, CoonsBasisFn{}, RoundToReal48(u), RoundToReal48(v));
 }
 
-TensorPatchMesh<CoonsBasisFn, CoonsBasisFn> CoonsMesh(const CoonsNet& net) {
-  return MakeTensorPatchMesh(net, CoonsBasisFn{});
-}
-
-void DrawCoonsSurface(TDraw3D& view, double Alfa, double Beta, const CoonsNet& net, Rgb color) {
-  OpenPicture(view, Alfa, Beta);
-  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, color, CoonsMesh(net));
-}

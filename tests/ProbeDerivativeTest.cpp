@@ -23,6 +23,7 @@
 #include "surfaces/Massnet.h"
 #include "surfaces/Netjoin.h"
 #include "surfaces/Tangentgrid.h"
+#include "surfaces/TensorProgram.h"
 #include "surfaces/Weavejoin.h"
 
 namespace {
@@ -139,17 +140,6 @@ const std::vector<Polynomial> kHermite = {Whole({0, 1, -2, 1}), Whole({1, 0, -3,
 const std::vector<Polynomial> kCoons = {Whole({1, -3, 3, -1}, 36), Whole({4, 0, -6, 3}, 36),
                                         Whole({1, 3, 3, -3}, 36), Whole({0, 0, 0, 1}, 36)};
 
-struct Net {
-  int rows, columns;
-  std::vector<TPoint3D> points;  // [i * columns + j]
-  const TPoint3D& At(int i, int j) const { return points[std::size_t(i * columns + j)]; }
-};
-
-template <std::size_t R, std::size_t C>
-Net NetOf(const TPoint3D (&at)[R][C]) {
-  return {int(R), int(C), std::vector<TPoint3D>(&at[0][0], &at[0][0] + R * C)};
-}
-
 struct ExactVector {
   Fraction x, y, z;
 };
@@ -160,13 +150,13 @@ struct Homogeneous {
   ExactVector n;
   Fraction d;
 };
-Homogeneous Sum(const Net& net, const std::vector<Polynomial>& bu, const std::vector<Polynomial>& bv,
+Homogeneous Sum(const TensorNet& net, const std::vector<Polynomial>& bu, const std::vector<Polynomial>& bv,
                 int r, int s, Fraction u, Fraction v, const std::function<Fraction(int, int)>& weight) {
   Homogeneous h;
-  for (int i = 0; i < net.rows; ++i)
-    for (int j = 0; j < net.columns; ++j) {
+  for (std::size_t i = 0; i < net.rows; ++i)
+    for (std::size_t j = 0; j < net.columns; ++j) {
       const Fraction b =
-          Evaluate(Derivative(bu[std::size_t(i)], r), u) * Evaluate(Derivative(bv[std::size_t(j)], s), v) * weight(i, j);
+          Evaluate(Derivative(bu[i], r), u) * Evaluate(Derivative(bv[j], s), v) * weight(int(i), int(j));
       const TPoint3D& P = net.At(i, j);
       h.n = {h.n.x + b * Exact(P.x), h.n.y + b * Exact(P.y), h.n.z + b * Exact(P.z)};
       h.d = h.d + b;
@@ -199,7 +189,7 @@ void ExpectWithinUlps(const TPoint3D& got, const ExactVector& want, int ulps) {
 struct PolynomialCase {
   const char* program;
   int patch;
-  std::function<Net(const SurfaceState&)> net;
+  std::function<TensorNet(const SurfaceState&)> net;
   std::vector<Polynomial> bu, bv;
   int ulps;  // 0: exact; the Coons blends' 1/36 are not dyadic
 };
@@ -214,7 +204,7 @@ TEST_P(PolynomialDerivativeTest, AreTheExactDerivativesAtDyadicParameters) {
   const PolynomialCase& c = GetParam();
   const SurfaceModule& module = FindProgram(c.program)->module;
   const SurfaceState state = StartState(module);
-  const Net net = c.net(state);
+  const TensorNet net = c.net(state);
   const auto one = [](int, int) { return Fraction{1, 1}; };
   for (double u : kDyadic)
     for (double v : kDyadic) {
@@ -229,25 +219,25 @@ TEST_P(PolynomialDerivativeTest, AreTheExactDerivativesAtDyadicParameters) {
 }
 
 template <std::size_t kPatch, class Program>
-Net TensorNet(const SurfaceState& state) {
-  return NetOf(Program::Nets(state)[kPatch].at);
+TensorNet NetOfPatch(const SurfaceState& state) {
+  return Program::Nets(state)[kPatch];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, PolynomialDerivativeTest,
     testing::Values(
-        PolynomialCase{"fournet", 0, TensorNet<0, fournet::Program>, Bernstein(3), Bernstein(3), 0},
+        PolynomialCase{"fournet", 0, NetOfPatch<0, fournet::Program>, Bernstein(3), Bernstein(3), 0},
         PolynomialCase{"anynet", 0,
-                       [](const SurfaceState& s) { return Net{s.data[0].rows, s.data[0].columns, s.data[0].points}; },
+                       [](const SurfaceState& s) { return NetOf(s.data[0]); },
                        Bernstein(5), Bernstein(5), 0},
-        PolynomialCase{"netjoin", 0, TensorNet<0, netjoin::Program>, Bernstein(3), Bernstein(3), 0},
-        PolynomialCase{"netjoin", 1, TensorNet<1, netjoin::Program>, Bernstein(3), Bernstein(3), 0},
+        PolynomialCase{"netjoin", 0, NetOfPatch<0, netjoin::Program>, Bernstein(3), Bernstein(3), 0},
+        PolynomialCase{"netjoin", 1, NetOfPatch<1, netjoin::Program>, Bernstein(3), Bernstein(3), 0},
         PolynomialCase{"tangentgrid", 0,
                        [](const SurfaceState& s) { return NetOf(tangentgrid::HermiteMatrixOf(s).at); },
                        kHermite, kHermite, 0},
-        PolynomialCase{"cornerweave", 0, TensorNet<0, cornerweave::Program>, kCoons, kCoons, 1},
-        PolynomialCase{"weavejoin", 0, TensorNet<0, weavejoin::Program>, kCoons, kCoons, 1},
-        PolynomialCase{"weavejoin", 1, TensorNet<1, weavejoin::Program>, kCoons, kCoons, 1}),
+        PolynomialCase{"cornerweave", 0, NetOfPatch<0, cornerweave::Program>, kCoons, kCoons, 1},
+        PolynomialCase{"weavejoin", 0, NetOfPatch<0, weavejoin::Program>, kCoons, kCoons, 1},
+        PolynomialCase{"weavejoin", 1, NetOfPatch<1, weavejoin::Program>, kCoons, kCoons, 1}),
     [](const auto& info) { return std::string(info.param.program) + std::to_string(info.param.patch + 1); });
 
 // The rational patch: N and D and their derivatives in fractions, then
@@ -259,7 +249,7 @@ TEST(RationalDerivativeTest, FollowTheQuotientRuleExactly) {
   const int spins[4][4] = {{100, 50, 150, 100}, {200, 500, 100, 250}, {100, 300, 50, 100}, {450, 100, 200, 100}};
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) state.weights[std::size_t(i)][std::size_t(j)] = spins[i][j];
-  const Net net = NetOf(massnet::NetOf(state).at);
+  const TensorNet net = NetOf(massnet::NetOf(state).at);
   const auto weight = [&spins](int i, int j) { return Reduced(spins[i][j], 100); };
   const std::vector<Polynomial> b = Bernstein(3);
   for (double u : kDyadic)
