@@ -1,9 +1,6 @@
 #include "Tangentgrid.h"
 
-#include "BasisFn.h"
-#include "IsoCurves.h"
 #include "PictureOpening.h"
-#include "TensorPatch.h"
 
 namespace tangentgrid {
 namespace {
@@ -64,19 +61,6 @@ HermiteMatrix HermiteMatrixOf(const SurfaceState& state) {
 }
 
 namespace {
-using FergusonBasisFn = BasisFn<FergusonBasis>;
-}  // namespace
-
-void SurfacePoint(const SurfaceState& state, TPoint3D& R, double u, double v) {
-  TensorPatchPoint(R, HermiteMatrixOf(state).at, FergusonBasisFn{}, u, v);
-}
-
-std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state) {
-  const HermiteMatrix m = HermiteMatrixOf(state);
-  return ::EvaluateMesh(kMeshGrid, MakeTensorPatchMesh(m.at, FergusonBasisFn{}));
-}
-
-namespace {
 
 // The tangent segment's end away from the corner.
 TPoint3D TipOf(const HermiteMatrix& m, const TangentSegment& s) {
@@ -112,8 +96,7 @@ void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double B
   for (const TangentSegment& s : kTangents)
     view.PenSegment(TipOf(m, s), m.at[s.corner_i][s.corner_j], s.color.red, s.color.green,
                     s.color.blue);
-  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, kSurfaceColor,
-                MakeTensorPatchMesh(m.at, FergusonBasisFn{}));
+  Patches::DrawMeshCurves(view, NetOf(m.at), kSurfaceColor);
   view.Repaint();
 }
 

@@ -115,12 +115,17 @@ struct TensorProgram {
     });
   }
 
-  // The Coons-style draw step: the picture's opening and the mesh alone.
-  static void DrawMesh(TDraw3D& view, double Alfa, double Beta, const TensorNet& net, Rgb color) {
-    OpenPicture(view, Alfa, Beta);
+  // The mesh's curves in the colour.
+  static void DrawMeshCurves(TDraw3D& view, const TensorNet& net, Rgb color) {
     Program::WithMesh(net, [&](auto&& mesh) {
       DrawIsoCurves(view, kMeshGrid, view.PolyPoints, color, mesh);
     });
+  }
+
+  // The Coons-style draw step: the picture's opening and the mesh alone.
+  static void DrawMesh(TDraw3D& view, double Alfa, double Beta, const TensorNet& net, Rgb color) {
+    OpenPicture(view, Alfa, Beta);
+    DrawMeshCurves(view, net, color);
   }
 };
 
