@@ -134,12 +134,15 @@ void ProbeWindow::Update() {
   }
   if (shown_) {
     const ProbeResult& p = *shown_;
-    const QString lines = "u = %1, v = %2\nS = %3\nS_u = %4\nS_v = %5\nnormal = %6";
+    const QString lines =
+        "u = %1, v = %2\nS = %3\nS_u = %4\nS_v = %5\nS_uu = %6\nS_uv = %7\nS_vv = %8\nnormal = %9";
     const QString undefined("undefined: S_u x S_v vanishes here");
     PointText->setText(lines.arg(Number(spot.u), Number(spot.v), Vector(p.point), Vector(p.du),
-                                 Vector(p.dv), p.normal_defined ? Vector(p.normal) : undefined));
+                                 Vector(p.dv), Vector(p.duu), Vector(p.duv), Vector(p.dvv),
+                                 p.normal_defined ? Vector(p.normal) : undefined));
     PointText->setToolTip(lines.arg(Exact(spot.u), Exact(spot.v), ExactVector(p.point),
-                                    ExactVector(p.du), ExactVector(p.dv),
+                                    ExactVector(p.du), ExactVector(p.dv), ExactVector(p.duu),
+                                    ExactVector(p.duv), ExactVector(p.dvv),
                                     p.normal_defined ? ExactVector(p.normal) : undefined));
     // Each column is one table: its numbers are read against each other.
     const TPoint3D sum = SumOfTerms(p.terms);

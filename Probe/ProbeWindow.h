@@ -37,7 +37,7 @@ class ProbeWindow : public QWidget {
   QSlider* USlider;
   QSlider* VSlider;
   QComboBox* PatchChooser;  // hidden for one patch
-  QLabel* PointText;        // point, S_u, S_v, normal
+  QLabel* PointText;        // point, S_u, S_v, S_uu, S_uv, S_vv, normal
   QTableWidget* Terms;      // label, coefficient, vector; the last row their sum
   BasisPlot* Plot;
 

@@ -215,6 +215,7 @@
       const p = answer.probe;
       pointText.textContent = [`u = ${Short(u)}, v = ${Short(v)}`, `S = ${Vector(p.point)}`,
         `S_u = ${Vector(p.du)}`, `S_v = ${Vector(p.dv)}`,
+        `S_uu = ${Vector(p.duu)}`, `S_uv = ${Vector(p.duv)}`, `S_vv = ${Vector(p.dvv)}`,
         `normal = ${p.normal ? Vector(p.normal) : 'undefined: S_u x S_v vanishes here'}`].join('\n');
       for (const term of p.terms)
         terms.append(element('tr', {}, Cell(term.label), Cell(Short(term.coefficient), term.coefficient),

@@ -1,16 +1,9 @@
 #include "Anynet.h"
-#include "Graph3d/Extended.h"
 
-#include <array>
-#include <type_traits>
-#include <cmath>
 #include <cstdlib>
 
 #include "Graph3d/FloatFault.h"
-#include "NetAndMesh.h"
 #include "NetPoints.h"
-#include "TensorPatch.h"
-#include "TensorProbe.h"
 
 namespace anynet {
 namespace {
@@ -34,11 +27,6 @@ constexpr Net kNet = {
 };
 
 const PointGrid& NetGrid(const SurfaceState& state) { return state.data[0]; }
-
-NetView NetOf(const SurfaceState& state) {
-  const PointGrid& net = NetGrid(state);
-  return {net.points.data(), std::size_t(net.rows), std::size_t(net.columns)};
-}
 
 }  // namespace
 
@@ -65,40 +53,6 @@ Extended IntPower(double x, std::int32_t n) {
   return 1 / product;
 }
 
-namespace {
-
-// The Bernstein basis of one degree, as the patch templates call it, with the
-// degree's binomials taken once: rounded to 64 bits as Bernstein gives it, or
-// left in extended precision.
-template <class Value>
-class BernsteinBasis {
- public:
-  explicit BernsteinBasis(std::int32_t degree) : degree_(degree) {
-    for (std::int32_t i = 0; i <= degree; ++i) binomials_[std::size_t(i)] = Binomial(degree, i);
-  }
-  Value operator()(std::size_t i, double t) const {
-    const std::int32_t k = std::int32_t(i);
-    if constexpr (std::is_same_v<Value, double>) {
-      const double s = 1 - t;  // rounded to 64 bits before it is raised
-      return static_cast<double>((IntPower(t, k) * binomials_[i]) * IntPower(s, degree_ - k));
-    } else {
-      return (IntPower(t, k) * binomials_[i]) * ExtendedPower(1 - static_cast<Extended>(t), degree_ - k);
-    }
-  }
-
- private:
-  static Extended ExtendedPower(Extended x, std::int32_t n) {
-    Extended product = 1;
-    for (; n > 0; --n) product *= x;
-    return product;
-  }
-
-  std::int32_t degree_;
-  std::array<std::int32_t, kMaxDegree + 1> binomials_{};
-};
-
-}  // namespace
-
 double Bernstein(std::int32_t n, std::int32_t i, double t) {
   return BernsteinBasis<double>(n)(std::size_t(i), t);
 }
@@ -108,62 +62,12 @@ const SurfaceData& BuiltInData() {
   return kData;
 }
 
-namespace {
-
-template <class Value>
-BernsteinBasis<Value> RowBasis(const SurfaceState& state) {
-  return BernsteinBasis<Value>(NetGrid(state).rows - 1);
-}
-template <class Value>
-BernsteinBasis<Value> ColumnBasis(const SurfaceState& state) {
-  return BernsteinBasis<Value>(NetGrid(state).columns - 1);
-}
-
-// A net of the built-in size sums term by term with 64-bit basis values, as
-// the program always has, so that its pictures stay exactly as they were. A
-// net of another degree, of up to 676 terms a point, sums a row's columns
-// once a row, its basis values too in extended precision: faster, and no
-// less accurate than a general kernel's evaluation.
-bool SumsTermByTerm(const SurfaceState& state) {
-  return NetGrid(state).rows == 6 && NetGrid(state).columns == 6;
-}
-
-// Evaluates with the net's mesh evaluator.
-template <class Use>
-auto WithMesh(const SurfaceState& state, Use&& use) {
-  if (SumsTermByTerm(state))
-    return use(MakeTensorPatchMesh(NetOf(state), RowBasis<double>(state), ColumnBasis<double>(state)));
-  return use(FactoredPatchMesh(NetOf(state), RowBasis<Extended>(state),
-                               ColumnBasis<Extended>(state)));
-}
-
-}  // namespace
-
-void SurfacePoint(const SurfaceState& state, TPoint3D& R, double u, double v) {
-  if (SumsTermByTerm(state))
-    TensorPatchPoint(R, NetOf(state), RowBasis<double>(state), ColumnBasis<double>(state), u, v);
-  else
-    FactoredPatchPoint(R, NetOf(state), RowBasis<Extended>(state),
-                       ColumnBasis<Extended>(state), u, v);
-}
-
 std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state, const ParameterGrid& grid) {
-  return WithMesh(state, [&grid](auto&& mesh) { return ::EvaluateMesh(grid, mesh); });
-}
-
-std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state) {
-  return EvaluateMesh(state, kMeshGrid);
+  return Program::WithMesh(Program::Nets(state)[0],
+                           [&grid](auto&& mesh) { return ::EvaluateMesh(grid, mesh); });
 }
 
 namespace {
-
-// The Bernstein basis of one degree with its derivatives, for the probe.
-struct DifferentiableBernstein {
-  int degree;
-  double value(int k, double t) const { return Bernstein(degree, k, t); }
-  double d1(int k, double t) const { return BernsteinD1(degree, k, t); }
-  double d2(int k, double t) const { return BernsteinD2(degree, k, t); }
-};
 
 constexpr const char* kBlendNames[kMaxDegree + 1] = {
     "B0",  "B1",  "B2",  "B3",  "B4",  "B5",  "B6",  "B7",  "B8",  "B9",  "B10", "B11", "B12",
@@ -184,24 +88,14 @@ void BlendValues(const SurfaceState& state, bool along_u, double t, double, doub
 const BlendFamily kBlends{"Bernstein polynomials of the net's degree", kBlendNames, BlendValues,
                           BlendCount};
 
-ProbeResult Probe(const SurfaceState& state, double u, double v) {
-  return TensorProbe(
-      NetOf(state), DifferentiableBernstein{NetGrid(state).rows - 1},
-      DifferentiableBernstein{NetGrid(state).columns - 1},
-      [&state](TPoint3D& R, double pu, double pv) { SurfacePoint(state, R, pu, pv); }, u, v,
-      [](int i, int j) { return NetLabel("P", i, j); });
-}
-
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
   std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, NetOf(state), "");
+  AppendLabelledNet(points, Program::Nets(state)[0].View(), "");
   return points;
 }
 
 void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
-  WithMesh(state, [&](auto&& mesh) {
-    DrawNetAndMesh(view, Alfa, Beta, NetOf(state), kNetAndMeshColors, mesh);
-  });
+  Patches::DrawNetAndMesh(view, Alfa, Beta, Program::Nets(state)[0], kNetAndMeshColors);
   view.Repaint();
 }
 

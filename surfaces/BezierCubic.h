@@ -3,14 +3,11 @@
 #include <cstddef>
 
 #include "BasisFn.h"
+#include "BernsteinBasis.h"
 #include "Graph3d/Point3D.h"
 
 // A 4 x 4 control net: [i][j], rows i blended by u, columns j by v.
 using BezierNet = TPoint3D[4][4];
-
-// The cubic Bernstein polynomial of index i (0..3) at t, evaluated in
-// extended precision and rounded to 64 bits.
-double BezierBasis(int i, double t);
 
 // The bicubic Bezier patch point of the net at (u, v).
 void BezierSurfacePoint(TPoint3D& R, const BezierNet& net, double u, double v);

@@ -1,6 +1,8 @@
 #include "BlendFamilies.h"
 
-#include "BasisDerivatives.h"
+#include "BernsteinBasis.h"
+#include "CoonsCubicBasis.h"
+#include "HermiteBasis.h"
 
 namespace {
 
@@ -10,7 +12,7 @@ constexpr const char* kHermiteNames[] = {"tangent at 0", "point at 0", "point at
 constexpr const char* kCoonsCubicNames[] = {"N0/6", "N1/6", "N2/6", "N3/6"};
 constexpr const char* kLinearNames[] = {"1 - t", "t"};
 
-template <const DifferentiableBasis& kBasis, int kCount>
+template <const TensorBasis& kBasis, int kCount>
 void Values(const SurfaceState&, bool, double t, double, double* out) {
   for (int k = 0; k < kCount; ++k) out[k] = kBasis.value(k, t);
 }
@@ -23,9 +25,9 @@ void Linear(const SurfaceState&, bool, double t, double, double* out) {
 }  // namespace
 
 const BlendFamily kCubicBernsteinBlends{"cubic Bernstein polynomials", kCubicNames,
-                                        Values<kCubicBezierBasis, 4>};
+                                        Values<kCubicBernstein, 4>};
 const BlendFamily kHermiteBlends{"cubic Hermite functions", kHermiteNames,
-                                 Values<kFergusonBasis, 4>};
+                                 Values<kHermite, 4>};
 const BlendFamily kCoonsCubicBlends{"uniform cubic B-spline blends over 6 (each sums to 1/6)",
-                                    kCoonsCubicNames, Values<kCoonsCubicBasis, 4>};
+                                    kCoonsCubicNames, Values<kCoonsCubic, 4>};
 const BlendFamily kCoonsLinearBlends{"Coons linear blends", kLinearNames, Linear};

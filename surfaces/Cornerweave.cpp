@@ -24,18 +24,19 @@ const SurfaceData& BuiltInData() {
 
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
   std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, Program::Nets(state)[0].at, "");
+  AppendLabelledNet(points, Program::Nets(state)[0].View(), "");
   return points;
 }
 
 void DrawSpans(TDraw3D& view, const OverlayContext& context) {
-  const Net4 net = Program::Nets(context.state)[0];
-  const CoonsNet* const nets[] = {&net.at};
+  CoonsNet net;
+  CopyNet(Program::Nets(context.state)[0], net);
+  const CoonsNet* const nets[] = {&net};
   DrawSpanNets(view, nets, 1);
 }
 
 void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
-  DrawCoonsSurface(view, Alfa, Beta, Program::Nets(state)[0].at, kSurfaceColor);
+  Patches::DrawMesh(view, Alfa, Beta, Program::Nets(state)[0], kSurfaceColor);
   view.Repaint();
 }
 

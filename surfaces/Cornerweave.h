@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "BasisDerivatives.h"
 #include "BlendFamilies.h"
 #include "CoonsCubic.h"
 #include "Graph3d/Draw3D.h"
@@ -22,15 +21,12 @@ std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 void DrawSpans(TDraw3D& view, const OverlayContext& context);
 inline constexpr ConstructionOverlay kOverlays[] = {{"spans", false, DrawSpans}};
 
-// The patch: the state's net under the Coons cubic blends (products over 36).
-struct Program {
-  static std::array<Net4, 1> Nets(const SurfaceState& state) { return {NetOf(state.data[0])}; }
-  static void PatchPoint(TPoint3D& R, const Net4& net, double u, double v) {
-    CoonsSurfacePoint(R, net.at, u, v);
-  }
-  static auto Mesh(const Net4& net) { return CoonsMesh(net.at); }
-  static constexpr const DifferentiableBasis& kBasis = kCoonsCubicBasis;
-  static constexpr const char* kProbeLabels[] = {"P"};
+// The patch: the state's net under the Coons cubic blends (products over
+// 36), its probe's terms "P[i][j]"; the picture draws no net.
+inline constexpr const char* kNetNames[] = {"P"};
+struct Program : TensorBases<kCoonsCubic, kCoonsCubic>, NetLabels<kNetNames> {
+  static std::array<TensorNet, 1> Nets(const SurfaceState& state) { return {NetOf(state.data[0])}; }
+  static constexpr NetLines kNetLines{false, false};
 };
 using Patches = TensorProgram<Program>;
 

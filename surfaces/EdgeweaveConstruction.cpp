@@ -32,7 +32,8 @@ TPoint3D Bilinear(double u, double v, const TPoint3D (&P)[2][2]) {
 }  // namespace
 
 // S = (1-v) V0(u) + v V1(u) + (1-u) U0(v) + u U1(v) - bilinear corners, so
-// S_u = (1-v) V0' + v V1' - U0 + U1 - d/du bilinear, S_uu = (1-v) V0'' + v V1''.
+// S_u = (1-v) V0' + v V1' - U0 + U1 - d/du bilinear, S_uu = (1-v) V0'' + v V1'',
+// S_uv = V1' - V0' + U1' - U0' - d2/dudv bilinear, S_vv = (1-u) U0'' + u U1''.
 ProbeResult Probe(const SurfaceState& state, double u, double v) {
   ProbeResult result;
   SurfacePoint(state, result.point, u, v);
@@ -49,6 +50,11 @@ ProbeResult Probe(const SurfaceState& state, double u, double v) {
   result.du = Minus(Plus(Plus(Times(1 - v, v0.d1), Times(v, v1.d1)), Minus(c.u1, c.u0)), bilinear_u);
   result.dv = Minus(Plus(Plus(Times(1 - u, u0.d1), Times(u, u1.d1)), Minus(c.v1, c.v0)), bilinear_v);
   result.duu = Plus(Times(1 - v, v0.d2), Times(v, v1.d2));
+  // d2/dudv of the bilinear corners: the corners' second difference.
+  const TPoint3D bilinear_uv =
+      Minus(Minus(corners[1][1], corners[1][0]), Minus(corners[0][1], corners[0][0]));
+  result.duv = Minus(Plus(Minus(v1.d1, v0.d1), Minus(u1.d1, u0.d1)), bilinear_uv);
+  result.dvv = Plus(Times(1 - u, u0.d2), Times(u, u1.d2));
   result.terms = {
       {"CurveV0(u)", 1 - v, c.v0},
       {"CurveV1(u)", v, c.v1},

@@ -1,6 +1,5 @@
 #include "Fournet.h"
 
-#include "NetAndMesh.h"
 #include "NetPoints.h"
 
 namespace fournet {
@@ -23,13 +22,12 @@ const SurfaceData& BuiltInData() {
 
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
   std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, Program::Nets(state)[0].at, "");
+  AppendLabelledNet(points, Program::Nets(state)[0].View(), "");
   return points;
 }
 
 void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
-  const Net4 net = Program::Nets(state)[0];
-  DrawNetAndMesh(view, Alfa, Beta, net.at, kNetAndMeshColors, Program::Mesh(net));
+  Patches::DrawNetAndMesh(view, Alfa, Beta, Program::Nets(state)[0], kNetAndMeshColors);
   view.Repaint();
 }
 

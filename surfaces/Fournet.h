@@ -18,15 +18,12 @@ void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double B
 // The net, labelled "ij".
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 
-// The patch: the state's net under the cubic Bernstein polynomials.
-struct Program {
-  static std::array<Net4, 1> Nets(const SurfaceState& state) { return {NetOf(state.data[0])}; }
-  static void PatchPoint(TPoint3D& R, const Net4& net, double u, double v) {
-    BezierSurfacePoint(R, net.at, u, v);
-  }
-  static auto Mesh(const Net4& net) { return MakeTensorPatchMesh(net.at, BezierBasisFn{}); }
-  static constexpr const DifferentiableBasis& kBasis = kCubicBezierBasis;
-  static constexpr const char* kProbeLabels[] = {"P"};
+// The patch: the state's net under the cubic Bernstein polynomials, both
+// families of its net drawn, its probe's terms "P[i][j]".
+inline constexpr const char* kNetNames[] = {"P"};
+struct Program : TensorBases<kCubicBernstein, kCubicBernstein>, NetLabels<kNetNames> {
+  static std::array<TensorNet, 1> Nets(const SurfaceState& state) { return {NetOf(state.data[0])}; }
+  static constexpr NetLines kNetLines{};
 };
 using Patches = TensorProgram<Program>;
 

@@ -116,7 +116,7 @@ std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state) {
 
 void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
   const Net net = NetOf(state);
-  DrawNetAndMesh(view, Alfa, Beta, net.at, kNetAndMeshColors, RationalMesh(state));
+  DrawNetAndMesh(view, Alfa, Beta, net.at, NetLines{}, kNetAndMeshColors, RationalMesh(state));
   view.Repaint();
 }
 

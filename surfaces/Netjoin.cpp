@@ -1,7 +1,6 @@
 #include "Netjoin.h"
 #include "Graph3d/Extended.h"
 
-#include "NetAndMesh.h"
 #include "NetPoints.h"
 
 namespace netjoin {
@@ -32,50 +31,39 @@ const SurfaceData& BuiltInData() {
   return kData;
 }
 
-std::array<Net4, 2> JoinedNets(const SurfaceState& state) {
-  std::array<Net4, 2> nets;
-  const BezierNet& first = nets[0].at;
-  BezierNet& second = nets[1].at;
-  CopyGrid(state.data[0], nets[0].at);
-  TPoint3D free_rows[2][4];
-  CopyGrid(state.data[1], free_rows);
-  for (int k = 0; k < 4; ++k) {
-    second[0][k] = first[3][k];
+std::array<TensorNet, 2> JoinedNets(const SurfaceState& state) {
+  const TensorNet first = NetOf(state.data[0]);
+  TensorNet second{4, 4, std::vector<TPoint3D>(16)};
+  for (std::size_t k = 0; k < 4; ++k) {
+    second.At(0, k) = first.At(3, k);
     // Row 1 mirrors the first net's row 2 in its row 3, which both nets
     // share: equal first derivatives in u across the common boundary.
-    const TPoint3D& last = first[3][k];
-    const TPoint3D& before = first[2][k];
-    second[1][k] = TPoint3D{Reflect(last.x, before.x), Reflect(last.y, before.y),
-                            Reflect(last.z, before.z)};
-    if (state.join_broken) second[1][k] = Plus(second[1][k], kJoinBreak);
+    const TPoint3D& last = first.At(3, k);
+    const TPoint3D& before = first.At(2, k);
+    second.At(1, k) = TPoint3D{Reflect(last.x, before.x), Reflect(last.y, before.y),
+                               Reflect(last.z, before.z)};
+    if (state.join_broken) second.At(1, k) = Plus(second.At(1, k), kJoinBreak);
   }
-  for (int i = 2; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) second[i][j] = free_rows[i - 2][j];
-  return nets;
-}
-
-void SurfacePoint(const BezierNet& N, TPoint3D& R, double u, double v) {
-  BezierSurfacePoint(R, N, u, v);
-}
-
-void DrawSurface(TDraw3D& view, double Alfa, double Beta, const BezierNet& N, Rgb net_color,
-                 Rgb surface_color) {
-  DrawNetAndMesh(view, Alfa, Beta, N, {net_color, net_color, surface_color},
-                 MakeTensorPatchMesh(N, BezierBasisFn{}));
+  const TensorNet free_rows = NetOf(state.data[1]);
+  for (std::size_t i = 2; i < 4; ++i)
+    for (std::size_t j = 0; j < 4; ++j) second.At(i, j) = free_rows.At(i - 2, j);
+  return {first, second};
 }
 
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
-  const std::array<Net4, 2> nets = JoinedNets(state);
+  const std::array<TensorNet, 2> nets = JoinedNets(state);
   std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, nets[0].at, "P");
-  AppendLabelledNet(points, nets[1].at, "Q");
+  AppendLabelledNet(points, nets[0].View(), "P");
+  AppendLabelledNet(points, nets[1].View(), "Q");
   return points;
 }
 
 void DrawBothPatches(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
-  const std::array<Net4, 2> nets = JoinedNets(state);
-  DrawSurface(view, Alfa, Beta, nets[0].at, kFirstNetColor, kFirstSurfaceColor);
-  DrawSurface(view, Alfa, Beta, nets[1].at, kSecondNetColor, kSecondSurfaceColor);
+  const std::array<TensorNet, 2> nets = JoinedNets(state);
+  Patches::DrawNetAndMesh(view, Alfa, Beta, nets[0],
+                          {kFirstNetColor, kFirstNetColor, kFirstSurfaceColor});
+  Patches::DrawNetAndMesh(view, Alfa, Beta, nets[1],
+                          {kSecondNetColor, kSecondNetColor, kSecondSurfaceColor});
   view.Repaint();
 }
 

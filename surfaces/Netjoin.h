@@ -22,26 +22,18 @@ const SurfaceData& BuiltInData();
 inline constexpr TPoint3D kJoinBreak{0, 0, 60};
 // The two nets the state makes: the first, and the second with its first
 // two rows from the first.
-std::array<Net4, 2> JoinedNets(const SurfaceState& state);
-// The Bezier patch point of N at (u, v), term by term: the reference for
-// the mesh.
-void SurfacePoint(const BezierNet& N, TPoint3D& R, double u, double v);
-// One patch with its net, in its colours; neither clears nor repaints.
-void DrawSurface(TDraw3D& view, double Alfa, double Beta, const BezierNet& N, Rgb net_color,
-                 Rgb surface_color);
+std::array<TensorNet, 2> JoinedNets(const SurfaceState& state);
 // The picture: both patches, each in its colours, then one repaint.
 void DrawBothPatches(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta);
 // Both nets, labelled "Pij" and "Qij".
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 
-struct Program {
-  static std::array<Net4, 2> Nets(const SurfaceState& state) { return JoinedNets(state); }
-  static void PatchPoint(TPoint3D& R, const Net4& net, double u, double v) {
-    SurfacePoint(net.at, R, u, v);
-  }
-  static auto Mesh(const Net4& net) { return MakeTensorPatchMesh(net.at, BezierBasisFn{}); }
-  static constexpr const DifferentiableBasis& kBasis = kCubicBezierBasis;
-  static constexpr const char* kProbeLabels[] = {"P", "Q"};
+// Both patches under the cubic Bernstein polynomials, each net's two
+// families drawn, the probe's terms "P[i][j]" and "Q[i][j]".
+inline constexpr const char* kNetNames[] = {"P", "Q"};
+struct Program : TensorBases<kCubicBernstein, kCubicBernstein>, NetLabels<kNetNames> {
+  static std::array<TensorNet, 2> Nets(const SurfaceState& state) { return JoinedNets(state); }
+  static constexpr NetLines kNetLines{};
 };
 using Patches = TensorProgram<Program>;
 

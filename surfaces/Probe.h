@@ -16,8 +16,8 @@ struct ProbeTerm {
 // What the probe tells of a patch at (u, v).
 struct ProbeResult {
   TPoint3D point;  // the patch's own SurfacePoint, bit for bit
-  TPoint3D du, dv;  // the partial derivatives, from the derivatives of the basis
-  TPoint3D duu;     // the second derivative in u, for the seam between joined patches
+  TPoint3D du, dv;         // the partial derivatives, from the derivatives of the basis
+  TPoint3D duu, duv, dvv;  // the second ones (duu also for the seam between joined patches)
   // The unit normal du x dv / |du x dv|; zero, with normal_defined false, where
   // the cross product vanishes (a collapsed edge, parallel tangents).
   TPoint3D normal;

@@ -1,10 +1,6 @@
 #include "Tangentgrid.h"
-#include "Graph3d/Extended.h"
 
-#include "BasisFn.h"
-#include "IsoCurves.h"
 #include "PictureOpening.h"
-#include "TensorPatch.h"
 
 namespace tangentgrid {
 namespace {
@@ -40,17 +36,6 @@ constexpr TangentSegment kTangents[] = {
 
 }  // namespace
 
-double FergusonBasis(int k, double t) {
-  const Extended T = t;
-  switch (k) {
-    case 0: return static_cast<double>(((T * T) * T - (2 * T) * T) + T);
-    case 1: return static_cast<double>((((2 * T) * T) * T - (3 * T) * T) + 1);
-    case 2: return static_cast<double>(((-2 * T) * T) * T + (3 * T) * T);
-    case 3: return static_cast<double>((T * T) * T - T * T);
-    default: return 0;
-  }
-}
-
 const SurfaceData& BuiltInData() {
   static const SurfaceData kData = {MakeGrid("points", kPoints), MakeGrid("u_tangents", kTangentsU),
                                     MakeGrid("v_tangents", kTangentsV), MakeGrid("twists", kTwists)};
@@ -73,19 +58,6 @@ HermiteMatrix HermiteMatrixOf(const SurfaceState& state) {
       m.at[kTangentIndex[a]][kTangentIndex[b]] = data[3].At(a, b);
     }
   return m;
-}
-
-namespace {
-using FergusonBasisFn = BasisFn<FergusonBasis>;
-}  // namespace
-
-void SurfacePoint(const SurfaceState& state, TPoint3D& R, double u, double v) {
-  TensorPatchPoint(R, HermiteMatrixOf(state).at, FergusonBasisFn{}, u, v);
-}
-
-std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state) {
-  const HermiteMatrix m = HermiteMatrixOf(state);
-  return ::EvaluateMesh(kMeshGrid, MakeTensorPatchMesh(m.at, FergusonBasisFn{}));
 }
 
 namespace {
@@ -124,8 +96,7 @@ void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double B
   for (const TangentSegment& s : kTangents)
     view.PenSegment(TipOf(m, s), m.at[s.corner_i][s.corner_j], s.color.red, s.color.green,
                     s.color.blue);
-  DrawIsoCurves(view, kMeshGrid, view.PolyPoints, kSurfaceColor,
-                MakeTensorPatchMesh(m.at, FergusonBasisFn{}));
+  Patches::DrawMeshCurves(view, NetOf(m.at), kSurfaceColor);
   view.Repaint();
 }
 

@@ -1,29 +1,25 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "OverlayColors.h"
 #include "BezierCubic.h"
 #include "BlendFamilies.h"
+#include "HermiteBasis.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
+#include "TensorProgram.h"
 
 // The bicubic Ferguson patch of corner points, corner tangents and twists,
 // drawn with its eight corner tangent segments.
 namespace tangentgrid {
 
-// The cubic Hermite function of index k (0..3): tangent at 0, point at 0,
-// point at 1, tangent at 1.
-double FergusonBasis(int k, double t);
-
 // "points", "u_tangents", "v_tangents", "twists": 2 x 2 each, [a][b] at the
 // corner (u, v) = (a, b).
 const SurfaceData& BuiltInData();
 void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta);
-// The patch point at (u, v), term by term: the reference for EvaluateMesh.
-void SurfacePoint(const SurfaceState& state, TPoint3D& R, double u, double v);
-// The 21 x 21 grid of patch points as the draw step evaluates it.
-std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state);
 // The state's data as the Hermite matrix: [0] and [3] the tangents at
 // parameter 0 and 1, [1] and [2] the points at 0 and 1, rows in u, columns in v.
 struct HermiteMatrix {
@@ -31,9 +27,9 @@ struct HermiteMatrix {
 };
 HermiteMatrix HermiteMatrixOf(const SurfaceState& state);
 
-// The probe at (u, v): terms by role, "point(a,b)", "u-tangent(a,b)",
-// "v-tangent(a,b)", "twist(a,b)", with the Hermite products.
-ProbeResult Probe(const SurfaceState& state, double u, double v);
+// A Hermite matrix entry by its role: "point(a,b)", "u-tangent(a,b)",
+// "v-tangent(a,b)" or "twist(a,b)" at the corner (u, v) = (a, b).
+std::string RoleLabel(int i, int j);
 // The four corner points, labelled "point(a,b)".
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 // What a hand can take: the four corner points, then the tips of the eight
@@ -46,9 +42,20 @@ void DrawBezierNet(TDraw3D& view, const OverlayContext& context);
 inline constexpr ConstructionOverlay kOverlays[] = {{"bezier", false, DrawBezierNet}};
 inline constexpr Rgb kBezierNetColor = kOverlayBrown;
 
+// The patch: the Hermite matrix under the Hermite functions, its probe's
+// terms by role; the picture draws tangents, not net lines.
+struct Program : TensorBases<kHermite, kHermite> {
+  static std::array<TensorNet, 1> Nets(const SurfaceState& state) {
+    return {NetOf(HermiteMatrixOf(state).at)};
+  }
+  static std::string Label(std::size_t, int i, int j) { return RoleLabel(i, j); }
+  static constexpr NetLines kNetLines{false, false};
+};
+using Patches = TensorProgram<Program>;
+
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
-                                       .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},
+                                       .patches = {{Patches::Patch<0>()}},
                                        .blends = &kHermiteBlends,
                                        .NetPoints = NetPoints,
                                        .overlays = kOverlays,

@@ -1,12 +1,11 @@
-// tangentgrid's construction: the probe by the data's roles, and the
-// equivalent Bezier net.
+// tangentgrid's construction: the data's roles, and the equivalent Bezier
+// net.
 #include <string>
 #include <vector>
 
 #include "BezierEquivalent.h"
 #include "OverlayDraw.h"
 #include "Tangentgrid.h"
-#include "TensorProbe.h"
 
 namespace tangentgrid {
 namespace {
@@ -15,20 +14,13 @@ namespace {
 int CornerOf(int k) { return k < 2 ? 0 : 1; }
 bool IsTangent(int k) { return k == 0 || k == 3; }
 
+}  // namespace
+
 std::string RoleLabel(int i, int j) {
   const char* role = IsTangent(i) ? (IsTangent(j) ? "twist" : "u-tangent")
                                   : (IsTangent(j) ? "v-tangent" : "point");
   return std::string(role) + "(" + std::to_string(CornerOf(i)) + "," +
          std::to_string(CornerOf(j)) + ")";
-}
-
-}  // namespace
-
-ProbeResult Probe(const SurfaceState& state, double u, double v) {
-  return TensorProbe(
-      HermiteMatrixOf(state).at, kFergusonBasis,
-      [&state](TPoint3D& R, double pu, double pv) { SurfacePoint(state, R, pu, pv); }, u, v,
-      RoleLabel);
 }
 
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {

@@ -2,26 +2,79 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "IsoCurves.h"
+#include "NetAndMesh.h"
 #include "Probe.h"
+#include "SurfaceData.h"
 #include "SurfaceModule.h"
+#include "TensorBasis.h"
 #include "TensorPatch.h"
 #include "TensorProbe.h"
 
-// A 4 x 4 control net as a value: [i][j], rows i blended by u, columns j by v.
-struct Net4 {
-  TPoint3D at[4][4];
+// A control net of any R x C as a value: [i * columns + j], rows i blended
+// by u, columns j by v.
+struct TensorNet {
+  std::size_t rows = 0, columns = 0;
+  std::vector<TPoint3D> points;
+
+  NetView View() const { return {points.data(), rows, columns}; }
+  const TPoint3D& At(std::size_t i, std::size_t j) const { return points[i * columns + j]; }
+  TPoint3D& At(std::size_t i, std::size_t j) { return points[i * columns + j]; }
 };
 
-// The patch evaluators of a program built of tensor-product patches of 4 x 4
-// nets in one basis. A program is its data and its basis; it gives
-//   static std::array<Net4, N> Nets(const SurfaceState&);  // its patches' nets
-//   static void PatchPoint(TPoint3D& R, const Net4&, double u, double v);  // the reference
-//   static auto Mesh(const Net4&);  // the mesh evaluator the draw step uses
-//   static constexpr const DifferentiableBasis& kBasis;  // the basis, for the probe
-//   static constexpr const char* kProbeLabels[N];  // its probes' net names ("P", "Q")
+// A table of data, or a fixed array, into a net.
+inline TensorNet NetOf(const PointGrid& grid) {
+  return {std::size_t(grid.rows), std::size_t(grid.columns), grid.points};
+}
+template <std::size_t R, std::size_t C>
+TensorNet NetOf(const TPoint3D (&at)[R][C]) {
+  return {R, C, std::vector<TPoint3D>(&at[0][0], &at[0][0] + R * C)};
+}
+
+// A net of R x C into a fixed array of its size.
+template <std::size_t R, std::size_t C>
+void CopyNet(const TensorNet& net, TPoint3D (&out)[R][C]) {
+  for (std::size_t i = 0; i < R; ++i)
+    for (std::size_t j = 0; j < C; ++j) out[i][j] = net.At(i, j);
+}
+
+// A basis of fixed count as the patch templates call it.
+struct BasisValues {
+  double (*value)(int k, double t);
+  double operator()(std::size_t k, double t) const { return value(int(k), t); }
+};
+
+// The bases of a program whose functions do not depend on its data: the
+// basis along u (the rows) and along v (the columns), each with its values
+// and its derivative forms, and the tensor-product point and mesh they make.
+// A program of other arithmetic gives these itself (see anynet).
+template <const TensorBasis& kBasisU, const TensorBasis& kBasisV>
+struct TensorBases {
+  static constexpr DerivativeFormFn kFormsU = kBasisU.forms;
+  static constexpr DerivativeFormFn kFormsV = kBasisV.forms;
+  static BasisValues ValuesU(const TensorNet&) { return {kBasisU.value}; }
+  static BasisValues ValuesV(const TensorNet&) { return {kBasisV.value}; }
+  // The reference: term by term, see TensorPatchPoint.
+  static void PatchPoint(TPoint3D& R, const TensorNet& net, double u, double v) {
+    TensorPatchPoint(R, net.View(), ValuesU(net), ValuesV(net), u, v);
+  }
+  // Hands use the mesh evaluator the draw step uses (see DrawIsoCurves).
+  template <class Use>
+  static auto WithMesh(const TensorNet& net, Use&& use) {
+    return use(MakeTensorPatchMesh(net.View(), ValuesU(net), ValuesV(net)));
+  }
+};
+
+// The patches of a program built of tensor-product patches. A program is its
+// data, its bases and how it shows them; its Program gives
+//   static std::array<TensorNet, N> Nets(const SurfaceState&);  // its patches' nets
+//   the bases: ValuesU, ValuesV, kFormsU, kFormsV, PatchPoint, WithMesh
+//     (TensorBases gives them for bases of fixed count);
+//   static std::string Label(std::size_t patch, int i, int j);  // a probe term's name
+//   static constexpr NetLines kNetLines;  // the net lines its picture draws
 template <class Program>
 struct TensorProgram {
   template <std::size_t kPatch>
@@ -32,29 +85,52 @@ struct TensorProgram {
   template <std::size_t kPatch>
   static std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state) {
     const auto nets = Program::Nets(state);
-    return ::EvaluateMesh(kMeshGrid, Program::Mesh(nets[kPatch]));
+    return Program::WithMesh(nets[kPatch],
+                             [](auto&& mesh) { return ::EvaluateMesh(kMeshGrid, mesh); });
   }
 
-  // Terms "P[i][j]" (the patch's net name) with the basis products.
+  // A term for every net entry, with the product of the two bases' values.
   template <std::size_t kPatch>
   static ProbeResult Probe(const SurfaceState& state, double u, double v) {
     const auto nets = Program::Nets(state);
-    const Net4& net = nets[kPatch];
+    const TensorNet& net = nets[kPatch];
     return TensorProbe(
-        net.at, Program::kBasis,
+        net.View(), Program::ValuesU(net), Program::kFormsU, Program::ValuesV(net),
+        Program::kFormsV,
         [&net](TPoint3D& R, double pu, double pv) { Program::PatchPoint(R, net, pu, pv); }, u, v,
-        [](int i, int j) { return NetLabel(Program::kProbeLabels[kPatch], i, j); });
+        [](int i, int j) { return Program::Label(kPatch, i, j); });
   }
 
   template <std::size_t kPatch>
   static constexpr PatchEvaluator Patch() {
     return {SurfacePoint<kPatch>, EvaluateMesh<kPatch>, Probe<kPatch>};
   }
+
+  // The Bezier-style draw step of one net: the picture's opening, the net
+  // lines the program draws, the mesh. It does not repaint.
+  static void DrawNetAndMesh(TDraw3D& view, double Alfa, double Beta, const TensorNet& net,
+                             const NetAndMeshColors& colors) {
+    Program::WithMesh(net, [&](auto&& mesh) {
+      ::DrawNetAndMesh(view, Alfa, Beta, net.View(), Program::kNetLines, colors, mesh);
+    });
+  }
+
+  // The mesh's curves in the colour.
+  static void DrawMeshCurves(TDraw3D& view, const TensorNet& net, Rgb color) {
+    Program::WithMesh(net, [&](auto&& mesh) {
+      DrawIsoCurves(view, kMeshGrid, view.PolyPoints, color, mesh);
+    });
+  }
+
+  // The Coons-style draw step: the picture's opening and the mesh alone.
+  static void DrawMesh(TDraw3D& view, double Alfa, double Beta, const TensorNet& net, Rgb color) {
+    OpenPicture(view, Alfa, Beta);
+    DrawMeshCurves(view, net, color);
+  }
 };
 
-// The 4 x 4 table of data into a net.
-inline Net4 NetOf(const PointGrid& grid) {
-  Net4 net;
-  CopyGrid(grid, net.at);
-  return net;
-}
+// The probe's names of a net's entries, "P[i][j]" in the patch's net name.
+template <const char* const* kNames>
+struct NetLabels {
+  static std::string Label(std::size_t patch, int i, int j) { return NetLabel(kNames[patch], i, j); }
+};

@@ -25,39 +25,37 @@ const SurfaceData& BuiltInData() {
   return kData;
 }
 
-std::array<Net4, 2> JoinedNets(const SurfaceState& state) {
-  std::array<Net4, 2> nets;
-  CopyGrid(state.data[0], nets[0].at);
-  TPoint3D join_row[1][4];
-  CopyGrid(state.data[1], join_row);
-  CoonsNet& second = nets[1].at;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 4; ++j) second[i][j] = nets[0].at[i + 1][j];
-  for (int j = 0; j < 4; ++j) second[3][j] = join_row[0][j];
+std::array<TensorNet, 2> JoinedNets(const SurfaceState& state) {
+  const TensorNet first = NetOf(state.data[0]);
+  const TensorNet join_row = NetOf(state.data[1]);
+  TensorNet second{4, 4, std::vector<TPoint3D>(16)};
+  for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t j = 0; j < 4; ++j) second.At(i, j) = first.At(i + 1, j);
+  for (std::size_t j = 0; j < 4; ++j) second.At(3, j) = join_row.At(0, j);
   if (state.join_broken)
-    for (int j = 0; j < 4; ++j) second[0][j] = Plus(second[0][j], kJoinBreak);
-  return nets;
+    for (std::size_t j = 0; j < 4; ++j) second.At(0, j) = Plus(second.At(0, j), kJoinBreak);
+  return {first, second};
 }
 
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
-  TPoint3D join_row[1][4];
-  CopyGrid(state.data[1], join_row);
   std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, JoinedNets(state)[0].at, "P");
-  AppendLabelledNet(points, join_row, "J");
+  AppendLabelledNet(points, JoinedNets(state)[0].View(), "P");
+  AppendLabelledNet(points, NetOf(state.data[1]).View(), "J");
   return points;
 }
 
 void DrawSpans(TDraw3D& view, const OverlayContext& context) {
-  const std::array<Net4, 2> nets = JoinedNets(context.state);
-  const CoonsNet* const spans[] = {&nets[0].at, &nets[1].at};
+  CoonsNet first, second;
+  CopyNet(JoinedNets(context.state)[0], first);
+  CopyNet(JoinedNets(context.state)[1], second);
+  const CoonsNet* const spans[] = {&first, &second};
   DrawSpanNets(view, spans, 2);
 }
 
 void DrawBothPatches(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
-  const std::array<Net4, 2> nets = JoinedNets(state);
-  DrawCoonsSurface(view, Alfa, Beta, nets[0].at, kFirstColor);
-  DrawCoonsSurface(view, Alfa, Beta, nets[1].at, kSecondColor);
+  const std::array<TensorNet, 2> nets = JoinedNets(state);
+  Patches::DrawMesh(view, Alfa, Beta, nets[0], kFirstColor);
+  Patches::DrawMesh(view, Alfa, Beta, nets[1], kSecondColor);
   view.Repaint();
 }
 

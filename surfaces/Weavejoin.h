@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "BasisDerivatives.h"
 #include "BlendFamilies.h"
 #include "CoonsCubic.h"
 #include "Graph3d/Draw3D.h"
@@ -21,7 +20,7 @@ const SurfaceData& BuiltInData();
 inline constexpr TPoint3D kJoinBreak{0, 0, 60};
 // The two nets the state makes: the first, and its rows shifted up by one
 // with the join row last.
-std::array<Net4, 2> JoinedNets(const SurfaceState& state);
+std::array<TensorNet, 2> JoinedNets(const SurfaceState& state);
 // The first patch, blue; the row shift; the second patch, red; one repaint.
 void DrawBothPatches(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta);
 // The first net "Pij" and the join row "J0j".
@@ -30,14 +29,12 @@ std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 void DrawSpans(TDraw3D& view, const OverlayContext& context);
 inline constexpr ConstructionOverlay kOverlays[] = {{"spans", false, DrawSpans}};
 
-struct Program {
-  static std::array<Net4, 2> Nets(const SurfaceState& state) { return JoinedNets(state); }
-  static void PatchPoint(TPoint3D& R, const Net4& net, double u, double v) {
-    CoonsSurfacePoint(R, net.at, u, v);
-  }
-  static auto Mesh(const Net4& net) { return CoonsMesh(net.at); }
-  static constexpr const DifferentiableBasis& kBasis = kCoonsCubicBasis;
-  static constexpr const char* kProbeLabels[] = {"P", "Q"};
+// Both patches under the Coons cubic blends, the probe's terms "P[i][j]"
+// and "Q[i][j]"; the picture draws no net.
+inline constexpr const char* kNetNames[] = {"P", "Q"};
+struct Program : TensorBases<kCoonsCubic, kCoonsCubic>, NetLabels<kNetNames> {
+  static std::array<TensorNet, 2> Nets(const SurfaceState& state) { return JoinedNets(state); }
+  static constexpr NetLines kNetLines{false, false};
 };
 using Patches = TensorProgram<Program>;
 

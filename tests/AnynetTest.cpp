@@ -35,6 +35,9 @@ TEST(AnynetRoutinesTest, FactorialBinomialPower) {
 
 namespace {
 
+constexpr auto SurfacePoint = Patches::SurfacePoint<0>;
+constexpr auto EvaluateMesh = Patches::EvaluateMesh<0>;
+
 // Degree 1 in u, 2 in v: S(u, v) = sum B1_i(u) B2_j(v) P[i][j].
 SurfaceData SmallNet() {
   const TPoint3D net[2][3] = {{{0, 0, 0}, {0, 10, 8}, {0, 20, 0}},

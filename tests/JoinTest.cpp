@@ -50,15 +50,15 @@ TPoint3D SecondDerivative(const PointFn& point, double u0, double h, double v) {
 
 TEST(NetjoinTest, SecondNetStartsWithTheSharedRowAndItsReflection) {
   const SurfaceState state{netjoin::BuiltInData(), {}, false};
-  const std::array<Net4, 2> nets = netjoin::JoinedNets(state);
-  const BezierNet& first = nets[0].at;
-  const BezierNet& second = nets[1].at;
+  const std::array<TensorNet, 2> nets = netjoin::JoinedNets(state);
+  const TensorNet& first = nets[0];
+  const TensorNet& second = nets[1];
   const TPoint3D row1[] = {{-150, 50, -115}, {-50, 50, -20}, {40, 50, -20}, {150, 50, -135}};
-  for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(second[0][k], first[3][k]) << k;
-    EXPECT_EQ(second[1][k], row1[k]) << k;
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(second.At(0, k), first.At(3, k)) << k;
+    EXPECT_EQ(second.At(1, k), row1[k]) << k;
   }
-  EXPECT_EQ(second[3][3], (TPoint3D{150, 220, 70}));
+  EXPECT_EQ(second.At(3, 3), (TPoint3D{150, 220, 70}));
 }
 
 TEST(NetjoinTest, FirstDerivativesAgreeAlongTheWholeSeam) {

@@ -57,7 +57,7 @@ TEST(BezierOverlayTest, BezierPatchIsTheFergusonPatchAtEveryMeshPoint) {
     for (double u : MeshValues())
       for (double v : MeshValues()) {
         TPoint3D ferguson, bezier;
-        tangentgrid::SurfacePoint(state, ferguson, u, v);
+        tangentgrid::kModule.patches[0].SurfacePoint(state, ferguson, u, v);
         BezierSurfacePoint(bezier, net, u, v);
         EXPECT_LE(VecLength(VecSub(ferguson, bezier)), 1e-12 * std::max(1.0, VecLength(ferguson)))
             << u << ", " << v;

@@ -64,6 +64,9 @@ TEST(ProbeCommandTest, PrintsThePointDerivativesNormalAndTerms) {
   ExpectVector(json["point"], want.point);
   ExpectVector(json["du"], want.du);
   ExpectVector(json["dv"], want.dv);
+  ExpectVector(json["duu"], want.duu);
+  ExpectVector(json["duv"], want.duv);
+  ExpectVector(json["dvv"], want.dvv);
   ExpectVector(json["normal"], want.normal);
   const QJsonArray terms = json["terms"].toArray();
   ASSERT_EQ(terms.size(), qsizetype(want.terms.size()));

@@ -86,11 +86,17 @@ TEST_P(ProbeTableTest, DerivativesAreTheSlopesOfThePoints) {
         const TPoint3D dv = Times(1 / (2 * h), Minus(point(patch, u, v + h), point(patch, u, v - h)));
         const TPoint3D duu = Times(1 / (h * h), Minus(Plus(point(patch, u + h, v), point(patch, u - h, v)),
                                                      Times(2, probe.point)));
+        const TPoint3D dvv = Times(1 / (h * h), Minus(Plus(point(patch, u, v + h), point(patch, u, v - h)),
+                                                     Times(2, probe.point)));
+        const TPoint3D duv = Times(1 / (4 * h * h), Minus(Plus(point(patch, u + h, v + h), point(patch, u - h, v - h)),
+                                                         Plus(point(patch, u + h, v - h), point(patch, u - h, v + h))));
         double scale = 0;
         Sum(probe.terms, &scale);
         EXPECT_LE(Length(Minus(du, probe.du)), 1e-5 * scale);
         EXPECT_LE(Length(Minus(dv, probe.dv)), 1e-5 * scale);
         EXPECT_LE(Length(Minus(duu, probe.duu)), 1e-2 * scale);
+        EXPECT_LE(Length(Minus(duv, probe.duv)), 1e-2 * scale);
+        EXPECT_LE(Length(Minus(dvv, probe.dvv)), 1e-2 * scale);
         ASSERT_TRUE(probe.normal_defined);
         EXPECT_NEAR(Length(probe.normal), 1, 1e-12);
         EXPECT_NEAR(VecDot(probe.normal, probe.du) / Length(probe.du), 0, 1e-12);

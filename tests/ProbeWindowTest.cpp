@@ -288,7 +288,9 @@ TEST(ReadableProbeTest, ThePointAndTheTermsShowSixDigitsAndNoiseAsZero) {
     window.ShowAt(0, u, v);
     ASSERT_TRUE(window.Shown());
     const ProbeResult& p = *window.Shown();
-    for (const auto& [name, vector] : {std::pair("S", p.point), std::pair("S_u", p.du), std::pair("S_v", p.dv)}) {
+    for (const auto& [name, vector] : {std::pair("S", p.point), std::pair("S_u", p.du), std::pair("S_v", p.dv),
+                                       std::pair("S_uu", p.duu), std::pair("S_uv", p.duv),
+                                       std::pair("S_vv", p.dvv)}) {
       EXPECT_TRUE(window.PointText->text().contains(line(name, vector)))
           << line(name, vector).toStdString() << " in " << window.PointText->text().toStdString();
       EXPECT_TRUE(window.PointText->toolTip().contains(QString::fromStdString(ShortestText(vector.y))));
@@ -303,9 +305,15 @@ TEST(ReadableProbeTest, ThePointAndTheTermsShowSixDigitsAndNoiseAsZero) {
 
 // The seam of netjoin's smooth join jumps by rounding noise only: the
 // table shows 0 where the exact value (in the tooltip) is such noise, and
-// every row is shown whole.
+// every row is shown whole. The built-in net's whole numbers join exactly;
+// 0.37 of them makes the reflected row round, and some jumps noise.
 TEST(ReadableSeamTest, NoiseIsShownAsZeroAndEveryRowIsSeen) {
   StartedPanel started("netjoin");
+  SurfaceData scaled = started.panel.State().data;
+  for (PointGrid& grid : scaled)
+    for (TPoint3D& p : grid.points) p = Times(0.37, p);
+  ASSERT_TRUE(started.panel.SetData(scaled));
+  started.panel.Construction();
   SeamWindow window(started.panel, started.additions);
   window.show();
   const SeamReport report = InspectSeam(started.record.module, started.panel.State());

@@ -42,9 +42,9 @@ const BasisCase kBasisCases[] = {
       1081575 / 33554432., 480700 / 33554432., 177100 / 33554432., 53130 / 33554432.,
       12650 / 33554432., 2300 / 33554432., 300 / 33554432., 25 / 33554432., 1 / 33554432.}},
     // Hermite: tangent at 0, point at 0, point at 1, tangent at 1.
-    {"FergusonAtZero", tangentgrid::FergusonBasis, 0, {0, 1, 0, 0}},
-    {"FergusonAtOne", tangentgrid::FergusonBasis, 1, {0, 0, 1, 0}},
-    {"FergusonAtHalf", tangentgrid::FergusonBasis, 0.5, {0.125, 0.5, 0.5, -0.125}},
+    {"FergusonAtZero", FergusonBasis, 0, {0, 1, 0, 0}},
+    {"FergusonAtOne", FergusonBasis, 1, {0, 0, 1, 0}},
+    {"FergusonAtHalf", FergusonBasis, 0.5, {0.125, 0.5, 0.5, -0.125}},
     // The uniform cubic B-spline blends over 36, as 6-byte reals.
     {"CoonsAtZero", CoonsBasis, 0,
      {RoundToReal48(1 / 36.), RoundToReal48(4 / 36.), RoundToReal48(1 / 36.), 0}},

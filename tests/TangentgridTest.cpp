@@ -6,6 +6,8 @@ namespace {
 
 using namespace tangentgrid;
 
+constexpr auto SurfacePoint = Patches::SurfacePoint<0>;
+
 TEST(TangentgridSurfaceTest, LeavesTheFirstCornerAlongItsTangents) {
   const SurfaceState state{BuiltInData(), {}, false};
   const double h = 1e-6;

@@ -27,7 +27,8 @@ std::string ProbeJson(std::string_view program, std::optional<int> patch, double
   if (patch) json += ", \"patch\": " + std::to_string(*patch);
   json += ", \"u\": " + ShortestText(u) + ", \"v\": " + ShortestText(v);
   json += ", \"point\": " + Vector(probe.point) + ", \"du\": " + Vector(probe.du) +
-          ", \"dv\": " + Vector(probe.dv) +
+          ", \"dv\": " + Vector(probe.dv) + ", \"duu\": " + Vector(probe.duu) +
+          ", \"duv\": " + Vector(probe.duv) + ", \"dvv\": " + Vector(probe.dvv) +
           ", \"normal\": " + (probe.normal_defined ? Vector(probe.normal) : "null");
   json += ", \"terms\": [";
   for (std::size_t k = 0; k < probe.terms.size(); ++k) {

@@ -209,6 +209,8 @@ for (const { program, patch, u, v, weights = [] } of kProbeCases) {
     AssertNearly(ShownVector(shown.point, 'S'), expected.point, 'S');
     AssertNearly(ShownVector(shown.point, 'S_u'), expected.du, 'S_u');
     AssertNearly(ShownVector(shown.point, 'S_v'), expected.dv, 'S_v');
+    for (const [name, key] of [['S_uu', 'duu'], ['S_uv', 'duv'], ['S_vv', 'dvv']])
+      AssertNearly(ShownVector(shown.point, name), expected[key], name);
     if (expected.normal) AssertNearly(ShownVector(shown.point, 'normal'), expected.normal, 'normal');
     const rows = await page.$$eval('#probe .terms tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
     assert.equal(rows.length, expected.terms.length + 1);

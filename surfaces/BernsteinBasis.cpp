@@ -1,0 +1,31 @@
+#include "BernsteinBasis.h"
+
+double BezierBasis(int i, double t) {
+  const Extended T = t;
+  switch (i) {
+    case 0: return static_cast<double>(((1 - T) * (1 - T)) * (1 - T));
+    case 1: return static_cast<double>(((3 * T) * (1 - T)) * (1 - T));
+    case 2: return static_cast<double>(((3 * T) * T) * (1 - T));
+    case 3: return static_cast<double>((T * T) * T);
+    default: return 0;
+  }
+}
+
+DerivativeForm BernsteinForm(std::size_t count, int order, double t) {
+  DerivativeForm form;
+  const int n = int(count) - 1;
+  if (order > n) return form;
+  Extended factor = 1;
+  for (int k = 0; k < order; ++k) factor *= n - k;
+  const int degree = n - order;
+  const Extended T = t, S = 1 - T;
+  Extended binomial = 1;  // C(degree, m), exact
+  for (int m = 0; m <= degree; ++m) {
+    Extended value = factor * binomial;
+    for (int k = 0; k < m; ++k) value *= T;
+    for (int k = m; k < degree; ++k) value *= S;
+    form.terms.push_back({value, std::size_t(m), order});
+    binomial = binomial * (degree - m) / (m + 1);
+  }
+  return form;
+}

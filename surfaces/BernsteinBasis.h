@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+
+#include "TensorBasis.h"
+
+// The Bernstein polynomials: the cubic ones as the bicubic programs evaluate
+// them, and the derivatives of a Bernstein sum of any degree.
+
+// The cubic Bernstein polynomial of index i (0..3) at t, evaluated in
+// extended precision and rounded to 64 bits.
+double BezierBasis(int i, double t);
+
+// The derivative of order 0..2 of a Bernstein sum of count functions (degree
+// n = count - 1): n!/(n - r)! times the degree n - r polynomials on the r-th
+// differences, in extended precision.
+DerivativeForm BernsteinForm(std::size_t count, int order, double t);
+
+inline constexpr TensorBasis kCubicBernstein{BezierBasis, BernsteinForm};

@@ -1,0 +1,37 @@
+#include "HermiteBasis.h"
+
+namespace {
+
+// t^3 - 2t^2 + t, 2t^3 - 3t^2 + 1, -2t^3 + 3t^2, t^3 - t^2, in the order of
+// evaluation the program gives them.
+Extended Hermite(int k, Extended T) {
+  switch (k) {
+    case 0: return ((T * T) * T - (2 * T) * T) + T;
+    case 1: return (((2 * T) * T) * T - (3 * T) * T) + 1;
+    case 2: return ((-2 * T) * T) * T + (3 * T) * T;
+    case 3: return (T * T) * T - T * T;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+double FergusonBasis(int k, double t) { return static_cast<double>(Hermite(k, t)); }
+
+DerivativeForm HermiteForm(std::size_t, int order, double t) {
+  const Extended T = t;
+  constexpr std::size_t kTangent0 = 0, kPoint0 = 1, kTangent1 = 3;
+  Extended h0 = Hermite(0, T), h2 = Hermite(2, T), h3 = Hermite(3, T);
+  if (order == 1) {
+    h0 = 3 * T * T - 4 * T + 1;
+    h2 = -6 * T * T + 6 * T;
+    h3 = 3 * T * T - 2 * T;
+  } else if (order == 2) {
+    h0 = 6 * T - 4;
+    h2 = -12 * T + 6;
+    h3 = 6 * T - 2;
+  }
+  DerivativeForm form{{{h0, kTangent0, 0}, {h2, kPoint0, 1}, {h3, kTangent1, 0}}};
+  if (order == 0) form.terms.push_back({1, kPoint0, 0});
+  return form;
+}

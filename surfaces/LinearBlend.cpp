@@ -1,0 +1,17 @@
+#include "LinearBlend.h"
+
+double LinearBlend(int k, double t) {
+  switch (k) {
+    case 0: return 1 - t;
+    case 1: return t;
+    default: return 0;
+  }
+}
+
+DerivativeForm LinearForm(std::size_t, int order, double t) {
+  switch (order) {
+    case 0: return {{{1, 0, 0}, {t, 0, 1}}};
+    case 1: return {{{1, 0, 1}}};
+    default: return {};
+  }
+}
