@@ -62,6 +62,11 @@ const GoldenCase kGoldenCases[] = {
     // sit on exact .5 ties, decided by the 6-byte rounding of its parameters.
     {"edgeweave_a30_b30", "edgeweave", Angles("30", "30")},
     {"edgeweave_a60_b30", "edgeweave", Angles("60", "30")},
+    // At these views a pixel position sits on a .5 tie that a sine or a
+    // cosine one unit in the last place off would move.
+    {"anynet_a300_b44", "anynet", Angles("300", "44")},
+    {"edgeweave_a300_b30", "edgeweave", Angles("300", "30")},
+    {"edgeweave_a300_b46", "edgeweave", Angles("300", "46")},
     {"massnet", "massnet", {}},
     {"massnet_m11_500", "massnet", Weight(1, 1, "500")},
     // The denominator vanishes at the first mesh point: the net stays, the
