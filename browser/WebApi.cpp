@@ -87,6 +87,12 @@ EMSCRIPTEN_KEEPALIVE const char* web_fault() {
   return Returned(*open_program->Fault());
 }
 
+// The line of advice beneath the fault's text, "" with no fault.
+EMSCRIPTEN_KEEPALIVE const char* web_fault_advice() {
+  if (!open_program || !open_program->Fault()) return "";
+  return Returned(open_program->FaultAdvice());
+}
+
 EMSCRIPTEN_KEEPALIVE void web_set_pen_lines(int on) {
   if (open_program) open_program->SetPenLines(on != 0);
 }
