@@ -31,6 +31,9 @@ struct ProbeText {
   std::vector<ProbeRowText> rows;  // the terms, then "sum = S"; none without a point
 };
 
+// The probe table's column titles, in the order of a row's cells.
+inline constexpr const char* kProbeColumns[] = {"term", "coefficient", "vector"};
+
 ProbeText ProbeTextOf(const Outcome<ProbeResult>& probe, const ProbeSpot& spot);
 
 struct SeamText {

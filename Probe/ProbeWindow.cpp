@@ -51,8 +51,10 @@ ProbeWindow::ProbeWindow(TControl_Panel& panel, ViewAdditions& additions, QWidge
   PatchChooser->setVisible(module.patch_count > 1);
   PointText = new QLabel(this);
   PointText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  Terms = new QTableWidget(0, 3, this);
-  Terms->setHorizontalHeaderLabels({"term", "coefficient", "vector"});
+  QStringList columns;
+  for (const char* column : kProbeColumns) columns << column;
+  Terms = new QTableWidget(0, int(columns.size()), this);
+  Terms->setHorizontalHeaderLabels(columns);
   Terms->horizontalHeader()->setStretchLastSection(true);
   Terms->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Wide enough for a coefficient of six digits, set once: resizing to

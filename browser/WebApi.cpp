@@ -32,6 +32,10 @@ const char* Returned(std::string text) {
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";  // the probe's lines
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }
