@@ -6,13 +6,18 @@
 
 #include <quadmath.h>
 
+#include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "Graph3d/Axonometry.h"
+#include "Graph3d/DoubleDouble.h"
+#include "surfaces/Real48.h"
 
 namespace {
 
@@ -87,6 +92,47 @@ TEST(RoundedTrigTest, RandomArgumentsUpToTheLimit) {
   ExpectCorrectlyRounded(kRoundedTrigLimit);
   ExpectCorrectlyRounded(std::ldexp(1, -30));
 }
+
+// The extended-precision sine and cosine of the page (edgeweave's curves
+// take them of 2 pi T) keep their relative precision where the argument is
+// next to a multiple of pi/2: at T = 1/4, 1/2, 3/4, 1 the value is the
+// 64-bit pi's own error, about 1e-19, which the desktop's 80-bit library
+// gives too.
+TEST(RoundedTrigTest, TheWideSineAndCosineNextToAMultipleOfHalfPi) {
+  const long double two_pi = 6.283185307179586477L;
+  for (int quarters = 1; quarters <= 4; ++quarters) {
+    const long double x = two_pi * quarters / 4;  // exact: a power of two apart
+    const DoubleDouble wide(x);
+    const __float128 exact_x = static_cast<__float128>(wide.Hi()) + wide.Lo();
+    for (const auto& [got, want] : {std::pair{Sin(wide), sinq(exact_x)}, std::pair{Cos(wide), cosq(exact_x)}}) {
+      const __float128 error = static_cast<__float128>(got.Hi()) + got.Lo() - want;
+      EXPECT_LE(static_cast<double>(fabsq(error)), 0x1p-100 * static_cast<double>(fabsq(want)) + 0x1p-160)
+          << quarters << " quarters: " << static_cast<double>(want);
+    }
+  }
+}
+
+#if LDBL_MANT_DIG == 64
+// Edgeweave's curve CurveV1 and its slopes as the desktop (80-bit) and the
+// page (double-double) work them out agree, double for double, at every
+// parameter of its grids.
+long double Cos(long double x) { return std::cos(x); }
+long double Sin(long double x) { return std::sin(x); }
+
+template <class Wide>
+std::array<double, 3> CurveV1Values(double T) {
+  const Wide two_pi(6.283185307179586477L), pi = two_pi / 2, angle = two_pi * T;
+  return {static_cast<double>(-0.5 * Cos(angle)), static_cast<double>(pi * Sin(angle)),
+          static_cast<double>(two_pi * pi * Cos(angle))};
+}
+TEST(RoundedTrigTest, EdgeweavesCurveIsTheSameInBothWidths) {
+  constexpr double kStep = 0.02;  // its mesh's and its boundary curves' grid
+  for (double t = 0; t <= 1 + kStep; t += kStep) {
+    const double T = RoundToReal48(t);
+    EXPECT_EQ(CurveV1Values<long double>(T), CurveV1Values<DoubleDouble>(T)) << T;
+  }
+}
+#endif
 
 TEST(RoundedTrigTest, BeyondTheLimitTheLibrarysValue) {
   for (double x : {2 * kRoundedTrigLimit, 1e300, -1e20}) {
