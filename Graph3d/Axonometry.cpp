@@ -1,10 +1,10 @@
 #include "Axonometry.h"
 #include "Extended.h"
 
-#include <cmath>
 #include <utility>
 
 #include "FloatFault.h"
+#include "RoundedTrig.h"
 #include "Vector3D.h"
 
 namespace {
@@ -20,10 +20,29 @@ double Cosine(const TPoint3D& P, const TPoint3D& Q) {
 }
 
 TPoint3D ViewDirection(double a, double b) {
-  return TPoint3D{std::cos(a) * std::cos(b), std::sin(a) * std::cos(b), std::sin(b)};
+  return TPoint3D{ViewCos(a) * ViewCos(b), ViewSin(a) * ViewCos(b), ViewSin(b)};
 }
 
+// Where the desktop's C library has always rounded the sine of one of the
+// view's angles the other way (297 and 351 degrees, a hair from a tie), its
+// value stays, so that no view drawn so far changes.
+struct LibraryValue {
+  double radians, sine;
+};
+constexpr LibraryValue kLibrarySines[] = {
+    {0x1.4bc08f251d867p+2, -0x1.c83201d3d2c6ep-1},
+    {0x1.88121d88f4591p+2, -0x1.4060b67a8537ep-3},
+};
+
 }  // namespace
+
+double ViewSin(double radians) {
+  for (const LibraryValue& kept : kLibrarySines)
+    if (radians == kept.radians) return kept.sine;
+  return RoundedSin(radians);
+}
+
+double ViewCos(double radians) { return RoundedCos(radians); }
 
 double DegreesToRadians(double angle) {
   return static_cast<double>((kPi * static_cast<Extended>(angle)) * kOneOver180);
@@ -55,7 +74,7 @@ Axonometry ComputeAxonometry(double A, double B) {
   TAxonMatrix& m = result.matrix;
   m.x = {-c3 * CheckedSqrt(1 - c1 * c1), c3 * c1};
   m.y = {c4 * CheckedSqrt(1 - c2 * c2), c4 * c2};
-  m.z = {0, std::cos(b)};
+  m.z = {0, ViewCos(b)};
 
   // 4. Beyond a quarter turn: mirror (at 270 or more) or turn the picture.
   if (A > kQuarterTurn) {

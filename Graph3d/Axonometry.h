@@ -23,6 +23,13 @@ Axonometry ComputeAxonometry(double A, double B);
 // Degrees to radians as (pi * angle) * (1/180) in extended precision.
 double DegreesToRadians(double angle);
 
+// The sine and cosine the view takes of an angle in radians, the same on
+// every build: rounded once to the nearest double (RoundedTrig.h), as the
+// desktop's C library gives them at every angle a view takes but two sines,
+// which keep the library's value.
+double ViewSin(double radians);
+double ViewCos(double radians);
+
 // The picture-plane image of P under the matrix (inline: twice per segment).
 inline PicturePoint ProjectPoint(const TAxonMatrix& m, const TPoint3D& P) {
   return PicturePoint{(m.x.u * P.x + m.y.u * P.y) + m.z.u * P.z,

@@ -94,7 +94,8 @@ class DoubleDouble {
     const DoubleDouble e_r = sum + 1;
     return DoubleDouble(std::ldexp(e_r.hi_, int(k)), std::ldexp(e_r.lo_, int(k)));
   }
-  // sin x and cos x: x less a whole number of quarter turns, then the series.
+  // sin x and cos x: x less a whole number of quarter turns, then the
+  // series; to 106 bits for |x| up to 2^20 (RoundedTrig.h rounds them).
   friend DoubleDouble Sin(DoubleDouble x) { return SinCos(x, 0); }
   friend DoubleDouble Cos(DoubleDouble x) { return SinCos(x, 1); }
 
@@ -111,13 +112,18 @@ class DoubleDouble {
   constexpr DoubleDouble(double hi, double lo) : hi_(hi), lo_(lo) {}
 
   static constexpr DoubleDouble Constant(long double value) { return DoubleDouble(value); }
-  static const DoubleDouble kLn2, kHalfPi;
+  static const DoubleDouble kLn2;
 
-  // sin (x + quarter_turns * pi / 2).
+  // sin (x + quarter_turns * pi / 2). x less k pi/2 with pi/2 in three
+  // doubles (160 bits, each the rest of the ones before), so that even x
+  // next to a multiple of pi/2 keeps its 106 bits after the reduction.
   static DoubleDouble SinCos(DoubleDouble x, int quarter_turns) {
     if (!std::isfinite(x.hi_)) return x.hi_ - x.hi_;  // NaN
-    const double k = std::round(x.hi_ / kHalfPi.hi_);
-    const DoubleDouble r = x - kHalfPi * k;
+    constexpr double kHalfPi1 = 0x1.921fb54442d18p+0, kHalfPi2 = 0x1.1a62633145c07p-54,
+                     kHalfPi3 = -0x1.f1976b7ed8fbcp-110;
+    const double k = std::round(x.hi_ / kHalfPi1);
+    const DoubleDouble r =
+        ((x - DoubleDouble(kHalfPi1) * k) - DoubleDouble(kHalfPi2) * k) - DoubleDouble(kHalfPi3) * k;
     const DoubleDouble r2 = r * r;
     DoubleDouble sin_term = r, sin_sum = r, cos_term = 1, cos_sum = 1;
     for (int n = 2; n <= 28; n += 2) {
@@ -182,5 +188,3 @@ class DoubleDouble {
 
 inline constexpr DoubleDouble DoubleDouble::kLn2 =
     DoubleDouble::Constant(0.693147180559945309417232121458176568L);
-inline constexpr DoubleDouble DoubleDouble::kHalfPi =
-    DoubleDouble::Constant(1.570796326794896619231321691639751442L);

@@ -11,45 +11,21 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "BasisPlot.h"
 #include "surfaces/Overlays.h"
 #include "ControlPanel/ControlPanel.h"
-#include "Picture/Inspect.h"
-#include "Picture/ReadableNumber.h"
-#include "surfaces/ShortestText.h"
+#include "Picture/InspectText.h"
 #include "ViewAdditions.h"
 
 namespace {
 
-// Six digits and noise as 0 (largest: the largest magnitude beside it); the
-// exact values in the tooltips.
-QString Number(double value, double largest = 0) {
-  return QString::fromStdString(ReadableNumber(value, largest));
-}
+QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-QString Exact(double value) { return QString::fromStdString(ShortestText(value)); }
-
-double Largest(const TPoint3D& p) {
-  const double values[] = {p.x, p.y, p.z};
-  return LargestMagnitude(values);
-}
-
-QString Vector(const TPoint3D& p, double largest) {
-  return QString("(%1, %2, %3)").arg(Number(p.x, largest), Number(p.y, largest), Number(p.z, largest));
-}
-
-// A vector read on its own: its components against each other.
-QString Vector(const TPoint3D& p) { return Vector(p, Largest(p)); }
-
-QString ExactVector(const TPoint3D& p) {
-  return QString("(%1, %2, %3)").arg(Exact(p.x), Exact(p.y), Exact(p.z));
-}
-
-QTableWidgetItem* Cell(const QString& text, const QString& exact) {
-  auto* item = new QTableWidgetItem(text);
-  item->setToolTip(exact);
+// A number or vector of the table, exactly in its tooltip.
+QTableWidgetItem* Cell(const ShownText& shown) {
+  auto* item = new QTableWidgetItem(Text(shown.text));
+  item->setToolTip(Text(shown.exact));
   return item;
 }
 
@@ -75,8 +51,10 @@ ProbeWindow::ProbeWindow(TControl_Panel& panel, ViewAdditions& additions, QWidge
   PatchChooser->setVisible(module.patch_count > 1);
   PointText = new QLabel(this);
   PointText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  Terms = new QTableWidget(0, 3, this);
-  Terms->setHorizontalHeaderLabels({"term", "coefficient", "vector"});
+  QStringList columns;
+  for (const char* column : kProbeColumns) columns << column;
+  Terms = new QTableWidget(0, int(columns.size()), this);
+  Terms->setHorizontalHeaderLabels(columns);
   Terms->horizontalHeader()->setStretchLastSection(true);
   Terms->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Wide enough for a coefficient of six digits, set once: resizing to
@@ -127,44 +105,15 @@ void ProbeWindow::Update() {
   Plot->SetParameters(state, spot.u, spot.v);
   const Outcome<ProbeResult> probe = ProbeAt(panel_.Program(), state, spot);
   shown_ = probe.value;
-  if (probe.fault) {
-    PointText->setText(QString("u = %1, v = %2: no point (%3)")
-                           .arg(Number(spot.u), Number(spot.v), QString::fromStdString(*probe.fault)));
-    Terms->setRowCount(0);
-  }
-  if (shown_) {
-    const ProbeResult& p = *shown_;
-    const QString lines =
-        "u = %1, v = %2\nS = %3\nS_u = %4\nS_v = %5\nS_uu = %6\nS_uv = %7\nS_vv = %8\nnormal = %9";
-    const QString undefined("undefined: S_u x S_v vanishes here");
-    PointText->setText(lines.arg(Number(spot.u), Number(spot.v), Vector(p.point), Vector(p.du),
-                                 Vector(p.dv), Vector(p.duu), Vector(p.duv), Vector(p.dvv),
-                                 p.normal_defined ? Vector(p.normal) : undefined));
-    PointText->setToolTip(lines.arg(Exact(spot.u), Exact(spot.v), ExactVector(p.point),
-                                    ExactVector(p.du), ExactVector(p.dv), ExactVector(p.duu),
-                                    ExactVector(p.duv), ExactVector(p.dvv),
-                                    p.normal_defined ? ExactVector(p.normal) : undefined));
-    // Each column is one table: its numbers are read against each other.
-    const TPoint3D sum = SumOfTerms(p.terms);
-    std::vector<double> coefficients, components = {Largest(sum)};
-    for (const auto& term : p.terms) {
-      coefficients.push_back(term.coefficient);
-      components.push_back(Largest(term.vector));
-    }
-    const double largest_coefficient = LargestMagnitude(coefficients);
-    const double largest_component = LargestMagnitude(components);
-    Terms->setRowCount(int(p.terms.size()) + 1);
-    auto set_row = [&](int row, const QString& label, std::optional<double> coefficient,
-                       const TPoint3D& vector) {
-      Terms->setItem(row, 0, new QTableWidgetItem(label));
-      Terms->setItem(row, 1, coefficient ? Cell(Number(*coefficient, largest_coefficient), Exact(*coefficient))
-                                         : new QTableWidgetItem(QString()));
-      Terms->setItem(row, 2, Cell(Vector(vector, largest_component), ExactVector(vector)));
-    };
-    for (std::size_t k = 0; k < p.terms.size(); ++k)
-      set_row(int(k), QString::fromStdString(p.terms[k].label), p.terms[k].coefficient,
-              p.terms[k].vector);
-    set_row(int(p.terms.size()), "sum = S", std::nullopt, sum);
+  const ProbeText text = ProbeTextOf(probe, spot);
+  PointText->setText(Text(text.point));
+  if (text.point_exact) PointText->setToolTip(Text(*text.point_exact));
+  Terms->setRowCount(int(text.rows.size()));
+  for (int row = 0; row < int(text.rows.size()); ++row) {
+    const ProbeRowText& cells = text.rows[std::size_t(row)];
+    Terms->setItem(row, 0, new QTableWidgetItem(Text(cells.label)));
+    Terms->setItem(row, 1, cells.coefficient ? Cell(*cells.coefficient) : new QTableWidgetItem(QString()));
+    Terms->setItem(row, 2, Cell(cells.vector));
   }
   if (isVisible()) additions_.SetProbe(spot);
 }

@@ -32,6 +32,10 @@ const char* Returned(std::string text) {
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";  // the probe's lines
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }
@@ -85,6 +89,12 @@ EMSCRIPTEN_KEEPALIVE int web_drew() { return open_program && open_program->Drew(
 EMSCRIPTEN_KEEPALIVE const char* web_fault() {
   if (!open_program || !open_program->Fault()) return "";
   return Returned(*open_program->Fault());
+}
+
+// The line of advice beneath the fault's text, "" with no fault.
+EMSCRIPTEN_KEEPALIVE const char* web_fault_advice() {
+  if (!open_program || !open_program->Fault()) return "";
+  return Returned(open_program->FaultAdvice());
 }
 
 EMSCRIPTEN_KEEPALIVE void web_set_pen_lines(int on) {

@@ -7,6 +7,7 @@
 
 #include "OpenProgram.h"
 #include "Picture/Inspect.h"
+#include "Picture/InspectText.h"
 #include "Picture/PictureSvg.h"
 #include "Scenes/SceneFormat.h"
 #include "WebConstruction.h"
@@ -44,11 +45,45 @@ WebConstruction* Attached() {
 
 std::string Number(double value) { return std::isfinite(value) ? ShortestText(value) : "null"; }
 
-std::string Vector(const TPoint3D& p) {
-  return "[" + Number(p.x) + ", " + Number(p.y) + ", " + Number(p.z) + "]";
+// A fault's answer, with the members that go with it.
+std::string Fault(const std::string& text, const std::string& more = "") {
+  return "{\"fault\": " + JsonString(text) + more + "}";
 }
 
-std::string Fault(const std::string& text) { return "{\"fault\": " + JsonString(text) + "}"; }
+// A number or vector as the probe and the seam show it: [text, exact].
+std::string Shown(const ShownText& shown) {
+  return "[" + JsonString(shown.text) + ", " + JsonString(shown.exact) + "]";
+}
+
+// Column titles as a JSON array.
+template <std::size_t n>
+std::string Columns(const char* const (&titles)[n]) {
+  std::string json;
+  for (const char* title : titles) json += (json.empty() ? "" : ", ") + JsonString(title);
+  return "[" + json + "]";
+}
+
+std::string ProbeTextJson(const ProbeText& text) {
+  std::string rows;
+  for (const ProbeRowText& row : text.rows)
+    rows += std::string(rows.empty() ? "" : ", ") + "{\"label\": " + JsonString(row.label) +
+            ", \"coefficient\": " + (row.coefficient ? Shown(*row.coefficient) : "null") +
+            ", \"vector\": " + Shown(row.vector) + "}";
+  return "{\"columns\": " + Columns(kProbeColumns) + ", \"point\": " + JsonString(text.point) +
+         ", \"point_exact\": " + (text.point_exact ? JsonString(*text.point_exact) : "null") +
+         ", \"rows\": [" + rows + "]}";
+}
+
+std::string SeamTextJson(const SeamText& text) {
+  std::string rows;
+  for (const std::vector<ShownText>& row : text.rows) {
+    std::string cells;
+    for (const ShownText& cell : row) cells += (cells.empty() ? "" : ", ") + Shown(cell);
+    rows += (rows.empty() ? "[" : ", [") + cells + "]";
+  }
+  return "{\"columns\": " + Columns(kSeamColumns) + ", \"rows\": [" + rows + "], \"verdict\": " +
+         JsonString(text.verdict) + "}";
+}
 
 std::string Samples(const BlendFamily& blends, const SurfaceState& state, bool along_u,
                     double other) {
@@ -115,20 +150,22 @@ EMSCRIPTEN_KEEPALIVE const char* web_probe(int patch, double u, double v) {
   const ProgramRecord& program = panel->Program();
   if (patch < 0 || patch >= program.module.patch_count || !(u >= 0 && u <= 1) || !(v >= 0 && v <= 1))
     return Returned(Fault("no such point: patch 1 or 2, u and v in 0..1"));
-  const Outcome<ProbeResult> probe = ProbeAt(program, panel->State(), ProbeSpot{patch, u, v});
-  if (!probe.value) return Returned(Fault(probe.fault.value_or("")));
+  const ProbeSpot spot{patch, u, v};
+  const Outcome<ProbeResult> probe = ProbeAt(program, panel->State(), spot);
+  const std::string text = ", \"text\": " + ProbeTextJson(ProbeTextOf(probe, spot));
+  if (!probe.value) return Returned(Fault(probe.fault.value_or(""), text));
   const std::optional<int> shown_patch =
       program.module.patch_count > 1 ? std::optional(patch + 1) : std::nullopt;
-  return Returned("{\"probe\": " + ProbeJson(program.name, shown_patch, u, v, *probe.value) +
-                  ", \"sum\": " + Vector(SumOfTerms(probe.value->terms)) + "}");
+  return Returned("{\"probe\": " + ProbeJson(program.name, shown_patch, u, v, *probe.value) + text + "}");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_seam() {
   const WebPanel* panel = OpenProgram();
   if (!panel || !panel->Program().module.breakable_join) return "";
   const Outcome<SeamReport> seam = SeamOf(panel->Program(), panel->State());
-  if (!seam.value) return Returned(Fault(seam.fault.value_or("")));
-  return Returned("{\"seam\": " + SeamJson(panel->Program().name, *seam.value) + "}");
+  const std::string text = ", \"text\": " + SeamTextJson(SeamTextOf(seam));
+  if (!seam.value) return Returned(Fault(seam.fault.value_or(""), text));
+  return Returned("{\"seam\": " + SeamJson(panel->Program().name, *seam.value) + text + "}");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_pick(int x, int y) {

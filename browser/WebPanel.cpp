@@ -5,6 +5,7 @@
 #include "Graph3d/FloatFault.h"
 #include "Graph3d/ViewImageSize.h"
 #include "Graph3d/WindowTop.h"
+#include "Picture/FaultAdvice.h"
 #include "Picture/GeneralText.h"
 #include "Picture/NumberText.h"
 #include "ProgramTable/PanelLimits.h"
@@ -114,7 +115,7 @@ void WebPanel::SetY2() {
                               kViewImageHeight);
     input_.y2 = FloatToFixed2(read_view_.y2);
   } catch (const FloatFault& fault) {
-    fault_ = fault.what();
+    Meet(fault.what());
   }
 }
 
@@ -137,7 +138,13 @@ void WebPanel::Redraw() {
   drew_ = true;
   const auto [state, view] = Drawn();
   shown_ = DrawPicture(program_, state, view, pen_lines_ ? &pen_ : nullptr);
-  if (shown_.fault && !fault_) fault_ = shown_.fault;
+  if (shown_.fault && !fault_) Meet(*shown_.fault);
+}
+
+void WebPanel::Meet(const std::string& fault) {
+  const auto [state, view] = Drawn();
+  fault_ = fault;
+  fault_advice_ = ::FaultAdvice(fault, program_, state, view, started_);
 }
 
 void WebPanel::TurnTo(int alfa, int beta) {

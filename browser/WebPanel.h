@@ -85,8 +85,10 @@ class WebPanel {
   // as Start draws once Start has run.
   void PutScene(const Scene& scene);
 
-  // The fault of the last action that met one, until the next action.
+  // The fault of the last action that met one, until the next action, and
+  // the line of advice the desktop shows beneath it (FaultAdvice).
   const std::optional<std::string>& Fault() const { return fault_; }
+  const std::string& FaultAdvice() const { return fault_advice_; }
   // Whether the last action drew a picture.
   bool Drew() const { return drew_; }
   const Raster& Image() const { return shown_.image; }
@@ -140,6 +142,8 @@ class WebPanel {
   // Start does.
   void RereadIfStarted();
   std::pair<SurfaceState, ViewState> Drawn() const;
+  // Keeps a fault met now with its advice for what is drawn now.
+  void Meet(const std::string& fault);
 
   const ProgramRecord& program_;
   PanelInput input_;
@@ -153,6 +157,7 @@ class WebPanel {
   CorePenCanvas pen_;
   bool pen_lines_ = true;
   std::optional<std::string> fault_;
+  std::string fault_advice_;
   bool drew_ = false;
   bool started_ = false;
   bool defer_faults_ = false;

@@ -12,7 +12,6 @@
 
 (function () {
   const kSliderSteps = 1000;  // the probe's sliders, as the desktop's
-  const kDigits = 6;          // significant digits of the numbers shown
   const kLabelFont = '11px sans-serif';
   const kNoPictureYet = 'Press Start first: there is no picture to export yet.';
   // Okabe and Ito's colours, as the desktop's basis plot draws them.
@@ -24,21 +23,10 @@
   const { element } = window.SurfacesDom;
 
 
-  // A number as printf's %g writes it with six significant digits.
-  function Short(value) {
-    if (value === null) return 'not finite';
-    if (value === 0) return '0';
-    const [mantissa, exponentText] = value.toExponential(kDigits - 1).split('e');
-    const exponent = Number(exponentText);
-    const strip = (text) => (text.includes('.') ? text.replace(/\.?0+$/, '') : text);
-    if (exponent < -4 || exponent >= kDigits)
-      return `${strip(mantissa)}e${exponent < 0 ? '-' : '+'}${String(Math.abs(exponent)).padStart(2, '0')}`;
-    return strip(value.toFixed(kDigits - 1 - exponent));
-  }
-  function Vector(v) { return `(${v.map(Short).join(', ')})`; }
-  // A table cell: the number shown short, the full value on hover.
-  function Cell(text, exact) {
-    return element('td', exact === undefined ? {} : { title: String(exact) }, text);
+  // A cell of the probe's or the seam's table: its text as the core has it,
+  // the exact value on hover.
+  function Cell(shown) {
+    return shown ? element('td', { title: shown[1] }, shown[0]) : element('td');
   }
 
   function Bind(m) {
@@ -189,7 +177,7 @@
     for (let patch = 0; patch < about.patches; ++patch)
       patchChooser.append(element('option', { value: patch }, `patch ${patch + 1}`));
     const pointText = element('pre', { class: 'point', id: 'probe-point' });
-    const terms = element('tbody');
+    const termColumns = element('tr'), terms = element('tbody');
     const plot = element('canvas', { width: kPlotWidth, height: kPlotHeight, class: 'basis',
       'aria-label': `Blending functions: ${about.blends.title}` });
     const parameters = element('div', { class: 'parameters' },
@@ -197,8 +185,7 @@
     if (about.patches > 1) parameters.append(element('label', {}, 'patch ', patchChooser));
     const probe = Window('Probe', 'probe', parameters, pointText,
       element('table', { class: 'terms' },
-        element('thead', {}, element('tr', {}, element('th', {}, 'term'), element('th', {}, 'coefficient'),
-          element('th', {}, 'vector'))), terms),
+        element('thead', {}, termColumns), terms),
       element('p', {}, `Blending functions: ${about.blends.title}`), plot);
     const Spot = () => ({ patch: Math.max(0, patchChooser.selectedIndex),
       u: uSlider.valueAsNumber / kSliderSteps, v: vSlider.valueAsNumber / kSliderSteps });
@@ -207,21 +194,13 @@
       PlotBasis(plot, about.blends, JSON.parse(api.basis(u, v)), u, v);
       const answer = JSON.parse(api.probe(patch, u, v));
       probe.section.dataset.json = answer.probe ? JSON.stringify(answer.probe) : '';
-      terms.replaceChildren();
-      if (answer.fault !== undefined) {
-        pointText.textContent = `u = ${Short(u)}, v = ${Short(v)}: no point (${answer.fault})`;
-        return;
-      }
-      const p = answer.probe;
-      pointText.textContent = [`u = ${Short(u)}, v = ${Short(v)}`, `S = ${Vector(p.point)}`,
-        `S_u = ${Vector(p.du)}`, `S_v = ${Vector(p.dv)}`,
-        `S_uu = ${Vector(p.duu)}`, `S_uv = ${Vector(p.duv)}`, `S_vv = ${Vector(p.dvv)}`,
-        `normal = ${p.normal ? Vector(p.normal) : 'undefined: S_u x S_v vanishes here'}`].join('\n');
-      for (const term of p.terms)
-        terms.append(element('tr', {}, Cell(term.label), Cell(Short(term.coefficient), term.coefficient),
-          Cell(Vector(term.vector), term.vector.join(', '))));
-      terms.append(element('tr', { class: 'sum' }, Cell('sum = S'), Cell(''),
-        Cell(Vector(answer.sum), answer.sum.join(', '))));
+      const { text } = answer;
+      termColumns.replaceChildren(...text.columns.map((title) => element('th', {}, title)));
+      pointText.textContent = text.point;
+      if (text.point_exact !== null) pointText.title = text.point_exact;
+      terms.replaceChildren(...text.rows.map((row, k) =>
+        element('tr', { class: k === text.rows.length - 1 ? 'sum' : undefined },
+          element('td', {}, row.label), Cell(row.coefficient), Cell(row.vector))));
     }
     function MoveProbe() {
       UpdateProbe();
@@ -244,27 +223,20 @@
     });
 
     // The seam inspector.
-    const seamRows = element('tbody');
+    const seamColumns = element('tr'), seamRows = element('tbody');
     const verdict = element('p', { id: 'seam-verdict' });
     const breakJoin = element('input', { type: 'checkbox', id: 'break-join' });
     const seam = Window('Seam', 'seam',
       element('p', {}, 'Along the common boundary: the first patch at u = 1, the second at u = 0'),
       element('table', { class: 'samples' },
-        element('thead', {}, element('tr', {}, ...['t', 'gap (C0)', 'jump of S_u (C1)', 'jump of S_uu (C2)']
-          .map((heading) => element('th', {}, heading)))), seamRows),
+        element('thead', {}, seamColumns), seamRows),
       verdict, element('label', {}, breakJoin, ' Break the join'));
     function RefreshSeam() {
       const answer = JSON.parse(api.seam());
       seam.section.dataset.json = answer.seam ? JSON.stringify(answer.seam) : '';
-      seamRows.replaceChildren();
-      if (answer.fault !== undefined) {
-        verdict.textContent = `No seam: ${answer.fault}`;
-        return;
-      }
-      for (const s of answer.seam.samples)
-        seamRows.append(element('tr', {}, ...[s.t, s.gap, s.d1_jump, s.d2_jump].map((x) => Cell(Short(x), x))));
-      verdict.textContent = `Continuity across the seam: ${answer.seam.continuity} (a jump counts as zero ` +
-        'within 1e-12 of the quantities it compares)';
+      seamColumns.replaceChildren(...answer.text.columns.map((title) => element('th', {}, title)));
+      seamRows.replaceChildren(...answer.text.rows.map((row) => element('tr', {}, ...row.map(Cell))));
+      verdict.textContent = answer.text.verdict;
     }
     breakJoin.addEventListener('change', () => {
       api.setJoinBroken(breakJoin.checked ? 1 : 0);

@@ -40,8 +40,9 @@
       'aria-label': `${program.view_caption}: the picture` });
     const context = canvas.getContext('2d');
     const faultText = element('p', { id: 'fault-text' });
+    const faultAdvice = element('p', { id: 'fault-advice' });
     const fault = element('div', { class: 'fault', role: 'alert', hidden: true },
-      element('strong', {}, program.name), faultText);
+      element('strong', {}, program.name), faultText, faultAdvice);
 
     // After every action: the fields as the core has them, the picture if it
     // was drawn, the fault if one stopped it.
@@ -54,6 +55,7 @@
       const text = core.fault();
       fault.hidden = text === '';
       faultText.textContent = text;
+      faultAdvice.textContent = core.faultAdvice();
     }
     function Paint() {
       const w = core.width(), h = core.height();
@@ -174,6 +176,7 @@
         leave: m.cwrap('web_leave', null, ['number']),
         drew: m.cwrap('web_drew', 'number', []),
         fault: m.cwrap('web_fault', 'string', []),
+        faultAdvice: m.cwrap('web_fault_advice', 'string', []),
         pixels: m.cwrap('web_pixels', 'number', []),
         width: m.cwrap('web_width', 'number', []),
         height: m.cwrap('web_height', 'number', []),

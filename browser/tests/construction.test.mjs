@@ -161,6 +161,59 @@ function AssertNearly(shown, exact, what) {
   });
 }
 
+// The desktop's rule for the numbers of the probe's and the seam's tables,
+// worked out here again from the exact decimal value: printf's %g with six
+// significant digits (ties to even), the exponent without "+" or leading
+// zeros, and a value below 1e-9 of the largest in its table shown as 0.
+function Readable(value, largest = 0) {
+  if (value === 0 || Math.abs(value) < 1e-9 * largest) return '0';
+  const [mantissa, exponentText] = Math.abs(value).toExponential(99).split('e');
+  const digits = mantissa.replace('.', ''), rest = digits.slice(6);
+  let kept = BigInt(digits.slice(0, 6)), exponent = Number(exponentText);
+  const tie = rest[0] === '5' && !/[1-9]/.test(rest.slice(1));
+  if (rest[0] > '5' || (rest[0] === '5' && !tie) || (tie && kept % 2n === 1n)) ++kept;
+  let shown = String(kept);
+  if (shown.length > 6) { shown = shown.slice(0, 6); ++exponent; }
+  const Strip = (text) => (text.includes('.') ? text.replace(/\.?0*$/, '') : text);
+  const sign = value < 0 ? '-' : '';
+  if (exponent < -4 || exponent >= 6) return `${sign}${Strip(`${shown[0]}.${shown.slice(1)}`)}e${exponent}`;
+  if (exponent < 0) return `${sign}${Strip(`0.${'0'.repeat(-exponent - 1)}${shown}`)}`;
+  return `${sign}${Strip(`${shown.slice(0, exponent + 1)}.${shown.slice(exponent + 1)}`)}`;
+}
+const Largest = (values) => Math.max(0, ...values.filter(Number.isFinite).map(Math.abs));
+// A vector read against `largest`: on its own, against its own components.
+const ReadableVector = (v, largest = Largest(v)) => `(${v.map((x) => Readable(x, largest)).join(', ')})`;
+
+test('the tables\' number rule of the test itself', () => {
+  const cases = [[1234567, '1.23457e6'], [-7.105427357601002e-15, '-7.10543e-15'], [0.0009765625, '0.000976562'],
+    [0.0029296875, '0.00292969'], [304.19999999999993, '304.2'], [1e-7, '1e-7'], [999999.5, '1e6'], [0.5, '0.5'],
+    [-212.72040000000004, '-212.72'], [100, '100'], [123456, '123456']];
+  for (const [value, text] of cases) assert.equal(Readable(value), text, String(value));
+  assert.equal(Readable(3e-15, 0.75), '0');
+  assert.equal(Readable(1e-9, 0.75), '1e-9');
+});
+
+// The probe's lines and rows as the desktop's window shows them, from the
+// renderer's values.
+function DesktopProbeText(expected, u, v) {
+  const point = [`u = ${Readable(u)}, v = ${Readable(v)}`, `S = ${ReadableVector(expected.point)}`,
+    `S_u = ${ReadableVector(expected.du)}`, `S_v = ${ReadableVector(expected.dv)}`,
+    `S_uu = ${ReadableVector(expected.duu)}`, `S_uv = ${ReadableVector(expected.duv)}`,
+    `S_vv = ${ReadableVector(expected.dvv)}`,
+    `normal = ${expected.normal ? ReadableVector(expected.normal) : 'undefined: S_u x S_v vanishes here'}`].join('\n');
+  const sum = [0, 1, 2].map((axis) => expected.terms.reduce((s, t) => s + t.coefficient * t.vector[axis], 0));
+  const largestCoefficient = Largest(expected.terms.map((t) => t.coefficient));
+  const largestComponent = Largest([sum, ...expected.terms.map((t) => t.vector)].map(Largest));
+  const rows = expected.terms.map((t) =>
+    [t.label, Readable(t.coefficient, largestCoefficient), ReadableVector(t.vector, largestComponent)]);
+  rows.push(['sum = S', '', ReadableVector(sum, largestComponent)]);
+  return { point, rows };
+}
+
+async function ProbeTable(page) {
+  return page.$$eval('#probe .terms tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+}
+
 // The same JSON, numbers to the last few bits: the core keeps its extended
 // precision in 128 bits in WebAssembly and in 80 natively, which may round
 // the last bit of a double the other way.
@@ -204,18 +257,15 @@ for (const { program, patch, u, v, weights = [] } of kProbeCases) {
     const expected = JSON.parse(Surfshot(args));
     const shown = await ProbeShown(page);
     SameProbe(shown.json, expected);
-    // What the page shows, read back: the point and its derivatives to six
-    // digits, a row per term and their sum, which is the point.
+    // What the page shows, read back: the point and its derivatives as the
+    // desktop shows them, a row per term and their sum, which is the point.
+    const desktop = DesktopProbeText(expected, u, v);
+    assert.equal(shown.point, desktop.point);
     AssertNearly(ShownVector(shown.point, 'S'), expected.point, 'S');
-    AssertNearly(ShownVector(shown.point, 'S_u'), expected.du, 'S_u');
-    AssertNearly(ShownVector(shown.point, 'S_v'), expected.dv, 'S_v');
-    for (const [name, key] of [['S_uu', 'duu'], ['S_uv', 'duv'], ['S_vv', 'dvv']])
-      AssertNearly(ShownVector(shown.point, name), expected[key], name);
-    if (expected.normal) AssertNearly(ShownVector(shown.point, 'normal'), expected.normal, 'normal');
-    const rows = await page.$$eval('#probe .terms tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
-    assert.equal(rows.length, expected.terms.length + 1);
-    expected.terms.forEach((term, k) => assert.equal(rows[k][0], term.label));
-    const sum = await page.$eval('#probe .terms tr.sum td:last-child', (td) => td.title.split(', ').map(Number));
+    const rows = await ProbeTable(page);
+    assert.deepEqual(rows, desktop.rows);
+    const sum = await page.$eval('#probe .terms tr.sum td:last-child',
+      (td) => td.title.replace(/^\(|\)$/g, '').split(', ').map(Number));
     const independent = [0, 1, 2].map((axis) => expected.terms.reduce((s, t) => s + t.coefficient * t.vector[axis], 0));
     AssertNearly(sum, independent, 'sum');
     AssertNearly(sum, expected.point, 'sum = S');
@@ -225,6 +275,47 @@ for (const { program, patch, u, v, weights = [] } of kProbeCases) {
     await page.close();
   });
 }
+
+// Every program's probe at a few spots, corners and a tie of the sixth
+// digit (anynet's 1/1024 at the middle) among them: the texts are the
+// desktop's, string for string.
+test('every program\'s probe texts are the desktop\'s', { skip }, async () => {
+  const page = await NewPage();
+  for (const program of kPrograms) {
+    await Open(page, program);
+    await page.click('#start');
+    await page.click('#open-probe');
+    const patches = ['netjoin', 'weavejoin'].includes(program) ? [0, 1] : [0];
+    for (const patch of patches)
+      for (const [u, v] of [[0, 0], [0.5, 0.5], [0.123, 0.877], [1, 0.25]]) {
+        if (patch !== 0 || patches.length > 1) await SetControl(page, '#probe select', patch);
+        await SetControl(page, '#probe input[aria-label="u"]', Math.round(u * 1000));
+        await SetControl(page, '#probe input[aria-label="v"]', Math.round(v * 1000));
+        const args = [program, '--probe', `${u},${v}`, ...(patches.length > 1 ? ['--patch', String(patch + 1)] : [])];
+        const desktop = DesktopProbeText(JSON.parse(Surfshot(args)), u, v);
+        const what = `${program} patch ${patch + 1} at (${u}, ${v})`;
+        assert.equal((await ProbeShown(page)).point, desktop.point, what);
+        assert.deepEqual(await ProbeTable(page), desktop.rows, what);
+      }
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a spot with no point says so as the desktop does', { skip }, async () => {
+  const page = await NewPage();
+  await Open(page, 'massnet');
+  await page.click('#field-6', { clickCount: 3 });
+  await page.keyboard.type('0');
+  await page.click('#start');
+  await page.click('#open-probe');
+  await SetControl(page, '#probe input[aria-label="u"]', 0);
+  await SetControl(page, '#probe input[aria-label="v"]', 0);
+  assert.equal(await page.$eval('#probe-point', (pre) => pre.textContent),
+    'u = 0, v = 0: no point (Floating point division by zero)');
+  assert.deepEqual(await ProbeTable(page), []);
+  await page.close();
+});
 
 // Okabe and Ito's colours, the basis plot's curves and their names in turn.
 const kCurveColors = [[0, 114, 178], [213, 94, 0], [0, 158, 115], [204, 121, 167], [230, 159, 0], [86, 180, 233]];
@@ -304,9 +395,12 @@ for (const program of ['netjoin', 'weavejoin']) {
       assert.deepEqual(JSON.parse(await page.$eval('#seam', (section) => section.dataset.json)), expected);
       assert.equal(await page.$eval('#seam-verdict', (p) => p.textContent),
         `Continuity across the seam: ${expected.continuity} (a jump counts as zero within 1e-12 of the quantities it compares)`);
-      const cells = await page.$$eval('#seam tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((td) => Number(td.textContent))));
-      assert.equal(cells.length, 11);
-      expected.samples.forEach((s, k) => AssertNearly(cells[k], [s.t, s.gap, s.d1_jump, s.d2_jump], `sample ${k}`));
+      const cells = await page.$$eval('#seam tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+      const exact = await page.$$eval('#seam tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((td) => Number(td.title))));
+      const values = expected.samples.map((s) => [s.t, s.gap, s.d1_jump, s.d2_jump]);
+      const largest = Largest(values.flat());
+      assert.deepEqual(cells, values.map((row) => row.map((x) => Readable(x, largest))));  // the desktop's texts
+      assert.deepEqual(exact, values);
       await ExpectPicture(page, program, { overlays: ['seam'], broken });
     }
     // The two verdicts differ: breaking the join is seen.

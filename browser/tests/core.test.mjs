@@ -91,3 +91,29 @@ test('an angle change redraws from the window read at Start, or re-reads it wher
     assert.equal(same.raster === 0, !rereads, program);
   }
 });
+
+// The line of advice the desktop's error box shows beneath each fault, the
+// page's from the same function.
+test('a fault comes with the desktop\'s line of advice, none without one', () => {
+  const cases = [
+    ['fournet', { x1: '5', x2: '5' },
+      'The window\'s left and right edges are equal (x1 = x2 = 5): make x2 larger than x1, then press Start.'],
+    ['massnet', { weights: [[0, 0, '0']] },
+      'The weight m00 at a corner is 0, so the surface\'s denominator is 0 there: give it a weight above 0.'],
+    ['fournet', { x1: '1e308', x2: '-1e308' },
+      'A window edge is too large to compute with: type edges nearer the surface, or press F in the view to fit it.'],
+  ];
+  for (const [program, settings, advice] of cases) {
+    DrawStarted(core, program, settings);
+    assert.notEqual(core.fault(), '', program);
+    assert.equal(core.faultAdvice(), advice, program);
+  }
+  core.open('fournet');
+  core.step(Field.alfa, 1);  // before Start: the window is as the program began
+  assert.equal(core.fault(), kDivisionByZeroText);
+  assert.equal(core.faultAdvice(),
+    'Nothing has been read yet, so the window is 0 wide: press Start first, then change the angles.');
+  DrawStarted(core, 'fournet', {});
+  assert.equal(core.fault(), '');
+  assert.equal(core.faultAdvice(), '');
+});

@@ -130,6 +130,8 @@ for (const [way, base] of kWays) {
     await TypeInto(page, `#field-${WeightField(0, 0)}`, '0');
     assert.equal(await page.$eval('.fault', (box) => box.hidden), false);
     assert.equal(await page.$eval('#fault-text', (p) => p.textContent), kDivisionByZeroText);
+    assert.equal(await page.$eval('#fault-advice', (p) => p.textContent),
+      'The weight m00 at a corner is 0, so the surface\'s denominator is 0 there: give it a weight above 0.');
     await ExpectPicture(page, 'massnet', { weights: [[1, 1, '500'], [0, 0, '0']] });  // as far as drawn
 
     await TypeInto(page, `#field-${WeightField(0, 0)}`, '100');  // and the page goes on

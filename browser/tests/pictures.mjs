@@ -33,6 +33,7 @@ export async function LoadCore() {
     leave: m.cwrap('web_leave', null, ['number']),
     drew: m.cwrap('web_drew', 'number', []),
     fault: m.cwrap('web_fault', 'string', []),
+    faultAdvice: m.cwrap('web_fault_advice', 'string', []),
     penLines: m.cwrap('web_set_pen_lines', null, ['number']),
     Pixels() {
       const at = m.cwrap('web_pixels', 'number', [])();

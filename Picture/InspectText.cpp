@@ -1,0 +1,104 @@
+#include "InspectText.h"
+
+#include "ReadableNumber.h"
+#include "surfaces/ShortestText.h"
+
+namespace {
+
+// The vectors shown above the probe's table, in order: a line more is an
+// entry more. One with a `defined` flag reads `kUndefined` where it is false.
+struct PointLine {
+  const char* name;
+  TPoint3D ProbeResult::*vector;
+  bool ProbeResult::*defined = nullptr;
+};
+constexpr PointLine kPointLines[] = {
+    {"S", &ProbeResult::point},
+    {"S_u", &ProbeResult::du},
+    {"S_v", &ProbeResult::dv},
+    {"S_uu", &ProbeResult::duu},
+    {"S_uv", &ProbeResult::duv},
+    {"S_vv", &ProbeResult::dvv},
+    {"normal", &ProbeResult::normal, &ProbeResult::normal_defined},
+};
+constexpr const char* kUndefined = "undefined: S_u x S_v vanishes here";
+constexpr const char* kSumLabel = "sum = S";
+
+double Largest(const TPoint3D& p) {
+  const double values[] = {p.x, p.y, p.z};
+  return LargestMagnitude(values);
+}
+
+std::string Triple(const std::string& x, const std::string& y, const std::string& z) {
+  return "(" + x + ", " + y + ", " + z + ")";
+}
+
+// Each component against `largest`, the largest magnitude it is read with.
+ShownText Vector(const TPoint3D& p, double largest) {
+  return {Triple(ReadableNumber(p.x, largest), ReadableNumber(p.y, largest), ReadableNumber(p.z, largest)),
+          Triple(ShortestText(p.x), ShortestText(p.y), ShortestText(p.z))};
+}
+
+ShownText Number(double value, double largest) { return {ReadableNumber(value, largest), ShortestText(value)}; }
+
+std::string Parameters(const ShownText& u, const ShownText& v, bool exact) {
+  return "u = " + (exact ? u.exact : u.text) + ", v = " + (exact ? v.exact : v.text);
+}
+
+}  // namespace
+
+ProbeText ProbeTextOf(const Outcome<ProbeResult>& probe, const ProbeSpot& spot) {
+  const ShownText u = Number(spot.u, 0), v = Number(spot.v, 0);
+  ProbeText text;
+  if (!probe.value) {
+    text.point = Parameters(u, v, false) + ": no point (" + probe.fault.value_or("") + ")";
+    return text;
+  }
+  const ProbeResult& p = *probe.value;
+  text.point = Parameters(u, v, false);
+  std::string exact = Parameters(u, v, true);
+  for (const PointLine& line : kPointLines) {
+    const bool defined = !line.defined || p.*line.defined;
+    // A vector read on its own: its components against each other.
+    const ShownText shown = defined ? Vector(p.*line.vector, Largest(p.*line.vector))
+                                    : ShownText{kUndefined, kUndefined};
+    text.point += std::string("\n") + line.name + " = " + shown.text;
+    exact += std::string("\n") + line.name + " = " + shown.exact;
+  }
+  text.point_exact = exact;
+
+  // Each column is one table: its numbers are read against each other.
+  const TPoint3D sum = SumOfTerms(p.terms);
+  std::vector<double> coefficients, components = {Largest(sum)};
+  for (const ProbeTerm& term : p.terms) {
+    coefficients.push_back(term.coefficient);
+    components.push_back(Largest(term.vector));
+  }
+  const double largest_coefficient = LargestMagnitude(coefficients);
+  const double largest_component = LargestMagnitude(components);
+  for (const ProbeTerm& term : p.terms)
+    text.rows.push_back({term.label, Number(term.coefficient, largest_coefficient),
+                         Vector(term.vector, largest_component)});
+  text.rows.push_back({kSumLabel, std::nullopt, Vector(sum, largest_component)});
+  return text;
+}
+
+SeamText SeamTextOf(const Outcome<SeamReport>& seam) {
+  SeamText text;
+  if (!seam.value) {
+    text.verdict = "No seam: " + seam.fault.value_or("");
+    return text;
+  }
+  // The table read as one: a jump below 1e-9 of its largest number is
+  // rounding noise, shown as the 0 it is.
+  std::vector<double> all;
+  for (const SeamSample& s : seam.value->samples) all.insert(all.end(), {s.t, s.gap, s.d1_jump, s.d2_jump});
+  const double largest = LargestMagnitude(all);
+  for (const SeamSample& s : seam.value->samples) {
+    std::vector<ShownText>& row = text.rows.emplace_back();
+    for (double value : {s.t, s.gap, s.d1_jump, s.d2_jump}) row.push_back(Number(value, largest));
+  }
+  text.verdict = std::string("Continuity across the seam: ") + ContinuityName(seam.value->continuity) +
+                 " (a jump counts as zero within 1e-12 of the quantities it compares)";
+  return text;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Inspect.h"
+
+// The probe's and the seam inspector's tables as the text they show, one
+// rule for every face: numbers in six digits with rounding noise as 0
+// (ReadableNumber), the exact value beside each for a tooltip.
+
+// A number or a vector as shown, and exactly.
+struct ShownText {
+  std::string text, exact;
+};
+
+// One row of the probe's table: a term, or the sum (which has no coefficient).
+struct ProbeRowText {
+  std::string label;
+  std::optional<ShownText> coefficient;
+  ShownText vector;
+};
+
+struct ProbeText {
+  // The lines above the table ("u = ..., v = ...", "S = (...)", ...), or the
+  // one line of a spot with no point; exact: the same with exact values,
+  // none for a spot with no point.
+  std::string point;
+  std::optional<std::string> point_exact;
+  std::vector<ProbeRowText> rows;  // the terms, then "sum = S"; none without a point
+};
+
+// The probe table's column titles, in the order of a row's cells.
+inline constexpr const char* kProbeColumns[] = {"term", "coefficient", "vector"};
+
+ProbeText ProbeTextOf(const Outcome<ProbeResult>& probe, const ProbeSpot& spot);
+
+struct SeamText {
+  std::vector<std::vector<ShownText>> rows;  // t, gap, jump of S_u, jump of S_uu; none after a fault
+  std::string verdict;
+};
+
+// The seam table's column titles, in the order of a row's cells.
+inline constexpr const char* kSeamColumns[] = {"t", "gap (C0)", "jump of S_u (C1)", "jump of S_uu (C2)"};
+
+SeamText SeamTextOf(const Outcome<SeamReport>& seam);
