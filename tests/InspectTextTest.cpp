@@ -21,13 +21,15 @@ SeamSample Sample(double t, double gap, double d1_jump, double d2_jump) {
 
 // fournet's corner (0, 0): S is P[0][0]; S_u = 3 (P[1][0] - P[0][0]) and
 // S_v = 3 (P[0][1] - P[0][0]); their cross product (162000, -27000, -108000)
-// has length 1000 sqrt(38637).
+// has length 1000 sqrt(38637); S_uu = 6 (P[2][0] - 2 P[1][0] + P[0][0]),
+// S_uv = 9 (P[1][1] - P[1][0] - P[0][1] + P[0][0]), S_vv = 6 (P[0][2] - 2 P[0][1] + P[0][0]).
 TEST(InspectTextTest, FournetsCornerReadsAsTheNetGivesIt) {
   const ProgramRecord& fournet = *FindProgram("fournet");
   const ProbeSpot corner{0, 0, 0};
   const ProbeText text = ProbeTextOf(ProbeAt(fournet, StartState(fournet.module), corner), corner);
   EXPECT_EQ(text.point,
             "u = 0, v = 0\nS = (-150, -150, 150)\nS_u = (0, 360, -90)\nS_v = (300, 0, 450)\n"
+            "S_uu = (0, -240, -360)\nS_uv = (0, 0, -1080)\nS_vv = (-60, 0, -900)\n"
             "normal = (0.824163, -0.137361, -0.549442)");
   ASSERT_EQ(text.rows.size(), 17u);
   EXPECT_EQ(text.rows[0].label, "P[0][0]");
@@ -50,11 +52,13 @@ TEST(InspectTextTest, SixDigitsNoiseAsZeroAndTheExactValuesBeside) {
   const ProbeText text = ProbeTextOf(Probed(p), ProbeSpot{0, 0.123, 1});
   EXPECT_EQ(text.point,
             "u = 0.123, v = 1\nS = (1.23457e6, 0.5, 0)\nS_u = (0, 304.2, -212.72)\n"
-            "S_v = (1.5e-7, 0, 2e-7)\nnormal = undefined: S_u x S_v vanishes here");
+            "S_v = (1.5e-7, 0, 2e-7)\nS_uu = (0, 0, 0)\nS_uv = (0, 0, 0)\nS_vv = (0, 0, 0)\n"
+            "normal = undefined: S_u x S_v vanishes here");
   EXPECT_EQ(text.point_exact,
             "u = 0.123, v = 1\nS = (1234567, 0.5, -7.105427357601002e-15)\n"
             "S_u = (-7.105427357601002e-15, 304.19999999999993, -212.72040000000004)\n"
-            "S_v = (1.5e-07, 0, 2e-07)\nnormal = undefined: S_u x S_v vanishes here");
+            "S_v = (1.5e-07, 0, 2e-07)\nS_uu = (0, 0, 0)\nS_uv = (0, 0, 0)\nS_vv = (0, 0, 0)\n"
+            "normal = undefined: S_u x S_v vanishes here");
   // The vectors' column is read as one, against its largest component (8).
   ASSERT_EQ(text.rows.size(), 4u);
   EXPECT_EQ(text.rows[0].coefficient->text, "0.25");
