@@ -63,7 +63,7 @@ BasisPlot::Layout BasisPlot::LayoutOf(bool along_u) const {
   int row = 0;
   std::vector<std::pair<int, qreal>> places;
   for (std::size_t k = 0; k < Curves(along_u).size(); ++k) {
-    const qreal width = metrics.horizontalAdvance(blends_.names[k]);
+    const qreal width = metrics.horizontalAdvance(blends_.NamesAlong(along_u)[k]);
     if (x > left && x + width > right) {
       ++row;
       x = left;
@@ -78,7 +78,7 @@ BasisPlot::Layout BasisPlot::LayoutOf(bool along_u) const {
     layout.axis_labels.push_back(QRectF(at, layout.plot.bottom() + 1, metrics.horizontalAdvance("0"), line));
   for (std::size_t k = 0; k < places.size(); ++k)
     layout.names.push_back(QRectF(places[k].second, names_top + places[k].first * line,
-                                  metrics.horizontalAdvance(blends_.names[k]), line));
+                                  metrics.horizontalAdvance(blends_.NamesAlong(along_u)[k]), line));
   return layout;
 }
 
@@ -123,7 +123,7 @@ void BasisPlot::PaintPanel(QPainter& painter, const QRectF& area, bool along_u) 
       pen_down = true;
     }
     painter.drawPath(path);
-    painter.drawText(layout.names[k].topLeft() + QPointF(0, ascent), blends_.names[k]);
+    painter.drawText(layout.names[k].topLeft() + QPointF(0, ascent), blends_.NamesAlong(along_u)[k]);
   }
   painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
   const double marker = Marker(along_u);

@@ -85,8 +85,8 @@ void BlendValues(const SurfaceState& state, bool along_u, double t, double, doub
 
 }  // namespace
 
-const BlendFamily kBlends{"Bernstein polynomials of the net's degree", kBlendNames, BlendValues,
-                          BlendCount};
+const BlendFamily kBlends{"Bernstein polynomials of the net's degree", kBlendNames, {},
+                          BlendValues, BlendCount};
 
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
   std::vector<LabelledPoint> points;

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "BasisFn.h"
 #include "BernsteinBasis.h"
 #include "Graph3d/Point3D.h"
 
@@ -11,5 +10,3 @@ using BezierNet = TPoint3D[4][4];
 
 // The bicubic Bezier patch point of the net at (u, v).
 void BezierSurfacePoint(TPoint3D& R, const BezierNet& net, double u, double v);
-
-using BezierBasisFn = BasisFn<BezierBasis>;

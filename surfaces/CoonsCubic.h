@@ -1,6 +1,5 @@
 #pragma once
 
-#include "BasisFn.h"
 #include "CoonsCubicBasis.h"
 #include "Graph3d/Point3D.h"
 #include "TensorPatch.h"

@@ -8,7 +8,7 @@
 // 36, not 6, so the four sum to 1/6.
 
 // The function of index k (0..3) at t. Its parameter and value are 6-byte
-// reals.
+// reals: it rounds t itself, so the mesh may pass the grid's values.
 double CoonsBasis(int k, double t);
 
 // The derivative of order 0..2 of a Coons cubic sum (count 4) at t taken as

@@ -8,7 +8,7 @@
 
 #include "BernsteinBasis.h"
 #include "ShortestText.h"
-#include "TensorBasis.h"
+#include "TensorProbe.h"
 #include "Massnet.h"
 #include "NetPoints.h"
 #include "OverlayDraw.h"
@@ -22,37 +22,10 @@ std::string WeightText(const Weights& weights, int i, int j) {
   return "w=" + ShortestText(weights.w[i][j]);
 }
 
-// The weighted net (w P, w) in extended precision, [i * 4 + j].
-std::vector<Channels<4>> HomogeneousNet(const Weights& weights, const Net& net) {
-  std::vector<Channels<4>> grid;
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) {
-      const Extended w = weights.w[i][j];
-      const TPoint3D& P = net.at[i][j];
-      grid.push_back({w * P.x, w * P.y, w * P.z, w});
-    }
-  return grid;
-}
-
-// A point of extended-precision coordinates and the arithmetic of the
-// quotient rule on it.
-struct Vector {
-  Extended x, y, z;
-};
-Vector operator-(const Vector& a, const Vector& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vector operator*(Extended s, const Vector& a) { return {s * a.x, s * a.y, s * a.z}; }
-Vector operator/(const Vector& a, Extended d) { return {a.x / d, a.y / d, a.z / d}; }
-TPoint3D Stored(const Vector& a) {
-  return {static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(a.z)};
-}
-
 }  // namespace
 
-// S = N / D with N = sum w B B P and D = sum w B B, each derivative of N and
-// D from the differences of the weighted net; then the quotient rule, in
-// extended precision and stored once:
-//   S_u = (N_u - S D_u) / D, S_uu = (N_uu - 2 S_u D_u - S D_uu) / D,
-//   S_uv = (N_uv - S_u D_v - S_v D_u - S D_uv) / D, and alike in v.
+// The terms with the rational basis, the derivatives the layer's, by the
+// quotient rule.
 ProbeResult Probe(const SurfaceState& state, double u, double v) {
   const Weights weights = WeightsOf(state);
   const Net net = NetOf(state);
@@ -62,30 +35,8 @@ ProbeResult Probe(const SurfaceState& state, double u, double v) {
     for (int j = 0; j < 4; ++j)
       result.terms.push_back({NetLabel("P", i, j) + " " + WeightText(weights, i, j),
                               RationalBasis(weights, i, j, u, v), net.at[i][j]});
-  const std::vector<Channels<4>> grid = HomogeneousNet(weights, net);
-  const DerivativeForm fu[3] = {BernsteinForm(4, 0, u), BernsteinForm(4, 1, u), BernsteinForm(4, 2, u)};
-  const DerivativeForm fv[3] = {BernsteinForm(4, 0, v), BernsteinForm(4, 1, v), BernsteinForm(4, 2, v)};
-  struct Homogeneous {
-    Vector n;
-    Extended d;
-  };
-  DifferenceTable<4> table(grid, 4);
-  auto derivative = [&](int in_u, int in_v) {
-    const Channels<4> h = TensorDerivative(table, 4, fu[in_u], fv[in_v], in_u >= in_v);
-    return Homogeneous{{h[0], h[1], h[2]}, h[3]};
-  };
-  const Homogeneous h = derivative(0, 0), h_u = derivative(1, 0), h_v = derivative(0, 1);
-  const Homogeneous h_uu = derivative(2, 0), h_uv = derivative(1, 1), h_vv = derivative(0, 2);
-  const Extended d = h.d;
-  const Vector S = h.n / d;
-  const Vector S_u = (h_u.n - h_u.d * S) / d;
-  const Vector S_v = (h_v.n - h_v.d * S) / d;
-  result.du = Stored(S_u);
-  result.dv = Stored(S_v);
-  result.duu = Stored((h_uu.n - 2 * h_u.d * S_u - h_uu.d * S) / d);
-  result.duv = Stored((h_uv.n - h_v.d * S_u - h_u.d * S_v - h_uv.d * S) / d);
-  result.dvv = Stored((h_vv.n - 2 * h_v.d * S_v - h_vv.d * S) / d);
-  SetNormal(result);
+  const std::vector<double> weight_list(&weights.w[0][0], &weights.w[0][0] + 16);
+  SetRationalTensorDerivatives(result, net.at, weight_list, BernsteinForm, BernsteinForm, u, v);
   return result;
 }
 
@@ -116,7 +67,7 @@ void RationalValues(const SurfaceState& state, bool along_u, double t, double ot
 
 }  // namespace
 
-const BlendFamily kRationalBlends{"rational cubic basis under the weights", kRationalNames,
+const BlendFamily kRationalBlends{"rational cubic basis under the weights", kRationalNames, {},
                                   RationalValues};
 
 void DrawGhost(TDraw3D& view, const OverlayContext& context) {

@@ -28,15 +28,19 @@ struct PatchEvaluator {
 // with u = other; the rational basis depends on the other parameter).
 struct BlendFamily {
   const char* title = "";
-  std::span<const char* const> names;
+  std::span<const char* const> names;    // along u, and along v unless names_v has some
+  std::span<const char* const> names_v;  // along v, where its functions are others
   void (*Values)(const SurfaceState& state, bool along_u, double t, double other,
                  double* out) = nullptr;
   // How many of the names there are functions for along u or v, where that
   // depends on the data (a net of any degree); all of them otherwise.
   std::size_t (*Count)(const SurfaceState& state, bool along_u) = nullptr;
 
+  std::span<const char* const> NamesAlong(bool along_u) const {
+    return along_u || names_v.empty() ? names : names_v;
+  }
   std::size_t CountAlong(const SurfaceState& state, bool along_u) const {
-    return Count ? Count(state, along_u) : names.size();
+    return Count ? Count(state, along_u) : NamesAlong(along_u).size();
   }
 };
 

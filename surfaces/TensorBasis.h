@@ -33,6 +33,12 @@ struct TensorBasis {
   DerivativeFormFn forms;
 };
 
+// A basis function of index and parameter, as the patch templates call it.
+struct BasisValues {
+  double (*value)(int k, double t);
+  double operator()(std::size_t k, double t) const { return value(int(k), t); }
+};
+
 // Values of N channels (x, y, z, and a weight for a rational net).
 template <std::size_t N>
 using Channels = std::array<Extended, N>;

@@ -104,11 +104,6 @@ TensorPatchMesh<BasisU, BasisV> MakeTensorPatchMesh(NetView net, BasisU basis_u,
   return TensorPatchMesh<BasisU, BasisV>(net, basis_u, basis_v);
 }
 
-template <class Basis>
-TensorPatchMesh<Basis, Basis> MakeTensorPatchMesh(NetView net, Basis basis) {
-  return TensorPatchMesh<Basis, Basis>(net, basis, basis);
-}
-
 // The tensor-product patch point summed by columns of rows:
 // S(u, v) = sum over j of basis_v(j, v) * (sum over i of basis_u(i, u) * net[i][j]),
 // every product and sum in extended precision, stored once (the bases may

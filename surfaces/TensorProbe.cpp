@@ -1,5 +1,35 @@
 #include "TensorProbe.h"
 
+namespace {
+
+// A direction's forms of order 0, 1 and 2.
+struct Forms {
+  Forms(DerivativeFormFn forms, std::size_t count, double t)
+      : order{forms(count, 0, t), forms(count, 1, t), forms(count, 2, t)} {}
+  DerivativeForm order[3];
+};
+
+// The derivative of order (in_u, in_v) of the table's sum.
+template <std::size_t N>
+Channels<N> Derivative(DifferenceTable<N>& table, std::size_t columns, const Forms& u,
+                       const Forms& v, int in_u, int in_v) {
+  return TensorDerivative(table, columns, u.order[in_u], v.order[in_v], in_u >= in_v);
+}
+
+// A point of extended-precision coordinates and the arithmetic of the
+// quotient rule on it.
+struct Vector {
+  Extended x, y, z;
+};
+Vector operator-(const Vector& a, const Vector& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vector operator*(Extended s, const Vector& a) { return {s * a.x, s * a.y, s * a.z}; }
+Vector operator/(const Vector& a, Extended d) { return {a.x / d, a.y / d, a.z / d}; }
+TPoint3D Stored(const Vector& a) {
+  return {static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(a.z)};
+}
+
+}  // namespace
+
 void SetTensorDerivatives(ProbeResult& result, NetView net, DerivativeFormFn along_u,
                           DerivativeFormFn along_v, double u, double v) {
   std::vector<Channels<3>> grid;
@@ -8,19 +38,50 @@ void SetTensorDerivatives(ProbeResult& result, NetView net, DerivativeFormFn alo
       const TPoint3D& P = net.At(i, j);
       grid.push_back({P.x, P.y, P.z});
     }
-  const DerivativeForm fu[3] = {along_u(net.rows, 0, u), along_u(net.rows, 1, u),
-                                along_u(net.rows, 2, u)};
-  const DerivativeForm fv[3] = {along_v(net.columns, 0, v), along_v(net.columns, 1, v),
-                                along_v(net.columns, 2, v)};
+  const Forms fu(along_u, net.rows, u), fv(along_v, net.columns, v);
   DifferenceTable<3> table(grid, net.columns);
   auto derivative = [&](int in_u, int in_v) {
-    const Channels<3> d = TensorDerivative(table, net.columns, fu[in_u], fv[in_v], in_u >= in_v);
-    return TPoint3D{static_cast<double>(d[0]), static_cast<double>(d[1]), static_cast<double>(d[2])};
+    const Channels<3> d = Derivative(table, net.columns, fu, fv, in_u, in_v);
+    return Stored({d[0], d[1], d[2]});
   };
   result.du = derivative(1, 0);
   result.dv = derivative(0, 1);
   result.duu = derivative(2, 0);
   result.duv = derivative(1, 1);
   result.dvv = derivative(0, 2);
+  SetNormal(result);
+}
+
+void SetRationalTensorDerivatives(ProbeResult& result, NetView net,
+                                  const std::vector<double>& weights, DerivativeFormFn along_u,
+                                  DerivativeFormFn along_v, double u, double v) {
+  std::vector<Channels<4>> grid;
+  for (std::size_t i = 0; i < net.rows; ++i)
+    for (std::size_t j = 0; j < net.columns; ++j) {
+      const Extended w = weights[i * net.columns + j];
+      const TPoint3D& P = net.At(i, j);
+      grid.push_back({w * P.x, w * P.y, w * P.z, w});
+    }
+  const Forms fu(along_u, net.rows, u), fv(along_v, net.columns, v);
+  DifferenceTable<4> table(grid, net.columns);
+  struct Homogeneous {
+    Vector n;
+    Extended d;
+  };
+  auto derivative = [&](int in_u, int in_v) {
+    const Channels<4> h = Derivative(table, net.columns, fu, fv, in_u, in_v);
+    return Homogeneous{{h[0], h[1], h[2]}, h[3]};
+  };
+  const Homogeneous h = derivative(0, 0), h_u = derivative(1, 0), h_v = derivative(0, 1);
+  const Homogeneous h_uu = derivative(2, 0), h_uv = derivative(1, 1), h_vv = derivative(0, 2);
+  const Extended d = h.d;
+  const Vector S = h.n / d;
+  const Vector S_u = (h_u.n - h_u.d * S) / d;
+  const Vector S_v = (h_v.n - h_v.d * S) / d;
+  result.du = Stored(S_u);
+  result.dv = Stored(S_v);
+  result.duu = Stored((h_uu.n - 2 * h_u.d * S_u - h_uu.d * S) / d);
+  result.duv = Stored((h_uv.n - h_v.d * S_u - h_u.d * S_v - h_uv.d * S) / d);
+  result.dvv = Stored((h_vv.n - 2 * h_v.d * S_v - h_vv.d * S) / d);
   SetNormal(result);
 }

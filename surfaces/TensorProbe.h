@@ -13,6 +13,16 @@
 void SetTensorDerivatives(ProbeResult& result, NetView net, DerivativeFormFn along_u,
                           DerivativeFormFn along_v, double u, double v);
 
+// The same for the rational patch N / D of the net with weights
+// [i * columns + j], N = sum w b b P and D = sum w b b: the derivatives of N
+// and D from the weighted net's differences, then the quotient rule, in
+// extended precision and stored once:
+//   S_u = (N_u - S D_u) / D, S_uu = (N_uu - 2 S_u D_u - S D_uu) / D,
+//   S_uv = (N_uv - S_u D_v - S_v D_u - S D_uv) / D, and alike in v.
+void SetRationalTensorDerivatives(ProbeResult& result, NetView net,
+                                  const std::vector<double>& weights, DerivativeFormFn along_u,
+                                  DerivativeFormFn along_v, double u, double v);
+
 // The probe of a tensor-product patch sum over i, j of b_u(i, u) b_v(j, v)
 // net[i][j]: the point from the patch's own evaluation, the derivatives from
 // the bases' forms, one term per net entry labelled by label(i, j) with the

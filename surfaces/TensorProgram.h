@@ -41,12 +41,6 @@ void CopyNet(const TensorNet& net, TPoint3D (&out)[R][C]) {
     for (std::size_t j = 0; j < C; ++j) out[i][j] = net.At(i, j);
 }
 
-// A basis of fixed count as the patch templates call it.
-struct BasisValues {
-  double (*value)(int k, double t);
-  double operator()(std::size_t k, double t) const { return value(int(k), t); }
-};
-
 // The bases of a program whose functions do not depend on its data: the
 // basis along u (the rows) and along v (the columns), each with its values
 // and its derivative forms, and the tensor-product point and mesh they make.
