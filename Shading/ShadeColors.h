@@ -2,7 +2,7 @@
 
 #include "Graph3d/Color.h"
 #include "Shading.h"
-#include "SurfaceJet.h"
+#include "surfaces/SurfaceJet.h"
 #include "surfaces/Palette.h"
 
 // Where du x dv vanishes the surface has no normal: such a pixel has a colour

@@ -1,18 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "Graph3d/Axonometry.h"
-#include "SurfaceJet.h"
-
-// A program's patches as the shading reads them: their jets at (u, v) in
-// 0..1. The function may throw FloatFault where the patch's point would.
-struct JetSource {
-  int patches = 1;
-  std::function<SurfaceJet(int patch, double u, double v)> jet;
-};
+#include "surfaces/SurfaceJet.h"
 
 // Model points to (unrounded) pixel positions: the projection, then the
 // world window's scale and offset, as the picture maps its lines.

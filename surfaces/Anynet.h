@@ -117,6 +117,7 @@ using Patches = TensorProgram<Program>;
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{Patches::Patch<0>()}},
+    .Jets = Patches::Jets,
                                        .any_degree = true,
                                        .blends = &kBlends,
                                        .NetPoints = NetPoints};

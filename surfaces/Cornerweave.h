@@ -33,6 +33,7 @@ using Patches = TensorProgram<Program>;
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{Patches::Patch<0>()}},
+    .Jets = Patches::Jets,
                                        .blends = &kCoonsCubicBlends,
                                        .NetPoints = NetPoints,
                                        .overlays = kOverlays,

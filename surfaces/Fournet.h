@@ -30,6 +30,7 @@ using Patches = TensorProgram<Program>;
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{Patches::Patch<0>()}},
+    .Jets = Patches::Jets,
                                        .blends = &kCubicBernsteinBlends,
                                        .NetPoints = NetPoints};
 

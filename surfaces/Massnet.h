@@ -35,6 +35,8 @@ void SurfacePoint(const SurfaceState& state, TPoint3D& R, double u, double v);
 std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state);
 // The probe at (u, v): terms "P[i][j] w=W" with the rational basis values.
 ProbeResult Probe(const SurfaceState& state, double u, double v);
+// The rational patch's jets (see TensorJets).
+JetSource Jets(const SurfaceState& state);
 // The net, labelled "ij".
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 // The rational basis summed over the other index: along u at v = other,
@@ -51,6 +53,7 @@ inline constexpr Rgb kWeightLabelColor{0, 0, 0};
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},
+                                       .Jets = Jets,
                                        .rereads_on_view_change = true,
                                        .weighted = true,
                                        .blends = &kRationalBlends,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "Graph3d/Extended.h"
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ ProbeResult Probe(const SurfaceState& state, double u, double v) {
   const std::vector<double> weight_list(&weights.w[0][0], &weights.w[0][0] + 16);
   SetRationalTensorDerivatives(result, net.at, weight_list, BernsteinForm, BernsteinForm, u, v);
   return result;
+}
+
+JetSource Jets(const SurfaceState& state) {
+  const Weights weights = WeightsOf(state);
+  const std::vector<double> weight_list(&weights.w[0][0], &weights.w[0][0] + 16);
+  auto jets = std::make_shared<TensorJets>(NetOf(state).at, weight_list, BernsteinForm, BernsteinForm);
+  return {1, [jets](int, double u, double v) { return jets->At(u, v); }};
 }
 
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {

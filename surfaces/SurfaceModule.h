@@ -9,6 +9,7 @@
 #include "Overlay.h"
 #include "ParameterGrid.h"
 #include "Probe.h"
+#include "SurfaceJet.h"
 #include "SurfaceState.h"
 
 // One patch of a picture as the module evaluates it from a state.
@@ -57,6 +58,9 @@ struct SurfaceModule {
   ParameterGrid mesh_grid = kMeshGrid;
   // The picture's patches, in drawing order.
   std::array<PatchEvaluator, 2> patches{};
+  // Their jets, the data worked out once for many (the shading's every
+  // pixel); null: the shading takes them from each patch's probe.
+  JetSource (*Jets)(const SurfaceState& state) = nullptr;
   int patch_count = 1;
   // Its point tables may have any size from 2 x 2 to 26 x 26 (degree 1 to
   // kMaxDegree), not only the built-in one.

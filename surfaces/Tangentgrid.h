@@ -56,6 +56,7 @@ using Patches = TensorProgram<Program>;
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{Patches::Patch<0>()}},
+    .Jets = Patches::Jets,
                                        .blends = &kHermiteBlends,
                                        .NetPoints = NetPoints,
                                        .overlays = kOverlays,

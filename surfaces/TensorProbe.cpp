@@ -28,33 +28,18 @@ TPoint3D Stored(const Vector& a) {
   return {static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(a.z)};
 }
 
-}  // namespace
 
-void SetTensorDerivatives(ProbeResult& result, NetView net, DerivativeFormFn along_u,
-                          DerivativeFormFn along_v, double u, double v) {
+std::vector<Channels<3>> PointChannels(NetView net) {
   std::vector<Channels<3>> grid;
   for (std::size_t i = 0; i < net.rows; ++i)
     for (std::size_t j = 0; j < net.columns; ++j) {
       const TPoint3D& P = net.At(i, j);
       grid.push_back({P.x, P.y, P.z});
     }
-  const Forms fu(along_u, net.rows, u), fv(along_v, net.columns, v);
-  DifferenceTable<3> table(grid, net.columns);
-  auto derivative = [&](int in_u, int in_v) {
-    const Channels<3> d = Derivative(table, net.columns, fu, fv, in_u, in_v);
-    return Stored({d[0], d[1], d[2]});
-  };
-  result.du = derivative(1, 0);
-  result.dv = derivative(0, 1);
-  result.duu = derivative(2, 0);
-  result.duv = derivative(1, 1);
-  result.dvv = derivative(0, 2);
-  SetNormal(result);
+  return grid;
 }
 
-void SetRationalTensorDerivatives(ProbeResult& result, NetView net,
-                                  const std::vector<double>& weights, DerivativeFormFn along_u,
-                                  DerivativeFormFn along_v, double u, double v) {
+std::vector<Channels<4>> WeightedChannels(NetView net, const std::vector<double>& weights) {
   std::vector<Channels<4>> grid;
   for (std::size_t i = 0; i < net.rows; ++i)
     for (std::size_t j = 0; j < net.columns; ++j) {
@@ -62,14 +47,47 @@ void SetRationalTensorDerivatives(ProbeResult& result, NetView net,
       const TPoint3D& P = net.At(i, j);
       grid.push_back({w * P.x, w * P.y, w * P.z, w});
     }
-  const Forms fu(along_u, net.rows, u), fv(along_v, net.columns, v);
-  DifferenceTable<4> table(grid, net.columns);
+  return grid;
+}
+
+void SetDerivatives(ProbeResult& result, const SurfaceJet& jet) {
+  result.du = jet.du;
+  result.dv = jet.dv;
+  result.duu = jet.duu;
+  result.duv = jet.duv;
+  result.dvv = jet.dvv;
+  SetNormal(result);
+}
+
+}  // namespace
+
+TensorJets::TensorJets(NetView net, DerivativeFormFn along_u, DerivativeFormFn along_v)
+    : rows_(net.rows), columns_(net.columns), along_u_(along_u), along_v_(along_v) {
+  polynomial_.emplace(PointChannels(net), net.columns);
+}
+
+TensorJets::TensorJets(NetView net, const std::vector<double>& weights, DerivativeFormFn along_u,
+                       DerivativeFormFn along_v)
+    : rows_(net.rows), columns_(net.columns), along_u_(along_u), along_v_(along_v) {
+  rational_.emplace(WeightedChannels(net, weights), net.columns);
+}
+
+SurfaceJet TensorJets::At(double u, double v) {
+  const Forms fu(along_u_, rows_, u), fv(along_v_, columns_, v);
+  if (polynomial_) {
+    auto derivative = [&](int in_u, int in_v) {
+      const Channels<3> d = Derivative(*polynomial_, columns_, fu, fv, in_u, in_v);
+      return Stored({d[0], d[1], d[2]});
+    };
+    return {derivative(0, 0), derivative(1, 0), derivative(0, 1),
+            derivative(2, 0), derivative(1, 1), derivative(0, 2)};
+  }
   struct Homogeneous {
     Vector n;
     Extended d;
   };
   auto derivative = [&](int in_u, int in_v) {
-    const Channels<4> h = Derivative(table, net.columns, fu, fv, in_u, in_v);
+    const Channels<4> h = Derivative(*rational_, columns_, fu, fv, in_u, in_v);
     return Homogeneous{{h[0], h[1], h[2]}, h[3]};
   };
   const Homogeneous h = derivative(0, 0), h_u = derivative(1, 0), h_v = derivative(0, 1);
@@ -78,10 +96,21 @@ void SetRationalTensorDerivatives(ProbeResult& result, NetView net,
   const Vector S = h.n / d;
   const Vector S_u = (h_u.n - h_u.d * S) / d;
   const Vector S_v = (h_v.n - h_v.d * S) / d;
-  result.du = Stored(S_u);
-  result.dv = Stored(S_v);
-  result.duu = Stored((h_uu.n - 2 * h_u.d * S_u - h_uu.d * S) / d);
-  result.duv = Stored((h_uv.n - h_v.d * S_u - h_u.d * S_v - h_uv.d * S) / d);
-  result.dvv = Stored((h_vv.n - 2 * h_v.d * S_v - h_vv.d * S) / d);
-  SetNormal(result);
+  return {Stored(S),
+          Stored(S_u),
+          Stored(S_v),
+          Stored((h_uu.n - 2 * h_u.d * S_u - h_uu.d * S) / d),
+          Stored((h_uv.n - h_v.d * S_u - h_u.d * S_v - h_uv.d * S) / d),
+          Stored((h_vv.n - 2 * h_v.d * S_v - h_vv.d * S) / d)};
+}
+
+void SetTensorDerivatives(ProbeResult& result, NetView net, DerivativeFormFn along_u,
+                          DerivativeFormFn along_v, double u, double v) {
+  SetDerivatives(result, TensorJets(net, along_u, along_v).At(u, v));
+}
+
+void SetRationalTensorDerivatives(ProbeResult& result, NetView net,
+                                  const std::vector<double>& weights, DerivativeFormFn along_u,
+                                  DerivativeFormFn along_v, double u, double v) {
+  SetDerivatives(result, TensorJets(net, weights, along_u, along_v).At(u, v));
 }

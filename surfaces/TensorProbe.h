@@ -1,12 +1,34 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Probe.h"
+#include "SurfaceJet.h"
 #include "TensorBasis.h"
 #include "TensorPatch.h"
+
+// A tensor-product patch's jets at any (u, v): the net's differences (the
+// weighted net's, for a rational patch N / D) worked out once, each jet's
+// derivatives from the bases' forms at (u, v) on them, in extended precision
+// and stored once; a rational patch's by the quotient rule:
+//   S_u = (N_u - S D_u) / D, S_uu = (N_uu - 2 S_u D_u - S D_uu) / D,
+//   S_uv = (N_uv - S_u D_v - S_v D_u - S D_uv) / D, and alike in v.
+class TensorJets {
+ public:
+  TensorJets(NetView net, DerivativeFormFn along_u, DerivativeFormFn along_v);
+  TensorJets(NetView net, const std::vector<double>& weights, DerivativeFormFn along_u,
+             DerivativeFormFn along_v);
+  SurfaceJet At(double u, double v);
+
+ private:
+  std::size_t rows_, columns_;
+  DerivativeFormFn along_u_, along_v_;
+  std::optional<DifferenceTable<3>> polynomial_;
+  std::optional<DifferenceTable<4>> rational_;
+};
 
 // The derivatives du, dv, duu, duv and dvv of the tensor-product patch of
 // the net at (u, v), from the bases' derivative forms (see TensorDerivative).
@@ -14,11 +36,7 @@ void SetTensorDerivatives(ProbeResult& result, NetView net, DerivativeFormFn alo
                           DerivativeFormFn along_v, double u, double v);
 
 // The same for the rational patch N / D of the net with weights
-// [i * columns + j], N = sum w b b P and D = sum w b b: the derivatives of N
-// and D from the weighted net's differences, then the quotient rule, in
-// extended precision and stored once:
-//   S_u = (N_u - S D_u) / D, S_uu = (N_uu - 2 S_u D_u - S D_uu) / D,
-//   S_uv = (N_uv - S_u D_v - S_v D_u - S D_uv) / D, and alike in v.
+// [i * columns + j], N = sum w b b P and D = sum w b b (see TensorJets).
 void SetRationalTensorDerivatives(ProbeResult& result, NetView net,
                                   const std::vector<double>& weights, DerivativeFormFn along_u,
                                   DerivativeFormFn along_v, double u, double v);

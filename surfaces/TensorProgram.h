@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,15 @@ struct TensorProgram {
         Program::kFormsV,
         [&net](TPoint3D& R, double pu, double pv) { Program::PatchPoint(R, net, pu, pv); }, u, v,
         [](int i, int j) { return Program::Label(kPatch, i, j); });
+  }
+
+  // Every patch's jets, each net's differences worked out once.
+  static JetSource Jets(const SurfaceState& state) {
+    const auto nets = Program::Nets(state);
+    auto jets = std::make_shared<std::vector<TensorJets>>();
+    for (const TensorNet& net : nets) jets->emplace_back(net.View(), Program::kFormsU, Program::kFormsV);
+    return {int(nets.size()),
+            [jets](int patch, double u, double v) { return (*jets)[std::size_t(patch)].At(u, v); }};
   }
 
   template <std::size_t kPatch>

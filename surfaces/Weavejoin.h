@@ -43,6 +43,7 @@ inline constexpr SurfaceModule kModule{
     .BuiltInData = BuiltInData,
     .DrawSurface = DrawBothPatches,
     .patches = {{Patches::Patch<0>(), Patches::Patch<1>()}},
+    .Jets = Patches::Jets,
     .patch_count = 2,
     .rereads_on_view_change = true,
     .blends = &kCoonsCubicBlends,
