@@ -70,7 +70,7 @@ int ProgramMain(const char* name, int argc, char** argv) {
     if (scene) return Usage(name, "--scene given twice");
     if (i + 1 >= argc) return Usage(name, "--scene needs a file");
     QString error;
-    scene = ReadSceneFile(QFile::decodeName(argv[++i]), *program, &error);
+    scene = ReadSceneFile(QByteArray(argv[++i]), *program, &error);
     if (!scene) {
       std::fprintf(stderr, "%s: %s\n", name, error.toLocal8Bit().constData());
       return 2;

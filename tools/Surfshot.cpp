@@ -16,6 +16,7 @@
 #include "ConstructionJson.h"
 #include "ConstructionOptions.h"
 #include "Export/PictureExport.h"
+#include "Export/RegularFile.h"
 #include "Export/Snapshot.h"
 #include "SurfshotCommandLine.h"
 #include "Export/WholeFile.h"
@@ -172,7 +173,9 @@ int RenderAll(const QByteArray& folder, std::FILE* err) {
   // a tree of folders nobody asked for.
   if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST) {
     const int error = errno;
-    if (error == ENOENT)
+    if (const std::optional<QString> deleted = DeletedFolder(folder))
+      std::fprintf(err, "surfshot: cannot make %s: %s\n", folder.constData(), deleted->toUtf8().constData());
+    else if (error == ENOENT)
       std::fprintf(err, "surfshot: cannot make %s: the folder it goes in is not there (--all makes only the last folder)\n",
                    folder.constData());
     else

@@ -216,7 +216,7 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
         break;
       case OptionKind::kScene: {
         QString error;
-        scene_read = ReadSceneFile(QFile::decodeName(value), program, &error);
+        scene_read = ReadSceneFile(QByteArray(value), program, &error);
         if (!scene_read) return Problem("--scene " + error.toStdString());
         break;
       }
