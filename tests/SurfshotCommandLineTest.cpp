@@ -37,7 +37,20 @@ struct UsageCase {
   const char* problem;                 // the same, after "surfshot: "
 };
 
+// A word of 900 KB typed as a program and as an option's value, and how a
+// message shows it: its first 50 characters, "…" and its last 49.
+const std::string kHugeWord = [] {
+  std::string word;
+  for (int k = 0; k < 300000; ++k) word += "<b>";
+  return word;
+}();
+const std::string kHugeWordShown = kHugeWord.substr(0, 50) + "\u2026" + kHugeWord.substr(kHugeWord.size() - 49);
+const std::string kUnknownHugeProgram = "unknown program: " + kHugeWordShown;
+const std::string kHugeProbe = "--probe takes U,V, two numbers in 0..1, not " + kHugeWordShown;
+
 const UsageCase kUsageCases[] = {
+    {"HugeUnknownProgram", {kHugeWord.c_str(), "--png", "@/x.png"}, kUnknownHugeProgram.c_str()},
+    {"HugeProbe", {"fournet", "--probe", kHugeWord.c_str()}, kHugeProbe.c_str()},
     {"NoArguments", {}, "no program"},
     {"UnknownProgram", {"nosuchprogram", "--png", "@/x.png"}, "unknown program: nosuchprogram"},
     {"UnknownOption", {"fournet", "--frobnicate", "1", "--png", "@/x.png"},
