@@ -285,28 +285,24 @@ TEST(SceneNumberTest, UnderflowingNumbersReadAsTheirNearestDouble) {
   }
 }
 
-// A zero written over an underflowing number keeps its length: the byte a
-// later syntax fault is reported at is the file's own.
-TEST(SceneNumberTest, AFaultAfterAnUnderflowIsAtItsOwnByte) {
-  const QByteArray tiny = Fournet(R"("view": {"alfa": 20, "beta": 30, "x1": 1e-400, "x2": 3, "y1": -2},,)");
-  const QByteArray small = QByteArray(tiny).replace("1e-400", "1e-300");
-  QString tiny_error, small_error;
-  EXPECT_FALSE(ParseScene(tiny, *FindProgram("fournet"), &tiny_error));
-  EXPECT_FALSE(ParseScene(small, *FindProgram("fournet"), &small_error));
-  EXPECT_TRUE(tiny_error.startsWith("not JSON: ")) << tiny_error.toStdString();
-  EXPECT_EQ(tiny_error, small_error);
-}
-
-// "-0" is read through a longer text, "-0.0": a fault after it is still
-// reported at the file's own byte.
-TEST(SceneNumberTest, AFaultAfterANegativeZeroIsAtItsOwnByte) {
-  const QByteArray zeros = Fournet(R"("view": {"alfa": 20, "beta": -0, "x1": -0, "x2": 3, "y1": -2},,)");
-  const QByteArray ones = QByteArray(zeros).replace("-0", "-1");
-  QString zeros_error, ones_error;
-  EXPECT_FALSE(ParseScene(zeros, *FindProgram("fournet"), &zeros_error));
-  EXPECT_FALSE(ParseScene(ones, *FindProgram("fournet"), &ones_error));
-  EXPECT_TRUE(zeros_error.startsWith("not JSON: ")) << zeros_error.toStdString();
-  EXPECT_EQ(zeros_error.mid(zeros_error.indexOf(" at byte ")), ones_error.mid(ones_error.indexOf(" at byte ")));
+// A number the walk writes anew (a zero over an underflowing number, of the
+// same length; "-0" as "-0.0", longer): the byte a later syntax fault is
+// reported at is still the file's own, as for a number left as it is.
+TEST(SceneNumberTest, AFaultAfterANumberWrittenAnewIsAtItsOwnByte) {
+  const struct {
+    const char* written_anew;
+    const char* left;
+  } cases[] = {{"1e-400", "1e-300"}, {"-0", "-1"}};
+  for (const auto& c : cases) {
+    const QByteArray view = QByteArray(R"("view": {"alfa": 20, "beta": 30, "x1": )") + c.written_anew +
+                            ", \"x2\": " + c.written_anew + R"(, "y1": -2},,)";
+    QString anew_error, left_error;
+    EXPECT_FALSE(ParseScene(Fournet(view.constData()), *FindProgram("fournet"), &anew_error));
+    EXPECT_FALSE(ParseScene(Fournet(QByteArray(view).replace(c.written_anew, c.left).constData()),
+                            *FindProgram("fournet"), &left_error));
+    EXPECT_TRUE(anew_error.startsWith("not JSON: ")) << anew_error.toStdString();
+    EXPECT_EQ(anew_error, left_error);
+  }
 }
 
 // The walk that finds equal keys follows JSON's strings and nesting: braces,
