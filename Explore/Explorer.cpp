@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFileDialog>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>

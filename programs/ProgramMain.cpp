@@ -1,6 +1,5 @@
 #include "ProgramMain.h"
 
-#include <QFile>
 #include <QTimer>
 
 #include <cstdio>

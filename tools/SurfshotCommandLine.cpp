@@ -1,6 +1,5 @@
 #include "SurfshotCommandLine.h"
 
-#include <QFile>
 #include <QString>
 
 #include <algorithm>
