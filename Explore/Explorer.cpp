@@ -3,14 +3,13 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFileDialog>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QToolTip>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PlainText.h"
 #include "DataEditor.h"
 #include "DataHistory.h"
 #include "EditorPicks.h"
@@ -30,6 +29,7 @@
 #include "Export/PictureExport.h"
 #include "Export/Snapshot.h"
 #include "Export/WholeFile.h"
+#include "Scenes/EscapedText.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ const char* const kPictureFilter = "PNG picture (*.png);;SVG drawing (*.svg);;OB
 // Whole or not at all: an existing file stays as it was if anything fails.
 // The failure, naming the file, or nothing.
 QString WriteWhole(const QString& path, const QByteArray& bytes) {
-  const std::optional<QString> failure = WriteWholeFile(QFile::encodeName(path), bytes);
-  return failure ? path + ": cannot be written: " + *failure : QString();
+  const std::optional<QString> failure = WriteWholeFile(NameOnDisk(path), bytes);
+  return failure ? ShownText(path) + ": cannot be written: " + *failure : QString();
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   };
   dialogs_.warn = [this](const QString& title, const QString& text) {
-    QMessageBox::warning(&panel_.Draw3D(), title, text);
+    PlainWarningBox(&panel_.Draw3D(), title, text)->exec();
   };
 
   edit_data_action = AddAction("Edit data…", QKeySequence("Ctrl+E"), [this] {
@@ -251,18 +251,18 @@ bool Explorer::OpenScene(const QString& path) {
 }
 
 bool Explorer::SaveScene(const QString& path) {
-  const std::optional<QString> failure = WriteSceneFile(QFile::encodeName(path), SceneOfPanel(panel_));
-  const QString error = failure ? path + ": cannot be written: " + *failure : QString();
+  const std::optional<QString> failure = WriteSceneFile(NameOnDisk(path), SceneOfPanel(panel_));
+  const QString error = failure ? ShownText(path) + ": cannot be written: " + *failure : QString();
   if (!error.isEmpty()) Warn("Save scene", error);
   else if (additions_->JoinBroken())  // saved all the same: the data is what a scene keeps
-    Warn("Save scene", path + ": " + kSavedJoinWholeText);
+    Warn("Save scene", ShownText(path) + ": " + kSavedJoinWholeText);
   return error.isEmpty();
 }
 
 bool Explorer::ExportPicture(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix != "png" && suffix != "svg" && suffix != "obj") {
-    Warn("Export picture", path + ": name a .png, .svg or .obj file");
+    Warn("Export picture", ShownText(path) + ": name a .png, .svg or .obj file");
     return false;
   }
   if (!panel_.Started()) {

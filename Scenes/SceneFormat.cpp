@@ -41,7 +41,7 @@ class SceneReader {
     const Json* name = Member(root, "program");
     if (!name || !name->is_string()) return Fail("program", !name ? "missing" : "not a text");
     if (name->get<std::string>() != program)
-      return Fail("program", "a scene of " + EscapedUtf8(name->get<std::string>()) + ", not of " + program);
+      return Fail("program", "a scene of " + ShownUtf8(name->get<std::string>()) + ", not of " + program);
     if (!ReadView(Member(root, "view"), scene.view)) return false;
     for (const PointGrid& built_in : program_.module.BuiltInData()) {
       PointGrid grid;
@@ -53,7 +53,7 @@ class SceneReader {
       if (!ReadWeights(Member(root, "weights"), *scene.weights)) return false;
     }
     for (const auto& [key, value] : root.items())
-      if (!Known(key)) return Fail(EscapedUtf8(key), "not a key of a " + program + " scene");
+      if (!Known(key)) return Fail(ShownUtf8(key), "not a key of a " + program + " scene");
     return true;
   }
 
@@ -103,7 +103,7 @@ class SceneReader {
     if (!value || !value->is_object()) return Fail("view", !value ? "missing" : "not an object");
     for (const auto& [key, member] : value->items())
       if (std::find(std::begin(kViewKeys), std::end(kViewKeys), key) == std::end(kViewKeys))
-        return Fail("view." + EscapedUtf8(key), "not a key of the view");
+        return Fail("view." + ShownUtf8(key), "not a key of the view");
     return TurnAngle(Member(*value, "alfa"), "view.alfa", view.alfa) &&
            WholeNumber(Member(*value, "beta"), "view.beta", kAngleMin, kAngleMax, view.beta) &&
            Number(Member(*value, "x1"), "view.x1", view.x1) &&
@@ -175,16 +175,29 @@ class SceneReader {
   std::string* error_;
 };
 
+// The reader's account quotes the text it stopped at ("last read: '...'"),
+// which may be a whole long string: shortened, as every outside text is.
+std::string ShownAccount(const std::string& why) {
+  const std::string quote = "last read: '";
+  const std::size_t quoted = why.find(quote);
+  if (quoted == std::string::npos) return EscapedUtf8(why);
+  const std::size_t from = quoted + quote.size();
+  std::size_t end = why.find("'; expected", from);
+  if (end == std::string::npos) end = why.rfind('\'');
+  if (end == std::string::npos || end < from) return EscapedUtf8(why);
+  return EscapedUtf8(why.substr(0, from)) + ShownUtf8(why.substr(from, end - from)) + EscapedUtf8(why.substr(end));
+}
+
 // The reader's account of text that is not JSON, without its own numbering
 // ("[json.exception.parse_error.101] parse error at line 1, column 3: why"),
 // and the byte it stopped at. The account quotes the file's text where it
 // stopped: escaped as every such text is.
-std::string NotJson(const Json::exception& fault) {
+std::string NotJson(const Json::exception& fault, const PrecheckedJsonText& prechecked) {
   std::string why = fault.what();
   const std::size_t colon = why.find(": ");
   if (colon != std::string::npos) why.erase(0, colon + 2);
   const auto* parse_error = dynamic_cast<const Json::parse_error*>(&fault);
-  return "not JSON: " + EscapedUtf8(why) + (parse_error ? " at byte " + std::to_string(parse_error->byte) : "");
+  return "not JSON: " + ShownAccount(why) + (parse_error ? " at byte " + std::to_string(prechecked.FileByte(parse_error->byte)) : "");
 }
 
 }  // namespace
@@ -252,7 +265,7 @@ std::optional<Scene> ReadSceneText(std::string_view json, const ProgramRecord& p
   try {
     document = Json::parse(prechecked.text);
   } catch (const Json::exception& fault) {
-    *error = NotJson(fault);
+    *error = NotJson(fault, prechecked);
     return std::nullopt;
   }
   if (!document.is_object()) {

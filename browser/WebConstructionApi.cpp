@@ -1,6 +1,5 @@
 #include "WebConstructionApi.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "Scenes/SceneFormat.h"
 #include "WebConstruction.h"
 #include "surfaces/Overlays.h"
-#include "surfaces/ShortestText.h"
 #include "tools/ConstructionJson.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -42,8 +40,6 @@ WebConstruction* Attached() {
   attached = construction;
   return construction.get();
 }
-
-std::string Number(double value) { return std::isfinite(value) ? ShortestText(value) : "null"; }
 
 // A fault's answer, with the members that go with it.
 std::string Fault(const std::string& text, const std::string& more = "") {
@@ -92,7 +88,7 @@ std::string Samples(const BlendFamily& blends, const SurfaceState& state, bool a
   std::vector<double> values(count);
   for (int s = 0; s < kBasisSamples; ++s) {
     blends.Values(state, along_u, s / double(kBasisSamples - 1), other, values.data());
-    for (std::size_t k = 0; k < count; ++k) curves[k] += (s ? "," : "") + Number(values[k]);
+    for (std::size_t k = 0; k < count; ++k) curves[k] += (s ? "," : "") + JsonNumber(values[k]);
   }
   std::string json = "[";
   for (std::size_t k = 0; k < count; ++k) json += (k ? ",[" : "[") + curves[k] + "]";
@@ -180,8 +176,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_pick(int x, int y) {
     if (pick.fault) why += " (" + *pick.fault + ")";
     return Returned("{\"none\": " + JsonString(why) + "}");
   }
-  return Returned("{\"patch\": " + std::to_string(spot->patch) + ", \"u\": " + Number(spot->u) +
-                  ", \"v\": " + Number(spot->v) + "}");
+  return Returned("{\"patch\": " + std::to_string(spot->patch) + ", \"u\": " + JsonNumber(spot->u) +
+                  ", \"v\": " + JsonNumber(spot->v) + "}");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_basis(double u, double v) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "OpenProgram.h"
+#include "Scenes/EscapedUtf8.h"
 #include "Scenes/SceneFormat.h"
 #include "Scenes/SceneInput.h"
 
@@ -37,7 +38,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_scene_fault() { return save_fault.c_str(); 
 EMSCRIPTEN_KEEPALIVE const char* web_open_scene(const char* name, const std::uint8_t* bytes, int size) {
   WebPanel* panel = OpenProgram();
   if (!panel) return "";
-  const std::string file(name);
+  const std::string file = ShownUtf8(name);  // as every message shows a file's name
   // As the desktop reads a file (Export/RegularFile.h): a larger one is not read.
   if (size > kMaxSceneFileBytes)
     return Returned(file + ": cannot be read: larger than " + std::to_string(kMaxSceneFileBytes) + " bytes");

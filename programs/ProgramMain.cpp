@@ -1,6 +1,5 @@
 #include "ProgramMain.h"
 
-#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "Explore/Explorer.h"
 #include "Help/HelpKey.h"
 #include "Explore/SceneOfPanel.h"
+#include "Scenes/EscapedUtf8.h"
 #include "Explore/WindowPlaces.h"
 #include "ProgramTable/ProgramTable.h"
 
@@ -66,11 +66,11 @@ int ProgramMain(const char* name, int argc, char** argv) {
       std::printf(kHelp, name);
       return 0;
     }
-    if (std::strcmp(argv[i], "--scene") != 0) return Usage(name, (std::string("unknown option: ") + argv[i]).c_str());
+    if (std::strcmp(argv[i], "--scene") != 0) return Usage(name, ("unknown option: " + ShownUtf8(argv[i])).c_str());
     if (scene) return Usage(name, "--scene given twice");
     if (i + 1 >= argc) return Usage(name, "--scene needs a file");
     QString error;
-    scene = ReadSceneFile(QFile::decodeName(argv[++i]), *program, &error);
+    scene = ReadSceneFile(QByteArray(argv[++i]), *program, &error);
     if (!scene) {
       std::fprintf(stderr, "%s: %s\n", name, error.toLocal8Bit().constData());
       return 2;

@@ -2,11 +2,15 @@
 // as a user would; every picture is compared with the one the panel's own
 // controls draw.
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest/QTest>
 
@@ -15,11 +19,13 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PlainText.h"
 #include "Probe/ViewAdditions.h"
 #include "Picture/NumberText.h"
 #include "Explore/DataEditor.h"
@@ -30,6 +36,7 @@
 #include "Probe/SeamWindow.h"
 #include "Graph3d/FloatFault.h"
 #include "RasterHelpers.h"
+#include "ScratchFolder.h"
 #include "Export/Snapshot.h"
 
 namespace {
@@ -290,6 +297,131 @@ TEST_F(ExploreTest, ABadSceneIsReportedAndChangesNothing) {
   EXPECT_EQ(panel->Data()[0].points, program->module.BuiltInData()[0].points);
   EXPECT_FALSE(explorer->SaveScene(dir.filePath("no/such/folder/s.json")));
   EXPECT_EQ(warnings.size(), 3u);
+}
+
+// Scene files and names from outside, as a hostile course site or a careless
+// student gives them: each message shows the text as typed (a reader's
+// check: every markup stays in it), shortened to 100 characters.
+TEST_F(ExploreTest, HostileScenesAreNamedInShortPlainMessages) {
+  QTemporaryDir dir;
+  const QByteArray html =
+      R"(<font size=7 color=red>Your scene is damaged.</font><a href="http://x.example/">the course site</a><img src="/a/local/file.png">)";
+  const QByteArray bold = QByteArray("<b>").repeated(300000);  // 900 KB, under the limit
+  const QByteArray scene = SceneJson(BuiltInScene(*program));
+  // The first 50 and last 49 characters of a text, around "…".
+  const auto shortened = [](const QByteArray& text) {
+    return QString::fromUtf8(text.left(50)) + QChar(0x2026) + QString::fromUtf8(text.right(49));
+  };
+  const struct {
+    const char* file_name;
+    QByteArray json;
+    QString problem;  // after the file's name and ": "
+  } cases[] = {
+      {"html.json", QByteArray(scene).replace("\"program\": \"fournet\"", "\"program\": \"" + QByteArray(html).replace('"', "\\\"") + "\""),
+       "program: a scene of " + shortened(html) + ", not of fournet"},
+      {"bold.json", QByteArray(scene).replace("\"program\": \"fournet\"", "\"program\": \"" + bold + "\""),
+       "program: a scene of " + shortened(bold) + ", not of fournet"},
+      {"key.json", QByteArray(scene).replace("\"program\"", "\"<a href=x>key</a>\": 1, \"program\""),
+       "<a href=x>key</a>: not a key of a fournet scene"},
+      {"<b>name<i>.json", "{", "not JSON: syntax error while parsing object key - unexpected end of input; "
+                                "expected string literal at byte 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file_name);
+    const QString path = dir.filePath(c.file_name);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.json);
+    file.close();
+    warnings.clear();
+    EXPECT_FALSE(explorer->OpenScene(path));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].toStdString(), (path + ": " + c.problem).toStdString());
+    EXPECT_LT(warnings[0].size(), 300);
+  }
+  EXPECT_EQ(panel->Data()[0].points, program->module.BuiltInData()[0].points);
+}
+
+// The program's own warning box, not the test's: built at once for a scene
+// of 900 KB of tags, its text plain and short.
+TEST(ExploreBoxTest, TheOpenSceneBoxShowsAHugeSceneOfTagsAsPlainText) {
+  QTemporaryDir dir;
+  const ProgramRecord& fournet = *FindProgram("fournet");
+  TControl_Panel panel(fournet);
+  Explorer* explorer = new Explorer(panel, fournet);
+  const QString path = dir.filePath("bold.json");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(SceneJson(BuiltInScene(fournet))
+                 .replace("\"program\": \"fournet\"", "\"program\": \"" + QByteArray("<b>").repeated(300000) + "\""));
+  file.close();
+  Qt::TextFormat format = Qt::AutoText;
+  QString shown;
+  QList<Qt::TextFormat> label_formats;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    format = box->textFormat();
+    shown = box->text();
+    for (const QLabel* label : box->findChildren<QLabel*>())
+      if (label->text() == shown) label_formats << label->textFormat();
+    box->accept();
+  });
+  EXPECT_FALSE(explorer->OpenScene(path));
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_TRUE(shown.startsWith(path + ": program: a scene of <b><b>")) << shown.toStdString();
+  EXPECT_LT(shown.size(), 300);
+  EXPECT_EQ(label_formats, QList<Qt::TextFormat>{Qt::PlainText});
+}
+
+// A tool tip over a cell shows a typed text as it is, markup and all.
+TEST(PlainToolTipTest, ATextThatLooksLikeMarkupShowsAsTyped) {
+  for (const QString text : {"-300", "<b>bold</b>", "<img src=\"/a/local/file.png\">", "a  <i>\n b",
+                             "&amp; &lt;"}) {
+    QTextDocument document;
+    document.setHtml(PlainToolTip(text));
+    const QString tip = PlainToolTip(text);
+    EXPECT_EQ(Qt::mightBeRichText(tip) ? document.toPlainText() : tip, text) << text.toStdString();
+  }
+}
+
+// A window edge of -0 keeps its sign through a scene.
+TEST_F(ExploreTest, MinusZeroTypedIntoAnEdgeIsSavedAndReadBackAsTyped) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("zero.json");
+  panel->EditX1->setText("-0");
+  ASSERT_TRUE(explorer->SaveScene(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("\"x1\": -0, ")) << warnings.size();
+  panel->EditX1->setText("5");
+  ASSERT_TRUE(explorer->OpenScene(path));
+  EXPECT_EQ(panel->EditX1->text(), "-0");
+  EXPECT_TRUE(std::signbit(NumberIn(panel->EditX1)));
+}
+
+// A file whose name is not UTF-8, as a file dialog gives it (each byte Qt
+// cannot read as U+FFFD): opened, saved over, and refused read-only as any.
+TEST_F(ExploreTest, ASceneUnderANameThatIsNotUtf8OpensAndSaves) {
+  ScratchFolder folder;
+  const QByteArray path = folder.Path("a\xff.json");
+  panel->SpinEditAlfa->SetValue(35);
+  ASSERT_EQ(WriteSceneFile(path, SceneOfPanel(*panel)), std::nullopt);
+  panel->SpinEditAlfa->SetValue(20);
+  const QString shown = QFile::decodeName(path);
+  ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
+  ASSERT_TRUE(explorer->OpenScene(shown)) << (warnings.empty() ? "" : warnings[0].toStdString());
+  EXPECT_EQ(panel->SpinEditAlfa->Value(), 35);
+  panel->SpinEditAlfa->SetValue(40);
+  ASSERT_TRUE(explorer->SaveScene(shown));
+  QString error;
+  const std::optional<Scene> saved = ReadSceneFile(path, *program, &error);
+  ASSERT_TRUE(saved) << error.toStdString();
+  EXPECT_EQ(saved->view.alfa, 40);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path().toStdString()))
+    names.push_back(entry.path().filename().native());
+  EXPECT_EQ(names, std::vector<std::string>{"a\xff.json"});
 }
 
 // A FIFO chosen in a dialog is refused at once, to open, save or export.

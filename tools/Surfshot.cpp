@@ -1,8 +1,9 @@
 #include "Surfshot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include "ConstructionJson.h"
 #include "ConstructionOptions.h"
 #include "Export/PictureExport.h"
+#include "Export/RegularFile.h"
 #include "Export/Snapshot.h"
 #include "SurfshotCommandLine.h"
 #include "Export/WholeFile.h"
@@ -63,7 +65,8 @@ const char* const kHelp =
     "  --save-scene FILE the scene drawn (the built-in one, or --scene's, with the\n"
     "                    options over it): whole angles, alfa 1..359 but 90, 180\n"
     "                    and 270, beta 1..89, and weights 0..500\n"
-    "--all DIR writes every program's default picture as DIR/NAME.png and .svg.\n"
+    "--all DIR writes every program's default picture as DIR/NAME.png and .svg\n"
+    "(DIR is made if missing; the folder it goes in must be there).\n"
     "Every option but --weight is given at most once, and no two outputs name\n"
     "one file. Each file is written whole or not at all: one that cannot be\n"
     "written whole stays as it was. A file replaced keeps its mode and, where\n"
@@ -75,7 +78,10 @@ const char* const kHelp =
     "\n"
     "exit status: 0 done; 1 a floating-point fault (the partial picture is still\n"
     "written) or a file that could not be written; 2 a bad command line or a\n"
-    "scene file that is refused (nothing is drawn or written).\n";
+    "scene file that is refused (nothing is drawn or written).\n"
+    "The JSON of --probe and --seam is valid JSON whatever the data: a value that\n"
+    "is not finite (a net near the largest number, say) is null, the object's\n"
+    "\"fault\" names the first one (\"du[0]: not a number\"), and the exit status is 1.\n";
 
 std::string OverlaysByProgram() {
   std::string lines;
@@ -129,9 +135,17 @@ int Render(const SurfshotCommand& command, std::FILE* out, std::FILE* err) {
   const Snapshot snapshot = TakeSnapshot(program, input);
   const std::optional<int> patch =
       program.module.patch_count > 1 && input.probe ? std::optional(input.probe->patch + 1) : std::nullopt;
+  std::optional<std::string> json_fault;
   if (snapshot.probe)
-    std::fprintf(out, "%s\n", ProbeJson(program.name, patch, input.probe->u, input.probe->v, *snapshot.probe).c_str());
-  if (snapshot.seam) std::fprintf(out, "%s\n", SeamJson(program.name, *snapshot.seam).c_str());
+    std::fprintf(out, "%s\n",
+                 ProbeJson(program.name, patch, input.probe->u, input.probe->v, *snapshot.probe, &json_fault)
+                     .c_str());
+  if (snapshot.seam) std::fprintf(out, "%s\n", SeamJson(program.name, *snapshot.seam, &json_fault).c_str());
+  if (json_fault) {
+    std::fprintf(err, "surfshot: %s: %s, written as null\n", std::string(program.name).c_str(),
+                 json_fault->c_str());
+    status = kSurfshotFault;
+  }
   if (snapshot.fault) {
     std::fprintf(err, "surfshot: %s: %s\n", std::string(program.name).c_str(),
                  snapshot.fault->toUtf8().constData());
@@ -155,8 +169,22 @@ int RenderAll(const QByteArray& folder, std::FILE* err) {
     std::fprintf(err, "surfshot: cannot make %s: its name is not UTF-8\n", folder.constData());
     return kSurfshotFault;
   }
-  if (!QDir().mkpath(folder_name)) {
-    std::fprintf(err, "surfshot: cannot make %s\n", folder.constData());
+  // Only the last folder is made: a mistyped parent would otherwise become
+  // a tree of folders nobody asked for.
+  if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST) {
+    const int error = errno;
+    if (const std::optional<QString> deleted = DeletedFolder(folder))
+      std::fprintf(err, "surfshot: cannot make %s: %s\n", folder.constData(), deleted->toUtf8().constData());
+    else if (error == ENOENT)
+      std::fprintf(err, "surfshot: cannot make %s: the folder it goes in is not there (--all makes only the last folder)\n",
+                   folder.constData());
+    else
+      std::fprintf(err, "surfshot: cannot make %s: %s\n", folder.constData(), std::strerror(error));
+    return kSurfshotFault;
+  }
+  struct stat made{};
+  if (::stat(folder.constData(), &made) != 0 || !S_ISDIR(made.st_mode)) {
+    std::fprintf(err, "surfshot: cannot make %s: another file has its name\n", folder.constData());
     return kSurfshotFault;
   }
   int status = kSurfshotDone;

@@ -1,6 +1,5 @@
 #include "SurfshotCommandLine.h"
 
-#include <QFile>
 #include <QString>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "Picture/NumberText.h"
 #include "ProgramTable/PanelLimits.h"
 #include "SameFile.h"
+#include "Scenes/EscapedUtf8.h"
 #include "Scenes/SceneInput.h"
 
 namespace {
@@ -79,7 +79,7 @@ std::optional<UsageProblem> ReadConstruction(const std::string& name, const char
                                              std::optional<std::string>& patch) {
   if (name == "--probe") {
     const auto parameters = ParseProbeParameters(value);
-    if (!parameters) return Problem("--probe takes U,V, two numbers in 0..1, not " + std::string(value));
+    if (!parameters) return Problem("--probe takes U,V, two numbers in 0..1, not " + ShownUtf8(value));
     command.input.probe = ProbeSpot{0, parameters->first, parameters->second};
   } else if (name == "--patch") {
     patch = value;
@@ -90,7 +90,7 @@ std::optional<UsageProblem> ReadConstruction(const std::string& name, const char
     command.input.overlays = *overlays;
   } else {
     const std::optional<Palette> palette = PaletteNamed(value);
-    if (!palette) return Problem("--palette takes default or safe, not " + std::string(value));
+    if (!palette) return Problem("--palette takes default or safe, not " + ShownUtf8(value));
     command.input.palette = *palette;
   }
   return std::nullopt;
@@ -108,7 +108,7 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command) {
     const std::optional<int> value = TextToWholeNumber(text->toStdString());
     const bool fits = value && (turns ? IsTurnAlfa(*value) : *value >= kAngleMin && *value <= kAngleMax);
     if (!fits)
-      return Problem(std::string(option) + " " + text->toStdString() + ": a scene takes " +
+      return Problem(std::string(option) + " " + ShownUtf8(text->toStdString()) + ": a scene takes " +
                      (turns ? std::string("whole degrees ") + kTurnAlfaRange
                             : "whole degrees from " + std::to_string(kAngleMin) + " to " +
                                   std::to_string(kAngleMax)));
@@ -126,7 +126,7 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command) {
   for (const WeightInput& weight : input.weights) {
     const std::optional<int> value = TextToWholeNumber(weight.text.toStdString());
     if (saves && (!value || *value < kWeightMin || *value > kWeightMax))
-      return Problem("--weight " + weight.text.toStdString() + ": a scene takes whole weights from " +
+      return Problem("--weight " + ShownUtf8(weight.text.toStdString()) + ": a scene takes whole weights from " +
                      std::to_string(kWeightMin) + " to " + std::to_string(kWeightMax));
     if (value) (*scene.weights)[weight.row][weight.column] = *value;
   }
@@ -151,7 +151,7 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command) {
 std::variant<SurfshotCommand, UsageProblem> ParseAll(int argc, char** argv) {
   if (argc < 3 || IsOptionName(argv[2])) return Problem("--all lacks a folder");
   if (argv[2][0] == '\0') return Problem("--all takes a folder, not an empty name");
-  if (argc > 3) return Problem("unexpected argument after --all's folder: " + std::string(argv[3]));
+  if (argc > 3) return Problem("unexpected argument after --all's folder: " + ShownUtf8(argv[3]));
   SurfshotCommand command;
   command.action = SurfshotCommand::Action::kAll;
   command.all_folder = argv[2];
@@ -164,7 +164,7 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
   if (argc < 2) return Problem("no program");
   const std::string_view first = argv[1];
   if (first == "--help") {
-    if (argc > 2) return Problem("--help takes no arguments, not " + std::string(argv[2]));
+    if (argc > 2) return Problem("--help takes no arguments, not " + ShownUtf8(argv[2]));
     SurfshotCommand command;
     command.action = SurfshotCommand::Action::kHelp;
     return command;
@@ -173,7 +173,7 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
 
   SurfshotCommand command;
   command.program = FindProgram(first);
-  if (!command.program) return Problem("unknown program: " + std::string(first));
+  if (!command.program) return Problem("unknown program: " + ShownUtf8(first));
   const ProgramRecord& program = *command.program;
   std::set<std::string_view> options_given;
   std::set<std::pair<int, int>> weights_given;
@@ -187,7 +187,7 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
     if (!option)
       return Problem((argument.size() > 1 && argument[0] == '-' ? "unknown option: "
                                                                 : "unexpected argument: ") +
-                     std::string(argument));
+                     ShownUtf8(argument));
     const std::string name = option->name;
     if (option->kind != OptionKind::kWeight && !options_given.insert(option->name).second)
       return Problem(name + " given twice");
@@ -204,7 +204,7 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
       case OptionKind::kWeight: {
         const std::optional<WeightInput> weight = ParseWeight(QString::fromLocal8Bit(value));
         if (!weight)
-          return Problem("--weight takes IJ=VALUE with I and J in 0..3, not " + std::string(value));
+          return Problem("--weight takes IJ=VALUE with I and J in 0..3, not " + ShownUtf8(value));
         if (!program.settings.weight_grid) return Problem("--weight applies to massnet only");
         if (!weights_given.insert({weight->row, weight->column}).second)
           return Problem("--weight " + std::string(value, 2) + " given twice");
@@ -216,7 +216,7 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
         break;
       case OptionKind::kScene: {
         QString error;
-        scene_read = ReadSceneFile(QFile::decodeName(value), program, &error);
+        scene_read = ReadSceneFile(QByteArray(value), program, &error);
         if (!scene_read) return Problem("--scene " + error.toStdString());
         break;
       }
@@ -241,7 +241,7 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
   if (patch) {
     if (!command.input.probe) return Problem("--patch goes with --probe");
     if (program.module.patch_count < 2) return Problem("--patch: this program has one patch");
-    if (*patch != "1" && *patch != "2") return Problem("--patch takes 1 or 2, not " + *patch);
+    if (*patch != "1" && *patch != "2") return Problem("--patch takes 1 or 2, not " + ShownUtf8(*patch));
     command.input.probe->patch = *patch == "1" ? 0 : 1;
   }
   if (command.input.probe && command.input.seam)
