@@ -274,15 +274,16 @@ INSTANTIATE_TEST_SUITE_P(Programs, OverlayCallsTest, testing::ValuesIn(AllProgra
 TEST(GhostOverlayTest, IsThePolynomialPatchUnderThePictureWithTheWeights) {
   const Drawn drawn = DrawOverlay(*FindProgram("massnet"), {"ghost"});
   const massnet::Net net = massnet::NetOf(OverlayState(*FindProgram("massnet")));
-  ASSERT_EQ(drawn.calls.size(), 42u);  // 21 curves each way
-  for (std::size_t k = 0; k < 21; ++k)
-    for (std::size_t n = 0; n < 21; ++n) {
+  ASSERT_EQ(drawn.calls.size(), 22u);  // 11 curves each way, every second of the mesh's
+  for (std::size_t k = 0; k < 11; ++k)
+    for (std::size_t n = 0; n < 11; ++n) {
       const DrawCall& row = drawn.calls[k];
-      EXPECT_STREQ(row.operation, "DrawPolyline");
+      EXPECT_STREQ(row.operation, "PenPolyline");
       EXPECT_EQ(row.color, massnet::kGhostColor);
+      EXPECT_EQ(row.pen_width, 3);
       // The net's own Bernstein sum, all weights 1.
       TPoint3D want;
-      const double u = k / 20.0, v = n / 20.0;
+      const double u = k / 10.0, v = n / 10.0;
       for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
           const double b = BezierBasis(i, u) * BezierBasis(j, v);
