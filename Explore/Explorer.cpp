@@ -110,7 +110,7 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
     editor_->Refresh();  // the dragged values
     picks_->Select(cell);
   });
-  new HoverKeys(panel_.Draw3D(), panel_);
+  hover_keys_ = new HoverKeys(panel_.Draw3D(), panel_);
   new WeightSteps(panel_, *history_);
   panel_.Draw3D().installEventFilter(this);
 }
@@ -171,12 +171,18 @@ void Explorer::AddWindowActions() {
 }
 
 ProbeWindow& Explorer::Probe() {
-  if (!probe_) probe_ = std::make_unique<ProbeWindow>(panel_, *additions_);
+  if (!probe_) {
+    probe_ = std::make_unique<ProbeWindow>(panel_, *additions_);
+    hover_keys_->AlsoFrom(*probe_);
+  }
   return *probe_;
 }
 
 SeamWindow& Explorer::Seam() {
-  if (!seam_) seam_ = std::make_unique<SeamWindow>(panel_, *additions_);
+  if (!seam_) {
+    seam_ = std::make_unique<SeamWindow>(panel_, *additions_);
+    hover_keys_->AlsoFrom(*seam_);
+  }
   return *seam_;
 }
 
@@ -196,7 +202,9 @@ bool Explorer::ProbeAt(QPoint pixel) {
   return true;
 }
 
-Explorer::~Explorer() = default;
+// The panel is being taken down around its explorer: an editor still open
+// closes without redrawing it.
+Explorer::~Explorer() { delete picks_; }
 
 QAction* Explorer::AddAction(const QString& text, const QKeySequence& shortcut,
                              std::function<void()> triggered) {
@@ -231,6 +239,7 @@ DataEditor& Explorer::Editor() {
     });
     editor_->addActions({undo_action, redo_action});  // their shortcuts work there too
     picks_ = new EditorPicks(*editor_, panel_.Data(), *additions_);
+    hover_keys_->AlsoFrom(*editor_);
   }
   return *editor_;
 }
@@ -269,8 +278,12 @@ bool Explorer::ExportPicture(const QString& path) {
     Warn("Export picture", "Press Start first: there is no picture to export yet.");
     return false;
   }
+  // The editor's selection mark points at a cell for the student at the
+  // screen; it is no part of the picture.
+  ViewState view = panel_.View();
+  view.construction.picked.reset();
   QtPenCanvas pen;
-  const Snapshot snapshot = SnapshotOf(DrawPicture(program_, panel_.State(), panel_.View(), &pen));
+  const Snapshot snapshot = SnapshotOf(DrawPicture(program_, panel_.State(), view, &pen));
   const QByteArray bytes = suffix == "png"   ? PngOf(snapshot.image)
                            : suffix == "svg" ? QByteArray::fromStdString(SvgOf(snapshot))
                                              : QByteArray::fromStdString(ObjOf(snapshot));

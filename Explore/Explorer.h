@@ -15,6 +15,7 @@ class QAction;
 class DataEditor;
 class DataHistory;
 class EditorPicks;
+class HoverKeys;
 class PointDrag;
 class ProbeWindow;
 class SeamWindow;
@@ -71,7 +72,8 @@ class Explorer : public QObject {
   bool OpenScene(const QString& path);
   bool SaveScene(const QString& path);
   // Writes the picture the view shows, overlays and colours as shown, in the
-  // path's format (.png, .svg, .obj).
+  // path's format (.png, .svg, .obj); the data editor's selection mark is
+  // the screen's alone and stays out.
   bool ExportPicture(const QString& path);
   DataEditor& Editor();
   ProbeWindow& Probe();
@@ -98,6 +100,7 @@ class Explorer : public QObject {
   PointDrag* drag_;
   std::unique_ptr<DataEditor> editor_;
   EditorPicks* picks_ = nullptr;  // the editor's, made with it
+  HoverKeys* hover_keys_;
   std::unique_ptr<ProbeWindow> probe_;
   std::unique_ptr<SeamWindow> seam_;
 };

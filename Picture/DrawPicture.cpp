@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Caught.h"
+#include "LabelHalo.h"
 #include "LabelSpread.h"
 #include "Graph3d/ViewImageSize.h"
 #include "HandleMotion.h"
@@ -51,6 +52,7 @@ Picture DrawPicture(const ProgramRecord& program, const SurfaceState& state, con
   });
   picture.image = engine->TakeImage();
   picture.labels = SpreadLabels(engine->TakeLabels());
+  LightenUnderLabels(picture.image, picture.labels);
   picture.calls = recorder.TakeCalls();
   picture.view = {engine->WinX1,  engine->WinX2,  engine->WinY1,   engine->WinY2,
                   view.alfa,      view.beta,      engine->ScaleX,  engine->ScaleY,

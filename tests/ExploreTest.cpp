@@ -2,6 +2,8 @@
 // as a user would; every picture is compared with the one the panel's own
 // controls draw.
 #include <QAction>
+#include <QEnterEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -624,3 +626,95 @@ TEST_F(ExploreTest, TheMenuTurnsOverlaysAndThePaletteOnAndOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// The data editor open with its net table holding the keyboard, and the
+// pointer over the view.
+QTableWidget* EditorWithTheKeyboard(Explorer& explorer, QWidget& view) {
+  DataEditor& editor = explorer.Editor();
+  editor.show();
+  QTableWidget* net = editor.Table("net");
+  net->setFocus();
+  net->setCurrentCell(0, 0);
+  QEnterEvent enter(QPointF(250, 250), QPointF(250, 250), view.mapToGlobal(QPointF(250, 250)));
+  QApplication::sendEvent(&view, &enter);
+  return net;
+}
+
+}  // namespace
+
+TEST_F(ExploreTest, TheArrowKeysAndSaveReachTheViewFromTheDataEditorWhileThePointerIsOverIt) {
+  QTemporaryDir dir;
+  chosen_file = dir.filePath("s.json");
+  panel->Construction();
+  QTableWidget* net = EditorWithTheKeyboard(*explorer, *View());
+  QTest::keyClick(net, Qt::Key_Right);
+  QTest::keyClick(net, Qt::Key_Down);
+  EXPECT_EQ(panel->SpinEditAlfa->Value(), 19);
+  EXPECT_EQ(panel->SpinEditBeta->Value(), 31);
+  EXPECT_EQ(net->currentColumn(), 0);  // the table's cursor stayed
+  EXPECT_EQ(net->currentRow(), 0);
+  QTest::keyClick(net, Qt::Key_S, Qt::ControlModifier);
+  QString error;
+  const std::optional<Scene> saved = ReadSceneFile(chosen_file, *program, &error);
+  ASSERT_TRUE(saved) << error.toStdString();
+  EXPECT_EQ(saved->view.alfa, 19);
+  // A cell being typed into keeps its letters but not Save, which it has no use for.
+  net->editItem(net->item(0, 0));
+  auto* cell = net->findChild<QLineEdit*>();
+  ASSERT_TRUE(cell);
+  QFile::remove(chosen_file);
+  QTest::keyClick(cell, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(QFile::exists(chosen_file));
+  cell->setText("-15");
+  QTest::keyClick(cell, Qt::Key_0);
+  EXPECT_EQ(cell->text(), "-150");
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(ExploreTest, ThePointerAwayTheEditorsKeysStayItsOwn) {
+  QTemporaryDir dir;
+  chosen_file = dir.filePath("s.json");
+  panel->Construction();
+  QTableWidget* net = EditorWithTheKeyboard(*explorer, *View());
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(View(), &leave);
+  QTest::keyClick(net, Qt::Key_Right);
+  QTest::keyClick(net, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(panel->SpinEditAlfa->Value(), 20);
+  EXPECT_EQ(net->currentColumn(), 1);
+  EXPECT_FALSE(QFile::exists(chosen_file));
+}
+
+// The square on the point the editor's cell names is for the student at the
+// screen: the picture exported is the one without it, in every format.
+TEST_F(ExploreTest, AnExportLeavesOutTheEditorsSelectionMark) {
+  QTemporaryDir dir;
+  panel->Construction();
+  const QImage plain = Picture();
+  QTableWidget* net = EditorWithTheKeyboard(*explorer, *View());
+  net->setCurrentCell(1, 6);
+  ASSERT_EQ(explorer->Additions().Picked(), (DataCell{0, 1, 2}));
+  ASSERT_NE(Picture(), plain);  // the view shows the mark
+  for (const char* format : {"png", "svg", "obj"}) {
+    SCOPED_TRACE(format);
+    const QString marked = dir.filePath(QString("marked.") + format);
+    ASSERT_TRUE(explorer->ExportPicture(marked));
+    explorer->Editor().hide();
+    const QString unmarked = dir.filePath(QString("plain.") + format);
+    ASSERT_TRUE(explorer->ExportPicture(unmarked));
+    explorer->Editor().show();
+    net->setCurrentCell(2, 6);
+    net->setCurrentCell(1, 6);
+    ASSERT_TRUE(explorer->Additions().Picked());
+    QFile a(marked), b(unmarked);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray exported = a.readAll();
+    EXPECT_EQ(exported, b.readAll());
+    EXPECT_FALSE(exported.contains("picked"));
+  }
+  ASSERT_TRUE(explorer->ExportPicture(dir.filePath("p.png")));
+  EXPECT_EQ(QImage(dir.filePath("p.png")).convertToFormat(QImage::Format_RGB32),
+            plain.convertToFormat(QImage::Format_RGB32));
+}
