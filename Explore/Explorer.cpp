@@ -1,6 +1,7 @@
 #include "Explorer.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include "Probe/ProbeWindow.h"
 #include "Probe/SeamWindow.h"
 #include "Probe/ViewAdditions.h"
+#include "TaskWindow.h"
 #include "surfaces/Overlays.h"
 #include "SceneOfPanel.h"
 #include "ViewFit.h"
@@ -30,6 +32,8 @@
 #include "Export/PictureExport.h"
 #include "Export/Snapshot.h"
 #include "Export/WholeFile.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -149,6 +153,7 @@ void Explorer::AddConstructionActions() {
     if (name == kProbeOverlay) continue;  // the probe window's own mark
     QAction* action = AddAction(QString::fromStdString("Overlay: " + name), {}, {});
     action->setCheckable(true);
+    action->setData(QString::fromStdString(name));
     connect(action, &QAction::toggled, this, [this, name](bool on) { additions_->SetOverlay(name, on); });
     overlay_actions.push_back(action);
   }
@@ -156,6 +161,11 @@ void Explorer::AddConstructionActions() {
   safe_palette_action->setCheckable(true);
   connect(safe_palette_action, &QAction::toggled, this,
           [this](bool on) { additions_->SetPalette(on ? Palette::kSafe : Palette::kDefault); });
+  task_action = AddAction("Task…", {}, [this] {
+    Exercise().show();
+    Exercise().raise();
+  });
+  task_action->setVisible(false);
 }
 
 // The panel's own menu (the right button on its ground) shows a closed view
@@ -242,21 +252,68 @@ bool Explorer::OpenScene(const QString& path) {
     Warn("Open scene", error);
     return false;
   }
-  history_->Record("open scene", [&] {
-    PutSceneIntoPanel(*scene, panel_);
-    if (editor_) editor_->Refresh();
-    if (panel_.Started()) panel_.Construction();
-  });
+  history_->Record("open scene", [&] { PutScene(*scene); });
+  TakeSceneAdditions(*scene);
   return true;
 }
 
+void Explorer::PutScene(const Scene& scene) {
+  PutSceneIntoPanel(scene, panel_);
+  if (editor_) editor_->Refresh();
+  if (panel_.Started()) panel_.Construction();
+}
+
+void Explorer::TakeSceneAdditions(const Scene& scene) {
+  // A scene that shows nothing over the picture leaves the view as it is,
+  // as scenes always have.
+  if (!scene.shows.Empty()) PutShows(scene.shows);
+  task_scene_ = scene.task ? std::optional(scene) : std::nullopt;
+  task_action->setVisible(scene.task.has_value());
+  if (!scene.task) {
+    if (task_) task_->hide();
+    return;
+  }
+  Exercise().SetTask(*scene.task);
+  Exercise().show();
+  Exercise().raise();
+}
+
+void Explorer::PutShows(const SceneShows& shows) {
+  for (QAction* action : overlay_actions) {
+    const std::string name = action->data().toString().toStdString();
+    action->setChecked(std::find(shows.overlays.begin(), shows.overlays.end(), name) != shows.overlays.end());
+  }
+  safe_palette_action->setChecked(shows.palette == Palette::kSafe);
+  if (seam_) seam_->BreakJoin->setChecked(shows.join_broken);
+  else additions_->SetJoinBroken(shows.join_broken);
+  if (shows.probe) Probe().ShowAt(shows.probe->patch, shows.probe->u, shows.probe->v);
+  else if (probe_) probe_->hide();
+}
+
+Scene Explorer::CurrentScene() const {
+  Scene scene = SceneOfPanel(panel_);
+  scene.shows = additions_->Shows();
+  if (task_scene_) scene.task = task_scene_->task;
+  return scene;
+}
+
 bool Explorer::SaveScene(const QString& path) {
-  const std::optional<QString> failure = WriteSceneFile(QFile::encodeName(path), SceneOfPanel(panel_));
+  const std::optional<QString> failure = WriteSceneFile(QFile::encodeName(path), CurrentScene());
   const QString error = failure ? path + ": cannot be written: " + *failure : QString();
   if (!error.isEmpty()) Warn("Save scene", error);
-  else if (additions_->JoinBroken())  // saved all the same: the data is what a scene keeps
-    Warn("Save scene", path + ": " + kSavedJoinWholeText);
   return error.isEmpty();
+}
+
+TaskWindow& Explorer::Exercise() {
+  if (!task_)
+    task_ = std::make_unique<TaskWindow>([this] { return CheckTask(program_, CurrentScene()); },
+                                         [this] {
+                                           if (!task_scene_) return;
+                                           const Scene start = *task_scene_;
+                                           history_->Record("reset task", [&] { PutScene(start); });
+                                           if (!start.shows.Empty()) PutShows(start.shows);
+                                         });
+  return *task_;
 }
 
 bool Explorer::ExportPicture(const QString& path) {

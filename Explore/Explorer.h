@@ -7,9 +7,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ProgramTable/ProgramTable.h"
+#include "Scenes/SceneFormat.h"
 
 class QAction;
 class DataEditor;
@@ -18,6 +20,7 @@ class EditorPicks;
 class PointDrag;
 class ProbeWindow;
 class SeamWindow;
+class TaskWindow;
 class TControl_Panel;
 class ViewAdditions;
 class ViewInput;
@@ -62,6 +65,7 @@ class Explorer : public QObject {
   QAction* show_view_action;   // the panel's menu: the view shown again
   QAction* tidy_panel_action;  // the panel's menu: as tidy_view_action
   std::vector<QAction*> overlay_actions;  // checkable, named as the overlays
+  QAction* task_action;  // shown once a scene has brought a task
 
   // One more entry of the view's menu (and its shortcut, if any).
   QAction* AddAction(const QString& text, const QKeySequence& shortcut,
@@ -70,12 +74,18 @@ class Explorer : public QObject {
   // refused file changes nothing and is reported). True when it was read.
   bool OpenScene(const QString& path);
   bool SaveScene(const QString& path);
+  // What a scene read (by Open scene or at start) shows over the picture,
+  // and its task, which opens the Task window.
+  void TakeSceneAdditions(const Scene& scene);
+  // The scene the windows show now: the panel's, what the view shows, the task.
+  Scene CurrentScene() const;
   // Writes the picture the view shows, overlays and colours as shown, in the
   // path's format (.png, .svg, .obj).
   bool ExportPicture(const QString& path);
   DataEditor& Editor();
   ProbeWindow& Probe();
   SeamWindow& Seam();
+  TaskWindow& Exercise();
   // The probe at the mesh point nearest the pixel, if one is near; false
   // (and a note) where none is.
   bool ProbeAt(QPoint pixel);
@@ -88,6 +98,10 @@ class Explorer : public QObject {
   void AddWindowActions();
   void AddSeparator();  // between the menu's groups
   void Warn(const QString& title, const QString& text);
+  // The scene's data, view and weights into the panel, redrawn if started.
+  void PutScene(const Scene& scene);
+  // The overlays, palette, join and probe as the shows say, menus with them.
+  void PutShows(const SceneShows& shows);
 
   TControl_Panel& panel_;
   const ProgramRecord& program_;
@@ -100,4 +114,6 @@ class Explorer : public QObject {
   EditorPicks* picks_ = nullptr;  // the editor's, made with it
   std::unique_ptr<ProbeWindow> probe_;
   std::unique_ptr<SeamWindow> seam_;
+  std::unique_ptr<TaskWindow> task_;
+  std::optional<Scene> task_scene_;  // the scene the task came with: Reset's data
 };

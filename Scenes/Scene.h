@@ -24,6 +24,10 @@ std::optional<Scene> ParseScene(const QByteArray& json, const ProgramRecord& pro
 std::optional<Scene> ReadSceneFile(const QString& path, const ProgramRecord& program,
                                    QString* error);
 
+// Reads and checks a scene file for the program it names; the error names
+// the field alone, not the file.
+std::optional<Scene> ReadAnySceneFile(const QByteArray& path, QString* error);
+
 // The first field a scene file cannot hold (UnsavableSceneField).
 std::optional<QString> UnsavableField(const Scene& scene);
 
