@@ -1,7 +1,9 @@
 // Hand-outs in headless Debian chromium: a scene that shows the broken join,
 // overlays, the palette and the probe draws as the renderer draws it and
 // saves back to its own bytes; a scene's task, opened by a link, is checked
-// and reset in the task box with the core's words.
+// and reset in the task box with the core's words; the page embedded in a
+// course page's <iframe> (?embed=1) shows the picture and its task alone,
+// fitted to the frame.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -189,5 +191,50 @@ test('a scene without a task shows no task box', { skip }, async () => {
   await page.waitForSelector('body[data-scene="opened"]');
   assert.equal(await page.$eval('#task', (s) => s.hidden), true);
   assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('embedded in a course page, the picture and its task fit the frame, the rest left out', { skip }, async () => {
+  const scene = TaskScene();
+  writeFileSync(join(site, 'course.html'), '<!DOCTYPE html><title>Lab 3</title><h1>Lab 3</h1>\n' +
+    '<iframe src="index.html?embed=1&amp;scene=scenes/task.json" width="420" height="480" title="fournet"></iframe>\n');
+  const page = await browser.newPage();
+  await page.setViewport({ width: 800, height: 700 });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${Address(server)}course.html`);
+  const frame = await (await page.waitForSelector('iframe')).contentFrame();
+  await frame.waitForSelector('body[data-scene="opened"]');
+  const shown = (selector) => frame.$eval(selector, (node) => getComputedStyle(node).display !== 'none' &&
+    node.getClientRects().length > 0);
+  for (const left of ['#programs', 'h1', '.data-editor', '#help', '.scene-bar', '.construction', '#start'])
+    assert.equal(await shown(left), false, `${left} is left out`);
+  for (const kept of ['canvas', '#task', '#check-task'])
+    assert.equal(await shown(kept), true, `${kept} is shown`);
+  // Drawn at once, as the renderer draws the scene, and within the frame.
+  await ExpectRenderersPicture(frame, 'fournet', scene);
+  const box = await frame.$eval('canvas', (c) => { const r = c.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; });
+  assert.ok(box.x >= 0 && box.x + box.width <= 420, `the picture is ${box.width} wide in a 420 frame`);
+  assert.ok(box.y >= 0 && box.y + box.height <= 480, `the picture ends at ${box.y + box.height} in a 480 frame`);
+  assert.ok(box.width > 380, `the picture fills the frame (${box.width})`);
+  assert.ok(Math.abs(box.height / box.width - 505 / 500) < 0.01, 'the picture keeps its shape');
+  assert.equal(await frame.evaluate(() => document.documentElement.scrollWidth <= 420), true, 'nothing to scroll sideways');
+  // A drag turns the picture in the frame.
+  const before = await Canvas(frame);
+  const frameBox = await (await page.$('iframe')).boundingBox();
+  const at = (dx, dy) => [frameBox.x + box.x + box.width / 2 + dx, frameBox.y + box.y + box.height / 2 + dy];
+  await page.mouse.move(...at(0, 0));
+  await page.mouse.down();
+  await page.mouse.move(...at(30, 0), { steps: 4 });
+  await page.mouse.up();
+  assert.notDeepEqual(await Canvas(frame), before, 'the drag turned the view');
+  // A click on the surface takes the point there: the probe opens on it.
+  await page.mouse.click(...at(30, 20));
+  await frame.waitForSelector('#probe:not([hidden])');
+  assert.equal(await shown('#probe'), true);
+  assert.equal(await shown('#start-first'), false);
+  await frame.click('#check-task');
+  assert.equal((await Verdicts(frame)).summary, 'Not yet: 1 of 2 checks fails.');
+  assert.deepEqual(errors, []);
   await page.close();
 });
