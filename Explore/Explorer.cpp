@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QToolTip>
 
 #include "ControlPanel/ControlPanel.h"
@@ -273,9 +274,21 @@ void Explorer::TakeSceneAdditions(const Scene& scene) {
     if (task_) task_->hide();
     return;
   }
+  const bool first = !task_;
   Exercise().SetTask(*scene.task);
+  if (first) PlaceBesideWindows(*task_);
   Exercise().show();
   Exercise().raise();
+}
+
+// Right of the view and the panel, top with the view's, where the screen
+// has room: the task beside the picture it is about, covering neither.
+void Explorer::PlaceBesideWindows(QWidget& window) const {
+  const QWidget& view = *panel_.Draw3D().window();
+  const QPoint at(std::max(view.frameGeometry().right(), panel_.frameGeometry().right()) + 1 + kTidyGap,
+                  view.frameGeometry().top());
+  const QScreen* screen = view.screen();
+  if (screen && screen->availableGeometry().contains(QRect(at, window.frameGeometry().size()))) window.move(at);
 }
 
 void Explorer::PutShows(const SceneShows& shows) {

@@ -14,6 +14,7 @@
 #include "Scenes/SceneFormat.h"
 
 class QAction;
+class QWidget;
 class DataEditor;
 class DataHistory;
 class EditorPicks;
@@ -100,6 +101,7 @@ class Explorer : public QObject {
   void Warn(const QString& title, const QString& text);
   // The scene's data, view and weights into the panel, redrawn if started.
   void PutScene(const Scene& scene);
+  void PlaceBesideWindows(QWidget& window) const;
   // The overlays, palette, join and probe as the shows say, menus with them.
   void PutShows(const SceneShows& shows);
 

@@ -20,6 +20,7 @@ TaskWindow::TaskWindow(std::function<std::vector<CheckVerdict>()> check, std::fu
   Verdicts = new QLabel(this);
   Verdicts->setTextFormat(Qt::PlainText);
   Verdicts->setWordWrap(true);
+  Verdicts->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Verdicts->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Check);
