@@ -21,21 +21,17 @@ double Coordinate(const TPoint3D& p, std::size_t c) { return c == 0 ? p.x : c ==
 // which way each coordinate is off.
 CheckVerdict NearTarget(const std::string& what, const TPoint3D& point, const TaskTarget& target) {
   std::vector<std::size_t> given;
-  double squares = 0;
+  double off[3] = {0, 0, 0};
   for (std::size_t c = 0; c < 3; ++c)
     if (target.near[c]) {
       given.push_back(c);
-      const double off = Coordinate(point, c) - *target.near[c];
-      squares += off * off;
+      off[c] = Coordinate(point, c) - *target.near[c];
     }
-  const double distance = std::sqrt(squares);
+  const double distance = std::hypot(off[0], off[1], off[2]);  // no overflow on the way
   const std::string within = Readable(target.within);
   if (distance <= target.within)
     return {true, what + " is " + Readable(distance) + " from the target, within " + within};
-  auto side = [&](std::size_t c) {
-    const double off = Coordinate(point, c) - *target.near[c];
-    return Readable(std::fabs(off)) + (off < 0 ? " below" : " above");
-  };
+  auto side = [&off](std::size_t c) { return Readable(std::fabs(off[c])) + (off[c] < 0 ? " below" : " above"); };
   auto value = [&](std::size_t c) {
     return std::string(kAxes[c]) + " " + Readable(Coordinate(point, c)) + ", " + Readable(*target.near[c]) +
            " asked";
@@ -45,11 +41,10 @@ CheckVerdict NearTarget(const std::string& what, const TPoint3D& point, const Ta
     return {false, what + " is " + side(c) + " the target" + (c == 2 ? "" : std::string(" in ") + kAxes[c]) +
                        ": " + value(c) + " within " + within};
   }
-  std::string offs;
+  std::string sides;
   for (std::size_t c : given)
-    if (Coordinate(point, c) != *target.near[c])
-      offs.append(offs.empty() ? "" : ", ").append(kAxes[c]).append(" ").append(side(c));
-  return {false, what + " is " + Readable(distance) + " from the target, not within " + within + ": " + offs};
+    if (off[c] != 0) sides.append(sides.empty() ? "" : ", ").append(kAxes[c]).append(" ").append(side(c));
+  return {false, what + " is " + Readable(distance) + " from the target, not within " + within + ": " + sides};
 }
 
 std::string PatchPoint(const ProgramRecord& program, const PointCheck& check) {
