@@ -288,7 +288,8 @@ void Explorer::PlaceBesideWindows(QWidget& window) const {
   const QPoint at(std::max(view.frameGeometry().right(), panel_.frameGeometry().right()) + 1 + kTidyGap,
                   view.frameGeometry().top());
   const QScreen* screen = view.screen();
-  if (screen && screen->availableGeometry().contains(QRect(at, window.frameGeometry().size()))) window.move(at);
+  if (screen && screen->availableGeometry().contains(QRect(at, window.frameGeometry().size())))
+    window.move(at);
 }
 
 void Explorer::PutShows(const SceneShows& shows) {

@@ -36,7 +36,8 @@ std::optional<Scene> ReadAnySceneFile(const QByteArray& path, QString* error) {
     return std::nullopt;
   }
   std::string fault;
-  std::optional<Scene> scene = ReadAnySceneText(std::string_view(json->constData(), std::size_t(json->size())), &fault);
+  std::optional<Scene> scene =
+      ReadAnySceneText(std::string_view(json->constData(), std::size_t(json->size())), &fault);
   if (!scene) *error = QString::fromStdString(fault);
   return scene;
 }

@@ -124,7 +124,8 @@ class AdditionsReader {
       named.push_back(name);
     }
     for (const ConstructionOverlay* overlay : OverlaysOf(program_.module))  // in drawing order
-      if (std::find(named.begin(), named.end(), overlay->name) != named.end()) overlays.push_back(overlay->name);
+      if (std::find(named.begin(), named.end(), overlay->name) != named.end())
+        overlays.push_back(overlay->name);
     return true;
   }
 
@@ -134,7 +135,8 @@ class AdditionsReader {
     if (!text || !text->is_string()) return Fail("task.text", !text ? "missing" : "not a text");
     task.text = text->get<std::string>();
     const Json* checks = Member(value, "checks");
-    if (!checks || !checks->is_array()) return Fail("task.checks", !checks ? "missing" : "not a list of checks");
+    if (!checks || !checks->is_array())
+      return Fail("task.checks", !checks ? "missing" : "not a list of checks");
     if (checks->empty()) return Fail("task.checks", "empty: a task checks one thing at least");
     for (std::size_t k = 0; k < checks->size(); ++k)
       if (!ReadCheck((*checks)[k], Indexed("task.checks", k), task.checks)) return false;
@@ -158,8 +160,9 @@ class AdditionsReader {
       checks.push_back(PointCheck{spot.patch, spot.u, spot.v, target});
     } else if (kind == "seam") {
       if (!program_.module.breakable_join) return Fail(at, "this program has no seam");
-      const auto named = body.is_string() ? std::find(std::begin(kSeamNames), std::end(kSeamNames), body.get<std::string>())
-                                          : std::end(kSeamNames);
+      const auto named =
+          body.is_string() ? std::find(std::begin(kSeamNames), std::end(kSeamNames), body.get<std::string>())
+                           : std::end(kSeamNames);
       if (named == std::end(kSeamNames)) return Fail(at, "not \"C2\", \"C1\", \"C0\" or \"none\"");
       checks.push_back(SeamCheck{int(named - std::begin(kSeamNames)) - 1});
     } else if (kind == "weight") {
@@ -168,7 +171,8 @@ class AdditionsReader {
       if (!Keys(body, at, {"row", "col", "from", "to"}) ||
           !WholeIndex(Member(body, "row"), at + ".row", 4, "a row of the weights", check.row) ||
           !WholeIndex(Member(body, "col"), at + ".col", 4, "a column of the weights", check.column) ||
-          !Number(Member(body, "from"), at + ".from", check.from) || !Number(Member(body, "to"), at + ".to", check.to))
+          !Number(Member(body, "from"), at + ".from", check.from) ||
+          !Number(Member(body, "to"), at + ".to", check.to))
         return false;
       if (check.from > check.to) return Fail(at + ".to", "below from");
       checks.push_back(check);
@@ -178,12 +182,14 @@ class AdditionsReader {
       const Json* table = Member(body, "table");
       if (!table || !table->is_string()) return Fail(at + ".table", !table ? "missing" : "not a text");
       check.table = table->get<std::string>();
-      const auto grid = std::find_if(data_.begin(), data_.end(),
-                                     [&](const PointGrid& g) { return g.name == check.table; });
+      const auto grid =
+          std::find_if(data_.begin(), data_.end(), [&](const PointGrid& g) { return g.name == check.table; });
       if (grid == data_.end())
-        return Fail(at + ".table", EscapedUtf8(check.table) + ": not a table of " + std::string(program_.name));
+        return Fail(at + ".table",
+                    EscapedUtf8(check.table) + ": not a table of " + std::string(program_.name));
       if (!WholeIndex(Member(body, "row"), at + ".row", grid->rows, "a row of " + grid->name, check.row) ||
-          !WholeIndex(Member(body, "col"), at + ".col", grid->columns, "a column of " + grid->name, check.column) ||
+          !WholeIndex(Member(body, "col"), at + ".col", grid->columns, "a column of " + grid->name,
+                      check.column) ||
           !Target(body, at, check.target))
         return false;
       checks.push_back(check);
@@ -234,8 +240,9 @@ std::string CheckText(const TaskCheck& check) {
   if (const auto* seam = std::get_if<SeamCheck>(&check))
     return "{\"seam\": \"" + std::string(kSeamNames[seam->order + 1]) + "\"}";
   if (const auto* weight = std::get_if<WeightCheck>(&check))
-    return "{\"weight\": {\"row\": " + std::to_string(weight->row) + ", \"col\": " + std::to_string(weight->column) +
-           ", \"from\": " + ShortestText(weight->from) + ", \"to\": " + ShortestText(weight->to) + "}}";
+    return "{\"weight\": {\"row\": " + std::to_string(weight->row) +
+           ", \"col\": " + std::to_string(weight->column) + ", \"from\": " + ShortestText(weight->from) +
+           ", \"to\": " + ShortestText(weight->to) + "}}";
   const auto& net = std::get<NetCheck>(check);
   return "{\"net\": {\"table\": " + Text(net.table) + ", \"row\": " + std::to_string(net.row) +
          ", \"col\": " + std::to_string(net.column) + ", " + Target(net.target) + "}}";
@@ -256,7 +263,8 @@ void AppendSceneAdditions(const Scene& scene, std::string& json) {
   if (shows.join_broken) json.append(",\n    \"join_broken\": true");
   if (!shows.overlays.empty()) {
     json.append(",\n    \"overlays\": [");
-    for (std::size_t k = 0; k < shows.overlays.size(); ++k) json.append(k ? ", " : "").append(Text(shows.overlays[k]));
+    for (std::size_t k = 0; k < shows.overlays.size(); ++k)
+      json.append(k ? ", " : "").append(Text(shows.overlays[k]));
     json.append("]");
   }
   if (shows.palette == Palette::kSafe) json.append(",\n    \"palette\": \"safe\"");

@@ -6,7 +6,9 @@
 
 SceneShows ShowsOf(const SurfaceModule& module, const Construction& construction, bool join_broken) {
   const std::vector<std::string>& on = construction.overlays;
-  const auto shown = [&on](std::string_view name) { return std::find(on.begin(), on.end(), name) != on.end(); };
+  const auto shown = [&on](std::string_view name) {
+    return std::find(on.begin(), on.end(), name) != on.end();
+  };
   SceneShows shows;
   shows.join_broken = join_broken && module.breakable_join;
   for (const ConstructionOverlay* overlay : OverlaysOf(module))

@@ -1,9 +1,8 @@
 #include "TaskCheck.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "Picture/Inspect.h"
 #include "Picture/ReadableNumber.h"
@@ -31,7 +30,9 @@ CheckVerdict NearTarget(const std::string& what, const TPoint3D& point, const Ta
   const std::string within = Readable(target.within);
   if (distance <= target.within)
     return {true, what + " is " + Readable(distance) + " from the target, within " + within};
-  auto side = [&off](std::size_t c) { return Readable(std::fabs(off[c])) + (off[c] < 0 ? " below" : " above"); };
+  auto side = [&off](std::size_t c) {
+    return Readable(std::fabs(off[c])) + (off[c] < 0 ? " below" : " above");
+  };
   auto value = [&](std::size_t c) {
     return std::string(kAxes[c]) + " " + Readable(Coordinate(point, c)) + ", " + Readable(*target.near[c]) +
            " asked";
@@ -44,7 +45,8 @@ CheckVerdict NearTarget(const std::string& what, const TPoint3D& point, const Ta
   std::string sides;
   for (std::size_t c : given)
     if (off[c] != 0) sides.append(sides.empty() ? "" : ", ").append(kAxes[c]).append(" ").append(side(c));
-  return {false, what + " is " + Readable(distance) + " from the target, not within " + within + ": " + sides};
+  return {false,
+          what + " is " + Readable(distance) + " from the target, not within " + within + ": " + sides};
 }
 
 std::string PatchPoint(const ProgramRecord& program, const PointCheck& check) {
@@ -62,9 +64,12 @@ CheckVerdict CheckPoint(const ProgramRecord& program, const SurfaceState& state,
 // The largest jump of the order that breaks the continuity, and where.
 std::string Break(const SeamReport& seam, int order) {
   const char* const names[] = {"the patches part by ", "S_u jumps by ", "S_uu jumps by "};
-  const auto size = [order](const SeamSample& s) { return order == 0 ? s.gap : order == 1 ? s.d1_jump : s.d2_jump; };
-  const auto worst = std::max_element(seam.samples.begin(), seam.samples.end(),
-                                      [&](const SeamSample& a, const SeamSample& b) { return size(a) < size(b); });
+  const auto size = [order](const SeamSample& s) {
+    return order == 0 ? s.gap : order == 1 ? s.d1_jump : s.d2_jump;
+  };
+  const auto worst =
+      std::max_element(seam.samples.begin(), seam.samples.end(),
+                       [&](const SeamSample& a, const SeamSample& b) { return size(a) < size(b); });
   if (worst == seam.samples.end()) return "";
   return names[order] + Readable(size(*worst)) + " at t = " + ShortestText(worst->t);
 }
@@ -85,16 +90,19 @@ CheckVerdict CheckSeam(const ProgramRecord& program, const SurfaceState& state, 
 
 CheckVerdict CheckWeight(const SurfaceState& state, const WeightCheck& check) {
   const int weight = state.weights[std::size_t(check.row)][std::size_t(check.column)];
-  const std::string what = "weight [" + std::to_string(check.row) + "][" + std::to_string(check.column) + "] is " +
-                           std::to_string(weight);
+  const std::string what = "weight [" + std::to_string(check.row) + "][" + std::to_string(check.column) +
+                           "] is " + std::to_string(weight);
   const std::string range = Readable(check.from) + " to " + Readable(check.to);
-  if (weight < check.from) return {false, what + ": raise it by " + Readable(check.from - weight) + " (" + range + " asked)"};
-  if (weight > check.to) return {false, what + ": lower it by " + Readable(weight - check.to) + " (" + range + " asked)"};
+  if (weight < check.from)
+    return {false, what + ": raise it by " + Readable(check.from - weight) + " (" + range + " asked)"};
+  if (weight > check.to)
+    return {false, what + ": lower it by " + Readable(weight - check.to) + " (" + range + " asked)"};
   return {true, what + ", in " + range};
 }
 
 CheckVerdict CheckNet(const SurfaceState& state, const NetCheck& check) {
-  const std::string what = check.table + "[" + std::to_string(check.row) + "][" + std::to_string(check.column) + "]";
+  const std::string what =
+      check.table + "[" + std::to_string(check.row) + "][" + std::to_string(check.column) + "]";
   const auto grid = std::find_if(state.data.begin(), state.data.end(),
                                  [&](const PointGrid& g) { return g.name == check.table; });
   if (grid == state.data.end()) return {false, check.table + " is not in the data"};
@@ -115,10 +123,14 @@ std::vector<CheckVerdict> CheckTask(const ProgramRecord& program, const Scene& s
     verdicts.push_back(std::visit(
         [&](const auto& c) -> CheckVerdict {
           using Kind = std::decay_t<decltype(c)>;
-          if constexpr (std::is_same_v<Kind, PointCheck>) return CheckPoint(program, state, c);
-          else if constexpr (std::is_same_v<Kind, SeamCheck>) return CheckSeam(program, state, c);
-          else if constexpr (std::is_same_v<Kind, WeightCheck>) return CheckWeight(state, c);
-          else return CheckNet(state, c);
+          if constexpr (std::is_same_v<Kind, PointCheck>)
+            return CheckPoint(program, state, c);
+          else if constexpr (std::is_same_v<Kind, SeamCheck>)
+            return CheckSeam(program, state, c);
+          else if constexpr (std::is_same_v<Kind, WeightCheck>)
+            return CheckWeight(state, c);
+          else
+            return CheckNet(state, c);
         },
         check));
   return verdicts;
@@ -130,9 +142,12 @@ bool AllPassed(const std::vector<CheckVerdict>& verdicts) {
 
 std::string VerdictsSummary(const std::vector<CheckVerdict>& verdicts) {
   if (AllPassed(verdicts)) return "Passed: every check holds.";
-  const auto failed = std::count_if(verdicts.begin(), verdicts.end(), [](const CheckVerdict& v) { return !v.passed; });
+  const auto failed =
+      std::count_if(verdicts.begin(), verdicts.end(), [](const CheckVerdict& v) { return !v.passed; });
   return "Not yet: " + std::to_string(failed) + " of " + std::to_string(verdicts.size()) +
-         (verdicts.size() == 1 ? " check fails." : failed == 1 ? " checks fails." : " checks fail.");
+         (verdicts.size() == 1 ? " check fails."
+          : failed == 1        ? " checks fails."
+                               : " checks fail.");
 }
 
 std::string VerdictLine(const CheckVerdict& verdict) {
@@ -151,7 +166,8 @@ std::string JsonText(std::string_view text) {
 }
 
 std::string VerdictsJson(const std::vector<CheckVerdict>& verdicts) {
-  std::string json = std::string("\"passed\": ") + (AllPassed(verdicts) ? "true" : "false") + ", \"checks\": [";
+  std::string json =
+      std::string("\"passed\": ") + (AllPassed(verdicts) ? "true" : "false") + ", \"checks\": [";
   for (std::size_t k = 0; k < verdicts.size(); ++k)
     json.append(k ? ", " : "")
         .append("{\"passed\": ")

@@ -37,7 +37,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_check_task() {
   if (!TaskScene()) return "";
   const std::vector<CheckVerdict> verdicts = CheckTask(OpenProgram()->Program(), ShownScene());
   std::string lines;
-  for (const CheckVerdict& verdict : verdicts) lines += (lines.empty() ? "" : ", ") + JsonText(VerdictLine(verdict));
+  for (const CheckVerdict& verdict : verdicts)
+    lines += (lines.empty() ? "" : ", ") + JsonText(VerdictLine(verdict));
   return Returned("{" + VerdictsJson(verdicts) + ", \"summary\": " + JsonText(VerdictsSummary(verdicts)) +
                   ", \"lines\": [" + lines + "]}");
 }
@@ -55,13 +56,13 @@ EMSCRIPTEN_KEEPALIVE const char* web_shows() {
   const SceneShows shows = construction->Shows();
   std::string overlays;
   for (const std::string& name : shows.overlays) overlays += (overlays.empty() ? "" : ", ") + JsonText(name);
-  const std::string probe =
-      shows.probe ? "{\"patch\": " + std::to_string(shows.probe->patch) + ", \"u\": " + ShortestText(shows.probe->u) +
-                        ", \"v\": " + ShortestText(shows.probe->v) + "}"
-                  : "null";
-  return Returned(std::string("{\"join_broken\": ") + (shows.join_broken ? "true" : "false") + ", \"overlays\": [" +
-                  overlays + "], \"palette\": \"" + (shows.palette == Palette::kSafe ? "safe" : "default") +
-                  "\", \"probe\": " + probe + "}");
+  const std::string probe = shows.probe ? "{\"patch\": " + std::to_string(shows.probe->patch) +
+                                              ", \"u\": " + ShortestText(shows.probe->u) +
+                                              ", \"v\": " + ShortestText(shows.probe->v) + "}"
+                                        : "null";
+  return Returned(std::string("{\"join_broken\": ") + (shows.join_broken ? "true" : "false") +
+                  ", \"overlays\": [" + overlays + "], \"palette\": \"" +
+                  (shows.palette == Palette::kSafe ? "safe" : "default") + "\", \"probe\": " + probe + "}");
 }
 
 }  // extern "C"

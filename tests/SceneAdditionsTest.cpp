@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, SceneAdditionsTest, testing::ValuesIn(AllProg
 TEST(SceneAdditionsFormTest, IsTheDocumentedOne) {
   Scene scene = BuiltInScene(*FindProgram("netjoin"));
   scene.shows = {true, {"normals", "seam"}, Palette::kSafe, ProbeSpot{1, 0.25, 0.5}};
-  scene.task = Task{"Keep it C1.", {SeamCheck{1}, PointCheck{0, 0.5, 0.5, {{std::nullopt, std::nullopt, 300}, 5}}}};
+  scene.task =
+      Task{"Keep it C1.", {SeamCheck{1}, PointCheck{0, 0.5, 0.5, {{std::nullopt, std::nullopt, 300}, 5}}}};
   const std::string text = SceneText(scene);
   const std::string tail = text.substr(text.find("\n    \"join_broken\""));
   EXPECT_EQ(tail,
@@ -116,8 +117,9 @@ TEST(SceneAdditionsFormTest, IsTheDocumentedOne) {
 
 TEST(SceneAdditionsReadTest, OverlaysAreKeptInDrawingOrderAndTheProbeOnTheSlidersSteps) {
   std::string text = SceneText(BuiltInScene(*FindProgram("netjoin")));
-  text.insert(text.rfind('}'), ",\"overlays\": [\"seam\", \"normals\"], \"probe\": {\"u\": 0.33333, \"v\": 1}, "
-                               "\"join_broken\": false, \"palette\": \"default\"");
+  text.insert(text.rfind('}'),
+              ",\"overlays\": [\"seam\", \"normals\"], \"probe\": {\"u\": 0.33333, \"v\": 1}, "
+              "\"join_broken\": false, \"palette\": \"default\"");
   std::string error;
   const std::optional<Scene> read = ReadSceneText(text, *FindProgram("netjoin"), &error);
   ASSERT_TRUE(read) << error;
@@ -141,9 +143,11 @@ const BadAddition kBadAdditions[] = {
     {"JoinOfOnePatch", "fournet", R"("join_broken": true)", "join_broken: this program has no join to break"},
     {"JoinNotABoolean", "netjoin", R"("join_broken": 1)", "join_broken: not true or false"},
     {"OverlaysNotAList", "fournet", R"("overlays": "normals")", "overlays: not a list of names"},
-    {"OverlayOfAnother", "fournet", R"("overlays": ["normals", "seam"])", "overlays[1]: seam: not an overlay of fournet"},
+    {"OverlayOfAnother", "fournet", R"("overlays": ["normals", "seam"])",
+     "overlays[1]: seam: not an overlay of fournet"},
     {"OverlayTwice", "fournet", R"("overlays": ["normals", "normals"])", "overlays[1]: normals given twice"},
-    {"OverlayProbe", "fournet", R"("overlays": ["probe"])", "overlays[0]: the probe's mark is shown by the \"probe\" field"},
+    {"OverlayProbe", "fournet", R"("overlays": ["probe"])",
+     "overlays[0]: the probe's mark is shown by the \"probe\" field"},
     {"OverlayNotAName", "fournet", R"("overlays": [3])", "overlays[0]: not a name"},
     {"Palette", "fournet", R"("palette": "bright")", "palette: not \"default\" or \"safe\""},
     {"ProbeOutside", "fournet", R"("probe": {"u": 1.5, "v": 0})", "probe.u: not in 0..1"},
@@ -170,7 +174,8 @@ const BadAddition kBadAdditions[] = {
     {"WeightOfAnotherProgram", "fournet",
      R"("task": {"text": "t", "checks": [{"weight": {"row": 0, "col": 0, "from": 1, "to": 2}}]})",
      "task.checks[0].weight: this program has no weights"},
-    {"WeightRow", "massnet", R"("task": {"text": "t", "checks": [{"weight": {"row": 4, "col": 0, "from": 1, "to": 2}}]})",
+    {"WeightRow", "massnet",
+     R"("task": {"text": "t", "checks": [{"weight": {"row": 4, "col": 0, "from": 1, "to": 2}}]})",
      "task.checks[0].weight.row: not a whole number from 0 to 3 (a row of the weights)"},
     {"WeightBackwards", "massnet",
      R"("task": {"text": "t", "checks": [{"weight": {"row": 0, "col": 0, "from": 3, "to": 2}}]})",
@@ -226,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, BadAdditionTest, testing::ValuesIn(kBadAddition
 
 TEST(AnySceneTest, IsReadForTheProgramItNames) {
   std::string error;
-  const std::optional<Scene> scene = ReadAnySceneText(SceneText(BuiltInScene(*FindProgram("massnet"))), &error);
+  const std::optional<Scene> scene =
+      ReadAnySceneText(SceneText(BuiltInScene(*FindProgram("massnet"))), &error);
   ASSERT_TRUE(scene) << error;
   EXPECT_EQ(scene->program, "massnet");
   EXPECT_TRUE(scene->weights);

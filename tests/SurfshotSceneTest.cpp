@@ -2,15 +2,14 @@
 // overlays, palette, probe) and with tasks: --scene draws a scene's additions
 // as the options would, options over it win, --save-scene keeps them, and
 // --check grades a folder of scenes.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include "ProgramTable/ProgramTable.h"
@@ -49,12 +48,14 @@ TEST_P(SurfshotSceneTest, ASceneDrawsWhatItKeptAsTheOptionsDid) {
   const QByteArray name(program.name.data(), qsizetype(program.name.size()));
   QTemporaryDir dir;
   const QString scene = dir.filePath("s.json"), again = dir.filePath("t.json");
-  QList<QByteArray> options = {name, "--overlay", OtherOverlays(program) + ",probe", "--palette", "safe",
+  QList<QByteArray> options = {name,      "--overlay", OtherOverlays(program) + ",probe", "--palette", "safe",
                                "--probe", "0.25,0.75"};
-  if (program.module.patch_count > 1) options << "--patch" << "2";
+  if (program.module.patch_count > 1)
+    options << "--patch"
+            << "2";
   if (program.module.breakable_join) options << "--break-join";
-  const SurfshotRun asked = RunSurfshotHere(options + QList<QByteArray>{"--png", Name(dir.filePath("a.png")),
-                                                                       "--save-scene", Name(scene)});
+  const SurfshotRun asked = RunSurfshotHere(
+      options + QList<QByteArray>{"--png", Name(dir.filePath("a.png")), "--save-scene", Name(scene)});
   ASSERT_EQ(asked.status, kSurfshotDone) << asked.err.toStdString();
   EXPECT_FALSE(asked.out.isEmpty());  // --probe prints the probe
 
@@ -106,7 +107,8 @@ TEST(SurfshotSceneTest, AJoinBrokenIsSavedAndAPlainSceneAsBefore) {
 // A fournet scene with the task's checks (JSON) after its data.
 QByteArray TaskScene(const char* program, const QByteArray& checks, const QByteArray& more = "") {
   std::string text = SceneText(BuiltInScene(*FindProgram(program)));
-  text.insert(text.rfind('}'), (more + ",\"task\": {\"text\": \"t\", \"checks\": [" + checks + "]}").toStdString());
+  text.insert(text.rfind('}'),
+              (more + ",\"task\": {\"text\": \"t\", \"checks\": [" + checks + "]}").toStdString());
   return QByteArray::fromStdString(text);
 }
 
@@ -115,7 +117,8 @@ TEST(SurfshotCheckTest, GradesAFolderOfScenes) {
   const QDir folder(dir.path());
   // fournet's P[1][2] is (40, -30, 150), S(0, 0) its P[0][0] (-150, -150, 150).
   Write(folder.filePath("ann.json"),
-        TaskScene("fournet", R"({"net": {"table": "net", "row": 1, "col": 2, "near": [40, -30, 150], "within": 0}},
+        TaskScene("fournet",
+                  R"({"net": {"table": "net", "row": 1, "col": 2, "near": [40, -30, 150], "within": 0}},
                                 {"point": {"u": 0, "v": 0, "near": [null, null, 150], "within": 0}})"));
   Write(folder.filePath("bob.json"),
         TaskScene("fournet", R"({"point": {"u": 0, "v": 0, "near": [null, null, 200], "within": 1}})"));
@@ -124,9 +127,11 @@ TEST(SurfshotCheckTest, GradesAFolderOfScenes) {
   Write(folder.filePath("dee.json"), TaskScene("netjoin", R"({"seam": "C1"})", ",\"join_broken\": true"));
   Write(folder.filePath("eve.json"), TaskScene("netjoin", R"({"seam": "C1"})"));
   Write(folder.filePath("fay.json"), TaskScene("netjoin", R"({"seam": "C3"})"));
-  Write(folder.filePath("gus.json"), QByteArray::fromStdString(SceneText(BuiltInScene(*FindProgram("fournet")))));
+  Write(folder.filePath("gus.json"),
+        QByteArray::fromStdString(SceneText(BuiltInScene(*FindProgram("fournet")))));
   QList<QByteArray> files;
-  for (const QString& file : folder.entryList({"*.json"}, QDir::Files, QDir::Name)) files << Name(folder.filePath(file));
+  for (const QString& file : folder.entryList({"*.json"}, QDir::Files, QDir::Name))
+    files << Name(folder.filePath(file));
   ASSERT_EQ(files.size(), 7);
 
   const SurfshotRun all = RunSurfshotHere(QList<QByteArray>{"--check"} + files);
@@ -146,7 +151,8 @@ TEST(SurfshotCheckTest, GradesAFolderOfScenes) {
 
   EXPECT_EQ(RunSurfshotHere({"--check", files[0], files[4]}).status, kSurfshotDone);
   EXPECT_EQ(RunSurfshotHere({"--check", files[0], files[1], files[4]}).status, kSurfshotFault);
-  EXPECT_EQ(RunSurfshotHere({"--check", files[0], Name(folder.filePath("none.json"))}).status, kSurfshotUsage);
+  EXPECT_EQ(RunSurfshotHere({"--check", files[0], Name(folder.filePath("none.json"))}).status,
+            kSurfshotUsage);
 
   const SurfshotRun json = RunSurfshotHere({"--check", "--json", files[1], files[4], files[6]});
   EXPECT_EQ(json.status, kSurfshotUsage);
@@ -171,7 +177,8 @@ TEST(SurfshotCheckTest, AScenesTaskIsKeptWhenItIsDrawnAndSaved) {
                 .status,
             kSurfshotDone);
   QString error;
-  const std::optional<Scene> saved = ReadSceneFile(dir.filePath("saved.json"), *FindProgram("fournet"), &error);
+  const std::optional<Scene> saved =
+      ReadSceneFile(dir.filePath("saved.json"), *FindProgram("fournet"), &error);
   ASSERT_TRUE(saved && saved->task) << error.toStdString();
   EXPECT_EQ(saved->task->checks.size(), 1u);
 }

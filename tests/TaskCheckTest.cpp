@@ -57,12 +57,15 @@ TEST(PointCheckTest, ACornerIsItsControlPointAndTheVerdictSaysWhichWay) {
     bool passed;
     const char* text;
   } cases[] = {
-      {Near(std::nullopt, std::nullopt, 200, 1), false, "S(0, 0) is 50 below the target: z 150, 200 asked within 1"},
-      {Near(std::nullopt, std::nullopt, 100, 49.5), false, "S(0, 0) is 50 above the target: z 150, 100 asked within 49.5"},
+      {Near(std::nullopt, std::nullopt, 200, 1), false,
+       "S(0, 0) is 50 below the target: z 150, 200 asked within 1"},
+      {Near(std::nullopt, std::nullopt, 100, 49.5), false,
+       "S(0, 0) is 50 above the target: z 150, 100 asked within 49.5"},
       {Near(std::nullopt, std::nullopt, 100, 50), true, "S(0, 0) is 50 from the target, within 50"},
       {Near(-140, std::nullopt, std::nullopt, 2), false,
        "S(0, 0) is 10 below the target in x: x -150, -140 asked within 2"},
-      {Near(-147, -146, std::nullopt, 4.9), false, "S(0, 0) is 5 from the target, not within 4.9: x 3 below, y 4 below"},
+      {Near(-147, -146, std::nullopt, 4.9), false,
+       "S(0, 0) is 5 from the target, not within 4.9: x 3 below, y 4 below"},
       {Near(-147, -154, 150, 5), true, "S(0, 0) is 5 from the target, within 5"},
   };
   for (const auto& c : cases) {
@@ -79,9 +82,11 @@ TEST(PointCheckTest, TheMiddlePassesJustWithinItsDistanceAndFailsJustOutside) {
   const double z = RationalPoint(scene.data[0], ones, 0.5, 0.5).z;
   const double off = 300 - z;
   ASSERT_GT(off, 100);
-  EXPECT_TRUE(Verdict(WithCheck("fournet", PointCheck{0, 0.5, 0.5, Near(std::nullopt, std::nullopt, 300, off + 1e-6)})).passed);
-  const CheckVerdict short_of =
-      Verdict(WithCheck("fournet", PointCheck{0, 0.5, 0.5, Near(std::nullopt, std::nullopt, 300, off - 1e-6)}));
+  EXPECT_TRUE(Verdict(WithCheck("fournet",
+                                PointCheck{0, 0.5, 0.5, Near(std::nullopt, std::nullopt, 300, off + 1e-6)}))
+                  .passed);
+  const CheckVerdict short_of = Verdict(
+      WithCheck("fournet", PointCheck{0, 0.5, 0.5, Near(std::nullopt, std::nullopt, 300, off - 1e-6)}));
   EXPECT_FALSE(short_of.passed);
   EXPECT_EQ(short_of.text.rfind("S(0.5, 0.5) is ", 0), 0u) << short_of.text;
   EXPECT_NE(short_of.text.find(" below the target: z "), std::string::npos) << short_of.text;
@@ -107,12 +112,14 @@ TEST(PointCheckTest, TheSecondPatchIsCheckedWithTheJoinAsTheSceneHasIt) {
   // then second_net_rows. At v = 0.5 their heights blend (1 3 3 1) / 8 to
   // 6.25, -46.25, -98.75, -30, and at u = 0.5 to -57.34375. Broken, the
   // reflected row rises by 60: S2(0.5, 0.5) by 60 * 3 / 8 = 22.5.
-  Scene scene = WithCheck("netjoin", PointCheck{1, 0.5, 0.5, Near(std::nullopt, std::nullopt, -57.34375, 1e-9)});
+  Scene scene =
+      WithCheck("netjoin", PointCheck{1, 0.5, 0.5, Near(std::nullopt, std::nullopt, -57.34375, 1e-9)});
   EXPECT_TRUE(Verdict(scene).passed) << Verdict(scene).text;
   EXPECT_EQ(Verdict(scene).text, "S2(0.5, 0.5) is 0 from the target, within 1e-9");
   scene.shows.join_broken = true;
   EXPECT_FALSE(Verdict(scene).passed);
-  EXPECT_EQ(Verdict(scene).text, "S2(0.5, 0.5) is 22.5 above the target: z -34.8438, -57.3438 asked within 1e-9");
+  EXPECT_EQ(Verdict(scene).text,
+            "S2(0.5, 0.5) is 22.5 above the target: z -34.8438, -57.3438 asked within 1e-9");
   // The seam's own points stay where they were (C0): S1(1, 0.5), the first
   // net's last row at v = 0.5, is ((-150, 0, -50) + 3 (-50, 0, 25) + 3 (40, 0, 25) + (150, 0, -50)) / 8.
   scene.task->checks[0] = PointCheck{1, 0, 0.5, Near(-3.75, 0, 6.25, 1e-9)};
@@ -182,9 +189,11 @@ TEST(TaskVerdictTest, TheSummaryAndTheFailuresTogether) {
   EXPECT_FALSE(AllPassed(verdicts));
   EXPECT_EQ(VerdictsSummary(verdicts), "Not yet: 2 of 3 checks fail.");
   EXPECT_EQ(FailedText(verdicts),
-            "weight [0][1] is 100: raise it by 100 (200 to 300 asked); weight [0][2] is 100: lower it by 50 (0 to 50 asked)");
+            "weight [0][1] is 100: raise it by 100 (200 to 300 asked); weight [0][2] is 100: lower it by 50 "
+            "(0 to 50 asked)");
   EXPECT_EQ(VerdictLine(verdicts[0]), "passed: weight [0][0] is 100, in 0 to 500");
-  EXPECT_EQ(VerdictsJson(verdicts).substr(0, 54), "\"passed\": false, \"checks\": [{\"passed\": true, \"text\": \"");
+  EXPECT_EQ(VerdictsJson(verdicts).substr(0, 54),
+            "\"passed\": false, \"checks\": [{\"passed\": true, \"text\": \"");
   scene.task->checks.resize(1);
   EXPECT_EQ(VerdictsSummary(CheckTask(Program("massnet"), scene)), "Passed: every check holds.");
   EXPECT_TRUE(CheckTask(Program("fournet"), BuiltInScene(Program("fournet"))).empty());  // no task

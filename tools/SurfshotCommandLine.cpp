@@ -157,8 +157,8 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command,
   if (!over("--probe")) input.probe = shown.probe;
   if (!over("--palette")) input.palette = shown.palette;
   if (!over("--break-join")) input.join_broken = scene.shows.join_broken;
-  scene.shows = ShowsOf(command.program->module, Construction{input.overlays, input.palette, input.probe, std::nullopt},
-                        input.join_broken);
+  scene.shows = ShowsOf(command.program->module,
+                        Construction{input.overlays, input.palette, input.probe, std::nullopt}, input.join_broken);
   command.scene = std::move(scene);
   return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #include "TaskGrading.h"
 
 #include <QString>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
