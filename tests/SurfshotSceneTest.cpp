@@ -149,6 +149,13 @@ TEST(SurfshotCheckTest, GradesAFolderOfScenes) {
   EXPECT_EQ(lines[7], "");
   EXPECT_EQ(all.err, "");
 
+  // The folder itself stands for its scenes, in the order of their names.
+  const SurfshotRun folder_run = RunSurfshotHere({"--check", Name(dir.path())});
+  EXPECT_EQ(folder_run.out, all.out);
+  EXPECT_EQ(folder_run.status, kSurfshotUsage);
+  QTemporaryDir empty;
+  EXPECT_EQ(RunSurfshotHere({"--check", Name(empty.path())}).out,
+            Name(empty.path()) + ": refused: cannot be read: a folder, not a regular file\n");
   EXPECT_EQ(RunSurfshotHere({"--check", files[0], files[4]}).status, kSurfshotDone);
   EXPECT_EQ(RunSurfshotHere({"--check", files[0], files[1], files[4]}).status, kSurfshotFault);
   EXPECT_EQ(RunSurfshotHere({"--check", files[0], Name(folder.filePath("none.json"))}).status,

@@ -1,5 +1,8 @@
 #include "TaskGrading.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <algorithm>
 #include <cerrno>
@@ -32,11 +35,26 @@ Grade GradeFile(const QByteArray& file, bool json) {
   return {status, status == kSurfshotDone ? "passed" : "failed: " + FailedText(verdicts)};
 }
 
+// A folder given stands for its scene files (*.json), in the order of their
+// names: a lab's hand-ins; an empty one for itself, refused.
+std::vector<QByteArray> SceneFiles(const std::vector<QByteArray>& given) {
+  std::vector<QByteArray> files;
+  for (const QByteArray& path : given) {
+    const QDir folder(QFile::decodeName(path));
+    const QStringList names =
+        QFileInfo(folder.path()).isDir() ? folder.entryList({"*.json"}, QDir::Files, QDir::Name) : QStringList();
+    if (names.isEmpty()) files.push_back(path);
+    for (const QString& name : names)
+      files.push_back(path + (path.endsWith('/') ? "" : "/") + QFile::encodeName(name));
+  }
+  return files;
+}
+
 }  // namespace
 
-int GradeScenes(const std::vector<QByteArray>& files, bool json, std::FILE* out, std::FILE* err) {
+int GradeScenes(const std::vector<QByteArray>& given, bool json, std::FILE* out, std::FILE* err) {
   int status = kSurfshotDone;
-  for (const QByteArray& file : files) {
+  for (const QByteArray& file : SceneFiles(given)) {
     const Grade grade = GradeFile(file, json);
     status = std::max(status, grade.status);
     const std::string name = file.toStdString();

@@ -7,6 +7,7 @@
 
 // surfshot --check: each scene file's task checked against the file's own
 // data, a line a file ("FILE: passed", "FILE: failed: what",
-// "FILE: refused: why") or with json one object a file. The exit status:
+// "FILE: refused: why") or with json one object a file; a folder for its
+// *.json files, in the order of their names. The exit status:
 // 0 all passed, 1 one failed, 2 one refused (the worst of them).
-int GradeScenes(const std::vector<QByteArray>& files, bool json, std::FILE* out, std::FILE* err);
+int GradeScenes(const std::vector<QByteArray>& given, bool json, std::FILE* out, std::FILE* err);
