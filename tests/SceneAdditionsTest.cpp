@@ -3,9 +3,11 @@
 // scene written as it always was, and every bad field refused by name.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "Scenes/SceneFormat.h"
+#include "Scenes/TaskCheck.h"
 #include "surfaces/Overlays.h"
 
 namespace {
@@ -250,6 +252,49 @@ TEST(AnySceneTest, IsReadForTheProgramItNames) {
     EXPECT_FALSE(ReadAnySceneText(c.json, &error)) << c.json;
     EXPECT_EQ(error, c.error);
   }
+}
+
+// Mutated scenes with every addition: each is refused with a message, or
+// read, written again to the text that reads back to it, and its task
+// checked, every check given a verdict in words.
+TEST(SceneAdditionsFuzzTest, MutatedScenesAreReadOrRefusedAndTheirTasksChecked) {
+  constexpr int kScenes = 40000;
+  std::mt19937 random(20270102);
+  const char* const kSplices[] = {"1e999", "-0", "null", "[]", "{}", "\"x\"", "true", ",", "]", "}",
+                                  "2", "0.5", "-1", "[0,0,0]", "\"seam\"", "\"C0\"", "\"none\"", "300"};
+  std::vector<std::string> seeds;
+  for (const ProgramRecord& program : AllPrograms()) seeds.push_back(SceneText(FullScene(program)));
+  int read = 0, refused = 0;
+  for (int k = 0; k < kScenes; ++k) {
+    const std::size_t which = random() % seeds.size();
+    const ProgramRecord& program = AllPrograms()[which];
+    std::string json = seeds[which];
+    for (int m = 1 + int(random() % 3); m > 0; --m) {
+      const std::size_t at = random() % json.size();
+      switch (random() % 4) {
+        case 0: json[at] = char(random()); break;
+        case 1: json.erase(at, 1 + random() % 8); break;
+        case 2: json.insert(at, kSplices[random() % std::size(kSplices)]); break;
+        default: json.insert(at, json.substr(at, random() % 32)); break;
+      }
+      if (json.empty()) json = "{";
+    }
+    std::string error;
+    const std::optional<Scene> scene = ReadSceneText(json, program, &error);
+    if (!scene) {
+      ++refused;
+      ASSERT_FALSE(error.empty());
+      continue;
+    }
+    ++read;
+    const std::string again = SceneText(*scene);
+    const std::optional<Scene> reread = ReadSceneText(again, program, &error);
+    ASSERT_TRUE(reread) << error << "\n" << again;
+    ASSERT_EQ(SceneText(*reread), again);
+    for (const CheckVerdict& verdict : CheckTask(program, *scene)) ASSERT_FALSE(verdict.text.empty());
+  }
+  EXPECT_GT(read, 500);  // both outcomes were exercised
+  EXPECT_GT(refused, 1000);
 }
 
 }  // namespace
