@@ -1,11 +1,13 @@
 #include "Explorer.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QToolTip>
 
 #include "ControlPanel/ControlPanel.h"
@@ -19,6 +21,7 @@
 #include "Probe/ProbeWindow.h"
 #include "Probe/SeamWindow.h"
 #include "Probe/ViewAdditions.h"
+#include "TaskWindow.h"
 #include "surfaces/Overlays.h"
 #include "SceneOfPanel.h"
 #include "ViewFit.h"
@@ -30,6 +33,8 @@
 #include "Export/Snapshot.h"
 #include "Export/WholeFile.h"
 #include "Scenes/EscapedText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -149,6 +154,7 @@ void Explorer::AddConstructionActions() {
     if (name == kProbeOverlay) continue;  // the probe window's own mark
     QAction* action = AddAction(QString::fromStdString("Overlay: " + name), {}, {});
     action->setCheckable(true);
+    action->setData(QString::fromStdString(name));
     connect(action, &QAction::toggled, this, [this, name](bool on) { additions_->SetOverlay(name, on); });
     overlay_actions.push_back(action);
   }
@@ -156,6 +162,11 @@ void Explorer::AddConstructionActions() {
   safe_palette_action->setCheckable(true);
   connect(safe_palette_action, &QAction::toggled, this,
           [this](bool on) { additions_->SetPalette(on ? Palette::kSafe : Palette::kDefault); });
+  task_action = AddAction("Task…", {}, [this] {
+    Exercise().show();
+    Exercise().raise();
+  });
+  task_action->setVisible(false);
 }
 
 // The panel's own menu (the right button on its ground) shows a closed view
@@ -251,21 +262,81 @@ bool Explorer::OpenScene(const QString& path) {
     Warn("Open scene", error);
     return false;
   }
-  history_->Record("open scene", [&] {
-    PutSceneIntoPanel(*scene, panel_);
-    if (editor_) editor_->Refresh();
-    if (panel_.Started()) panel_.Construction();
-  });
+  history_->Record("open scene", [&] { PutScene(*scene); });
+  TakeSceneAdditions(*scene);
   return true;
 }
 
+void Explorer::PutScene(const Scene& scene) {
+  PutSceneIntoPanel(scene, panel_);
+  if (editor_) editor_->Refresh();
+  if (panel_.Started()) panel_.Construction();
+}
+
+void Explorer::TakeSceneAdditions(const Scene& scene) {
+  // A scene that shows nothing over the picture leaves the view as it is,
+  // as scenes always have.
+  if (!scene.shows.Empty()) PutShows(scene.shows);
+  task_scene_ = scene.task ? std::optional(scene) : std::nullopt;
+  task_action->setVisible(scene.task.has_value());
+  if (!scene.task) {
+    if (task_) task_->hide();
+    return;
+  }
+  const bool first = !task_;
+  Exercise().SetTask(*scene.task);
+  if (first) PlaceBesideWindows(*task_);
+  Exercise().show();
+  Exercise().raise();
+}
+
+// Right of the view and the panel, top with the view's, where the screen
+// has room: the task beside the picture it is about, covering neither.
+void Explorer::PlaceBesideWindows(QWidget& window) const {
+  const QWidget& view = *panel_.Draw3D().window();
+  const QPoint at(std::max(view.frameGeometry().right(), panel_.frameGeometry().right()) + 1 + kTidyGap,
+                  view.frameGeometry().top());
+  const QScreen* screen = view.screen();
+  if (screen && screen->availableGeometry().contains(QRect(at, window.frameGeometry().size())))
+    window.move(at);
+}
+
+void Explorer::PutShows(const SceneShows& shows) {
+  for (QAction* action : overlay_actions) {
+    const std::string name = action->data().toString().toStdString();
+    action->setChecked(std::find(shows.overlays.begin(), shows.overlays.end(), name) != shows.overlays.end());
+  }
+  safe_palette_action->setChecked(shows.palette == Palette::kSafe);
+  if (seam_) seam_->BreakJoin->setChecked(shows.join_broken);
+  else additions_->SetJoinBroken(shows.join_broken);
+  if (shows.probe) Probe().ShowAt(shows.probe->patch, shows.probe->u, shows.probe->v);
+  else if (probe_) probe_->hide();
+}
+
+Scene Explorer::CurrentScene() const {
+  Scene scene = SceneOfPanel(panel_);
+  scene.shows = additions_->Shows();
+  if (task_scene_) scene.task = task_scene_->task;
+  return scene;
+}
+
 bool Explorer::SaveScene(const QString& path) {
-  const std::optional<QString> failure = WriteSceneFile(NameOnDisk(path), SceneOfPanel(panel_));
+  const std::optional<QString> failure = WriteSceneFile(NameOnDisk(path), CurrentScene());
   const QString error = failure ? ShownText(path) + ": cannot be written: " + *failure : QString();
   if (!error.isEmpty()) Warn("Save scene", error);
-  else if (additions_->JoinBroken())  // saved all the same: the data is what a scene keeps
-    Warn("Save scene", ShownText(path) + ": " + kSavedJoinWholeText);
   return error.isEmpty();
+}
+
+TaskWindow& Explorer::Exercise() {
+  if (!task_)
+    task_ = std::make_unique<TaskWindow>([this] { return CheckTask(program_, CurrentScene()); },
+                                         [this] {
+                                           if (!task_scene_) return;
+                                           const Scene start = *task_scene_;
+                                           history_->Record("reset task", [&] { PutScene(start); });
+                                           if (!start.shows.Empty()) PutShows(start.shows);
+                                         });
+  return *task_;
 }
 
 bool Explorer::ExportPicture(const QString& path) {

@@ -56,6 +56,20 @@ QByteArray NameOnDisk(const QString& path) {
   return matches == 1 ? prefix + found : encoded;
 }
 
+std::optional<Scene> ReadAnySceneFile(const QByteArray& path, QString* error) {
+  QString problem;
+  const std::optional<QByteArray> json = ReadRegularFile(path, kMaxSceneFileBytes, &problem);
+  if (!json) {
+    *error = "cannot be read: " + problem;
+    return std::nullopt;
+  }
+  std::string fault;
+  std::optional<Scene> scene =
+      ReadAnySceneText(std::string_view(json->constData(), std::size_t(json->size())), &fault);
+  if (!scene) *error = QString::fromStdString(fault);
+  return scene;
+}
+
 std::optional<QString> UnsavableField(const Scene& scene) {
   if (std::optional<std::string> field = UnsavableSceneField(scene)) return QString::fromStdString(*field);
   return std::nullopt;

@@ -37,6 +37,10 @@ std::optional<Scene> ReadSceneFile(const QString& path, const ProgramRecord& pro
 // and the one file that reads as it is taken. Otherwise the name's UTF-8.
 QByteArray NameOnDisk(const QString& path);
 
+// Reads and checks a scene file for the program it names; the error names
+// the field alone, not the file.
+std::optional<Scene> ReadAnySceneFile(const QByteArray& path, QString* error);
+
 // The first field a scene file cannot hold (UnsavableSceneField).
 std::optional<QString> UnsavableField(const Scene& scene);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "EscapedUtf8.h"
+#include "SceneAdditions.h"
 #include "JsonTextPrecheck.h"
 #include "Picture/NumberText.h"
 #include "ProgramTable/PanelLimits.h"
@@ -52,6 +53,7 @@ class SceneReader {
       scene.weights.emplace();
       if (!ReadWeights(Member(root, "weights"), *scene.weights)) return false;
     }
+    if (!ReadSceneAdditions(root, program_, scene, error_)) return false;
     for (const auto& [key, value] : root.items())
       if (!Known(key)) return Fail(ShownUtf8(key), "not a key of a " + program + " scene");
     return true;
@@ -64,7 +66,7 @@ class SceneReader {
   }
 
   bool Known(const std::string& key) const {
-    if (key == "program" || key == "view") return true;
+    if (key == "program" || key == "view" || IsSceneAdditionKey(key)) return true;
     if (key == "weights") return program_.settings.weight_grid;
     for (const PointGrid& grid : program_.module.BuiltInData())
       if (key == grid.name) return true;
@@ -207,7 +209,7 @@ Scene BuiltInScene(const ProgramRecord& program) {
   Scene scene{std::string(program.name),
               {s.alfa, s.beta, TextToFloat(s.edit_x1), TextToFloat(s.edit_x2), TextToFloat(s.edit_y1)},
               program.module.BuiltInData(),
-              std::nullopt};
+              std::nullopt, {}, std::nullopt};
   if (s.weight_grid) {
     scene.weights.emplace();
     for (auto& row : *scene.weights) row.fill(kWeightStart);
@@ -251,11 +253,14 @@ std::string SceneText(const Scene& scene) {
     table("weights", 4, [&](int i) {
       for (int j = 0; j < 4; ++j) json.append(j ? ", " : "").append(std::to_string((*scene.weights)[i][j]));
     });
+  AppendSceneAdditions(scene, json);
   return json.append("\n}\n");
 }
 
-std::optional<Scene> ReadSceneText(std::string_view json, const ProgramRecord& program,
-                                   std::string* error) {
+namespace {
+
+// The file's text as a JSON object, or nothing and why.
+std::optional<Json> SceneDocument(std::string_view json, std::string* error) {
   const PrecheckedJsonText prechecked = PrecheckJsonText(std::string(json));
   if (!prechecked.fault.empty()) {
     *error = prechecked.fault;
@@ -272,7 +277,29 @@ std::optional<Scene> ReadSceneText(std::string_view json, const ProgramRecord& p
     *error = "not a scene: the file holds no JSON object";
     return std::nullopt;
   }
-  return SceneReader(program, error).Read(document);
+  return document;
+}
+
+}  // namespace
+
+std::optional<Scene> ReadSceneText(std::string_view json, const ProgramRecord& program,
+                                   std::string* error) {
+  const std::optional<Json> document = SceneDocument(json, error);
+  if (!document) return std::nullopt;
+  return SceneReader(program, error).Read(*document);
+}
+
+std::optional<Scene> ReadAnySceneText(std::string_view json, std::string* error) {
+  const std::optional<Json> document = SceneDocument(json, error);
+  if (!document) return std::nullopt;
+  const Json* name = Member(*document, "program");
+  const ProgramRecord* program = name && name->is_string() ? FindProgram(name->get<std::string>()) : nullptr;
+  if (name && name->is_string() && !program) {
+    *error = "program: " + EscapedUtf8(name->get<std::string>()) + ": not one of the programs";
+    return std::nullopt;
+  }
+  // Without a name, the first program's reader says what is missing.
+  return SceneReader(program ? *program : AllPrograms().front(), error).Read(*document);
 }
 
 std::optional<std::string> UnsavableSceneField(const Scene& scene) {

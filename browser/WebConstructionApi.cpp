@@ -25,21 +25,7 @@ constexpr int kPickRadius = 8;  // pixels, as the desktop view picks
 constexpr int kBasisSamples = 101;
 const char* const kNoSurfaceHere = "No mesh point here: click on the surface to probe it.";
 
-// The open panel's construction: made, and hooked into the panel, when first
-// asked for. The panel's amendment owns it, so it ends with its panel and a
-// newly opened program starts with none.
 std::weak_ptr<WebConstruction> attached;
-
-WebConstruction* Attached() {
-  WebPanel* panel = OpenProgram();
-  if (!panel) return nullptr;
-  if (const std::shared_ptr<WebConstruction> construction = attached.lock()) return construction.get();
-  auto construction = std::make_shared<WebConstruction>(*panel);
-  panel->SetAmendment(
-      [construction](SurfaceState& state, ViewState& view) { construction->Amend(state, view); });
-  attached = construction;
-  return construction.get();
-}
 
 // A fault's answer, with the members that go with it.
 std::string Fault(const std::string& text, const std::string& more = "") {
@@ -97,6 +83,19 @@ std::string Samples(const BlendFamily& blends, const SurfaceState& state, bool a
 
 }  // namespace
 
+// The panel's amendment owns the construction, so it ends with its panel and
+// a newly opened program starts with none.
+WebConstruction* OpenConstruction() {
+  WebPanel* panel = OpenProgram();
+  if (!panel) return nullptr;
+  if (const std::shared_ptr<WebConstruction> construction = attached.lock()) return construction.get();
+  auto construction = std::make_shared<WebConstruction>(*panel);
+  panel->SetAmendment(
+      [construction](SurfaceState& state, ViewState& view) { construction->Amend(state, view); });
+  attached = construction;
+  return construction.get();
+}
+
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* web_construction() {
@@ -115,29 +114,29 @@ EMSCRIPTEN_KEEPALIVE const char* web_construction() {
 }
 
 EMSCRIPTEN_KEEPALIVE int web_set_overlay(const char* name, int on) {
-  WebConstruction* construction = Attached();
+  WebConstruction* construction = OpenConstruction();
   return construction && construction->SetOverlay(name, on != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void web_set_palette(int safe) {
-  if (WebConstruction* construction = Attached())
+  if (WebConstruction* construction = OpenConstruction())
     construction->SetPalette(safe ? Palette::kSafe : Palette::kDefault);
 }
 
 EMSCRIPTEN_KEEPALIVE int web_set_join_broken(int broken) {
-  WebConstruction* construction = Attached();
+  WebConstruction* construction = OpenConstruction();
   return construction && construction->SetJoinBroken(broken != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void web_show_probe(int patch, double u, double v) {
-  WebConstruction* construction = Attached();
+  WebConstruction* construction = OpenConstruction();
   if (!construction || patch < 0 || patch >= OpenProgram()->Program().module.patch_count) return;
   construction->SetProbe(ProbeSpot{patch, u, v});
   construction->SetOverlay(kProbeOverlay, true);
 }
 
 EMSCRIPTEN_KEEPALIVE void web_hide_probe() {
-  if (WebConstruction* construction = Attached()) construction->SetOverlay(kProbeOverlay, false);
+  if (WebConstruction* construction = OpenConstruction()) construction->SetOverlay(kProbeOverlay, false);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_probe(int patch, double u, double v) {
@@ -208,12 +207,6 @@ EMSCRIPTEN_KEEPALIVE const char* web_svg() {
   if (!panel) return "";
   const Picture& shown = panel->Shown();
   return Returned(PictureSvg(shown.calls, shown.view, shown.labels));
-}
-
-EMSCRIPTEN_KEEPALIVE const char* web_saved_scene_note(const char* name) {
-  const WebConstruction* construction = Attached();
-  if (!construction || !construction->JoinBroken()) return "";
-  return Returned(std::string(name) + ": " + kSavedJoinWholeText);
 }
 
 }  // extern "C"

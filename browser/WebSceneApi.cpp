@@ -6,6 +6,7 @@
 
 #include "OpenProgram.h"
 #include "Scenes/EscapedUtf8.h"
+#include "WebConstruction.h"
 #include "Scenes/SceneFormat.h"
 #include "Scenes/SceneInput.h"
 
@@ -19,13 +20,27 @@ namespace {
 std::string save_fault;
 }  // namespace
 
+Scene ShownScene() {
+  const WebPanel& panel = *OpenProgram();
+  Scene scene = SceneOf(panel.Program(), panel.Input(), panel.Data());
+  const WebConstruction& construction = *OpenConstruction();
+  scene.shows = construction.Shows();
+  if (construction.TaskScene()) scene.task = construction.TaskScene()->task;
+  return scene;
+}
+
+void PutShownScene(const Scene& scene) {
+  OpenProgram()->PutScene(scene);
+  if (!scene.shows.Empty()) OpenConstruction()->PutShows(scene.shows);
+}
+
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* web_scene_text(const char* name) {
   save_fault.clear();
   const WebPanel* panel = OpenProgram();
   if (!panel) return "";
-  const Scene scene = SceneOf(panel->Program(), panel->Input(), panel->Data());
+  const Scene scene = ShownScene();
   if (const std::optional<std::string> field = UnsavableSceneField(scene)) {
     save_fault = std::string(name) + ": cannot be written: " + *field;
     return "";
@@ -47,7 +62,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_open_scene(const char* name, const std::uin
       std::string_view(reinterpret_cast<const char*>(bytes), std::size_t(size > 0 ? size : 0)),
       panel->Program(), &error);
   if (!scene) return Returned(file + ": " + error);
-  panel->PutScene(*scene);
+  PutShownScene(*scene);
+  OpenConstruction()->SetTaskScene(scene->task ? scene : std::nullopt);
   return "";
 }
 

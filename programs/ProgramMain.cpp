@@ -22,8 +22,8 @@ const char* const kHelp =
     "\n"
     "Opens the control panel and the view window. Press Start to draw.\n"
     "\n"
-    "  --scene FILE   start with the view and data of a scene file\n"
-    "                 (Start draws it; see docs/scenes.md)\n"
+    "  --scene FILE   start with the view and data of a scene file, what it\n"
+    "                 shows and its task (Start draws it; see docs/scenes.md)\n"
     "\n"
     "In the view window, once Start has drawn:\n"
     "  drag with the left button   turn the surface with the hand (half a degree\n"
@@ -82,7 +82,7 @@ int ProgramMain(const char* name, int argc, char** argv) {
                       // The view's input, menu and help attach once the event loop runs:
                       // nobody presses a key before the windows are up, and the first
                       // frame does not wait for them.
-                      QTimer::singleShot(0, &panel, [&panel, program] {
+                      QTimer::singleShot(0, &panel, [&panel, program, &scene] {
                         const auto open_help =
                             AddHelpKey(program->name, {&panel, &panel.Draw3D()},
                                        [&panel](const QString& link) {
@@ -90,6 +90,7 @@ int ProgramMain(const char* name, int argc, char** argv) {
                                        });
                         auto* explorer = new Explorer(panel, *program);
                         explorer->AddAction("About this surface…", {}, open_help);
+                        if (scene) explorer->TakeSceneAdditions(*scene);
                       });
                     });
 }

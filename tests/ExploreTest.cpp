@@ -2,6 +2,7 @@
 // as a user would; every picture is compared with the one the panel's own
 // controls draw.
 #include <QAction>
+#include <QCheckBox>
 #include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
@@ -40,6 +41,9 @@
 #include "RasterHelpers.h"
 #include "ScratchFolder.h"
 #include "Export/Snapshot.h"
+#include "Explore/TaskWindow.h"
+#include "Scenes/Scene.h"
+#include "SurfshotRun.h"
 
 namespace {
 
@@ -556,18 +560,114 @@ TEST_F(ExploreTest, EveryExtremeStateSavesASceneThatReopensOrIsRefused) {
   EXPECT_GE(refused, 2 * int(AllPrograms().size()));
 }
 
-TEST_F(ExploreTest, ASceneSavedWithTheJoinBrokenSaysTheBreakIsNotKept) {
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+TEST_F(ExploreTest, ASceneSavedWithTheJoinBrokenKeepsItAndSaysNothing) {
   QTemporaryDir dir;
   Open("netjoin");
   panel->Construction();
-  ASSERT_TRUE(explorer->Additions().SetJoinBroken(true));
-  EXPECT_TRUE(explorer->SaveScene(dir.filePath("s.json")));
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_TRUE(warnings[0].contains("saved with the join whole")) << warnings[0].toStdString();
-  QString error;
-  const std::optional<Scene> saved = ReadSceneFile(dir.filePath("s.json"), *program, &error);
-  ASSERT_TRUE(saved) << error.toStdString();
-  EXPECT_EQ(saved->data[0].points, program->module.BuiltInData()[0].points);
+  explorer->seam_action->trigger();  // the seam window, its overlay shown with it
+  explorer->Seam().BreakJoin->setChecked(true);
+  const QImage broken = Picture();
+  const QString path = dir.filePath("s.json");
+  EXPECT_TRUE(explorer->SaveScene(path));
+  EXPECT_TRUE(warnings.empty()) << warnings[0].toStdString();
+  const QString rendered = dir.filePath("r.json");
+  ASSERT_EQ(RunSurfshotHere({"netjoin", "--break-join", "--overlay", "seam", "--save-scene", QFile::encodeName(rendered)})
+                .status,
+            0);
+  EXPECT_EQ(FileBytes(path), FileBytes(rendered));
+
+  // A fresh program opens it to the broken join, its seam overlay ticked.
+  Open("netjoin");
+  panel->Construction();
+  ASSERT_TRUE(explorer->OpenScene(path));
+  EXPECT_TRUE(explorer->Additions().JoinBroken());
+  EXPECT_TRUE(explorer->Additions().OverlayOn("seam"));
+  EXPECT_EQ(Picture(), broken);
+  explorer->Seam();  // made now, it shows the join as broken
+  EXPECT_TRUE(explorer->Seam().BreakJoin->isChecked());
+}
+
+// netjoin with the normals, the safe palette and the probe on its second patch.
+Scene ShowingScene() {
+  Scene scene = BuiltInScene(*FindProgram("netjoin"));
+  scene.shows = {false, {"normals"}, Palette::kSafe, ProbeSpot{1, 0.25, 0.5}};
+  return scene;
+}
+
+TEST_F(ExploreTest, ASceneShowsWhatItKeptAsTheRendererDrawsItAndSavesItAgain) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("shows.json"), again = dir.filePath("again.json");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(SceneJson(ShowingScene()));
+  }
+  Open("netjoin");
+  panel->Construction();
+  ASSERT_TRUE(explorer->OpenScene(path));
+  EXPECT_TRUE(warnings.empty());
+  for (QAction* action : explorer->overlay_actions)
+    EXPECT_EQ(action->isChecked(), action->text() == "Overlay: normals") << action->text().toStdString();
+  EXPECT_TRUE(explorer->safe_palette_action->isChecked());
+  EXPECT_TRUE(explorer->Probe().isVisible());
+  ASSERT_TRUE(explorer->Additions().Probe());
+  EXPECT_EQ(explorer->Additions().Probe()->patch, 1);
+  EXPECT_EQ(explorer->Additions().Probe()->u, 0.25);
+  const SurfshotRun run = RunSurfshotHere({"netjoin", "--scene", QFile::encodeName(path), "--png",
+                                           QFile::encodeName(dir.filePath("r.png"))});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(Picture().convertToFormat(QImage::Format_RGB32),
+            QImage(dir.filePath("r.png")).convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(explorer->SaveScene(again));
+  EXPECT_EQ(FileBytes(again), FileBytes(path));
+  // A scene that shows nothing more leaves the view as it is.
+  const QString plain = dir.filePath("plain.json");
+  ASSERT_FALSE(WriteSceneFile(QFile::encodeName(plain), BuiltInScene(*program)));
+  ASSERT_TRUE(explorer->OpenScene(plain));
+  EXPECT_TRUE(explorer->Additions().OverlayOn("normals"));
+  EXPECT_TRUE(explorer->Probe().isVisible());
+}
+
+TEST_F(ExploreTest, TheTaskWindowChecksTheDataShownAndResetGoesBackToTheTasks) {
+  QTemporaryDir dir;
+  Scene scene = BuiltInScene(*program);
+  scene.task = Task{"Raise P[1][2] to 200.", {NetCheck{"net", 1, 2, {{std::nullopt, std::nullopt, 200}, 1}}}};
+  const QString path = dir.filePath("task.json");
+  ASSERT_FALSE(WriteSceneFile(QFile::encodeName(path), scene));
+  EXPECT_FALSE(explorer->task_action->isVisible());
+  panel->Construction();
+  ASSERT_TRUE(explorer->OpenScene(path));
+  EXPECT_TRUE(explorer->task_action->isVisible());
+  TaskWindow& task = explorer->Exercise();
+  EXPECT_TRUE(task.isVisible());
+  EXPECT_EQ(task.Text->text(), "Raise P[1][2] to 200.");
+  task.Check->click();
+  EXPECT_EQ(task.Verdicts->text(),
+            "Not yet: 1 of 1 check fails.\nfailed: net[1][2] is 50 below the target: z 150, 200 asked within 1");
+  explorer->Editor().Table("net")->item(1, 3 * 2 + 2)->setText("200.5");
+  ASSERT_EQ(panel->Data()[0].At(1, 2).z, 200.5);
+  task.Check->click();
+  EXPECT_EQ(task.Verdicts->text(), "Passed: every check holds.\npassed: net[1][2] is 0.5 from the target, within 1");
+  // Saved, the answer keeps its task: the renderer grades it.
+  const QString answer = dir.filePath("answer.json");
+  ASSERT_TRUE(explorer->SaveScene(answer));
+  EXPECT_EQ(RunSurfshotHere({"--check", QFile::encodeName(answer)}).out, QFile::encodeName(answer) + ": passed\n");
+  task.Reset->click();
+  EXPECT_EQ(panel->Data()[0].At(1, 2).z, 150);
+  EXPECT_EQ(task.Verdicts->text(), "");
+  explorer->undo_action->trigger();  // Reset is a step of the history
+  EXPECT_EQ(panel->Data()[0].At(1, 2).z, 200.5);
+  // A scene without a task takes the task away.
+  const QString plain = dir.filePath("plain.json");
+  ASSERT_FALSE(WriteSceneFile(QFile::encodeName(plain), BuiltInScene(*program)));
+  ASSERT_TRUE(explorer->OpenScene(plain));
+  EXPECT_FALSE(task.isVisible());
+  EXPECT_FALSE(explorer->task_action->isVisible());
 }
 
 TEST_F(ExploreTest, ExportWritesThePictureAsTheRendererDoes) {

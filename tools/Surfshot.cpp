@@ -19,6 +19,7 @@
 #include "Export/RegularFile.h"
 #include "Export/Snapshot.h"
 #include "SurfshotCommandLine.h"
+#include "TaskGrading.h"
 #include "Export/WholeFile.h"
 
 namespace {
@@ -28,6 +29,7 @@ const char* const kHelp =
     "       surfshot PROGRAM [options] --probe U,V [--patch 1|2] [OUTPUT...]\n"
     "       surfshot PROGRAM [options] --seam [OUTPUT...]\n"
     "       surfshot --all DIR\n"
+    "       surfshot --check [--json] SCENE...\n"
     "       surfshot --help\n"
     "\n"
     "Draws PROGRAM's picture as its Start button would, without a window.\n"
@@ -40,8 +42,10 @@ const char* const kHelp =
     "  --y1 V            bottom edge (the top edge follows from the image)\n"
     "  --weight IJ=V     massnet's weight spin edit in row I, column J (0..3);\n"
     "                    once for each spin edit\n"
-    "  --scene FILE      the view, data and weights of a scene file (docs/scenes.md);\n"
-    "                    the options above are typed over it\n"
+    "  --scene FILE      the view, data and weights of a scene file\n"
+    "                    (docs/scenes.md), and what it shows: the broken join,\n"
+    "                    overlays, palette and the probe's mark; the options\n"
+    "                    here are typed over it\n"
     "  --overlay NAME[,NAME...]\n"
     "                    construction overlays drawn with the picture (each\n"
     "                    program's are listed below; probe needs --probe)\n"
@@ -67,6 +71,11 @@ const char* const kHelp =
     "                    and 270, beta 1..89, and weights 0..500\n"
     "--all DIR writes every program's default picture as DIR/NAME.png and .svg\n"
     "(DIR is made if missing; the folder it goes in must be there).\n"
+    "--check SCENE... checks each scene's task against the scene's own data (a\n"
+    "folder: each of its *.json files, by name) and prints a line a file: \"FILE: passed\", \"FILE: failed: what to change\" or\n"
+    "\"FILE: refused: why\" (not a scene, or one without a task); with --json one\n"
+    "object a file: file, passed, checks (passed, text), or file, refused. Its\n"
+    "exit status: 0 all passed, 1 one failed, 2 one refused.\n"
     "Every option but --weight is given at most once, and no two outputs name\n"
     "one file. Each file is written whole or not at all: one that cannot be\n"
     "written whole stays as it was. A file replaced keeps its mode and, where\n"
@@ -136,7 +145,7 @@ int Render(const SurfshotCommand& command, std::FILE* out, std::FILE* err) {
   const std::optional<int> patch =
       program.module.patch_count > 1 && input.probe ? std::optional(input.probe->patch + 1) : std::nullopt;
   std::optional<std::string> json_fault;
-  if (snapshot.probe)
+  if (snapshot.probe && command.probe_asked)
     std::fprintf(out, "%s\n",
                  ProbeJson(program.name, patch, input.probe->u, input.probe->v, *snapshot.probe, &json_fault)
                      .c_str());
@@ -211,6 +220,8 @@ int SurfshotMain(int argc, char** argv, std::FILE* out, std::FILE* err) {
   }
   const SurfshotCommand& command = std::get<SurfshotCommand>(parsed);
   if (command.action == SurfshotCommand::Action::kHelp) return PrintHelp(out, err);
+  if (command.action == SurfshotCommand::Action::kCheck)
+    return GradeScenes(command.check_files, command.check_json, out, err);
 
   int qt_argc = 1;
   std::unique_ptr<QApplication> app;

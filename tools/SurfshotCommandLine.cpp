@@ -16,6 +16,7 @@
 #include "SameFile.h"
 #include "Scenes/EscapedUtf8.h"
 #include "Scenes/SceneInput.h"
+#include "Scenes/SceneShowsOf.h"
 
 namespace {
 
@@ -52,7 +53,9 @@ const OptionSpec kOptions[] = {
 };
 
 // The options that come first and alone.
-bool IsLoneOption(std::string_view argument) { return argument == "--help" || argument == "--all"; }
+bool IsLoneOption(std::string_view argument) {
+  return argument == "--help" || argument == "--all" || argument == "--check";
+}
 
 const OptionSpec* FindOption(std::string_view name) {
   for (const OptionSpec& option : kOptions)
@@ -81,6 +84,7 @@ std::optional<UsageProblem> ReadConstruction(const std::string& name, const char
     const auto parameters = ParseProbeParameters(value);
     if (!parameters) return Problem("--probe takes U,V, two numbers in 0..1, not " + ShownUtf8(value));
     command.input.probe = ProbeSpot{0, parameters->first, parameters->second};
+    command.probe_asked = true;
   } else if (name == "--patch") {
     patch = value;
   } else if (name == "--overlay") {
@@ -100,7 +104,8 @@ std::optional<UsageProblem> ReadConstruction(const std::string& name, const char
 // are typed over it as into the panel. A scene holds what the panel can
 // show: the horizontal angle as far round as the view turns it, the
 // vertical one from 1 to 89, whole weights from 0 to 500.
-std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command) {
+std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command,
+                                       const std::set<std::string_view>& given) {
   SnapshotInput& input = command.input;
   auto angle = [](const std::optional<QString>& text, const char* option, bool turns,
                   int& out) -> std::optional<UsageProblem> {
@@ -144,8 +149,40 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command) {
                          [i, j](const WeightInput& w) { return w.row == i && w.column == j; }))
           input.weights.push_back({i, j, QString::fromStdString(typed.weights[i][j])});
   input.data = scene.data;
+  // What the scene shows, where no option sets it; the scene saved shows
+  // what is drawn.
+  const Construction shown = ConstructionOf(scene.shows);
+  const auto over = [&given](const char* option) { return given.count(option) > 0; };
+  if (!over("--overlay")) input.overlays = shown.overlays;
+  if (!over("--probe")) input.probe = shown.probe;
+  if (!over("--palette")) input.palette = shown.palette;
+  if (!over("--break-join")) input.join_broken = scene.shows.join_broken;
+  scene.shows = ShowsOf(command.program->module,
+                        Construction{input.overlays, input.palette, input.probe, std::nullopt}, input.join_broken);
   command.scene = std::move(scene);
   return std::nullopt;
+}
+
+// --check [--json] FILE...
+std::variant<SurfshotCommand, UsageProblem> ParseCheck(int argc, char** argv) {
+  SurfshotCommand command;
+  command.action = SurfshotCommand::Action::kCheck;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--json") {
+      if (command.check_json) return Problem("--json given twice");
+      command.check_json = true;
+    } else if (argument.empty()) {
+      return Problem("--check takes scene files, not an empty name");
+    } else if (argument[0] == '-') {
+      return Problem("unknown option with --check: " + std::string(argument) + " (a file of that name: ./" +
+                     std::string(argument) + ")");
+    } else {
+      command.check_files.emplace_back(argv[i]);
+    }
+  }
+  if (command.check_files.empty()) return Problem("--check lacks a scene file");
+  return command;
 }
 
 std::variant<SurfshotCommand, UsageProblem> ParseAll(int argc, char** argv) {
@@ -170,6 +207,7 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
     return command;
   }
   if (first == "--all") return ParseAll(argc, argv);
+  if (first == "--check") return ParseCheck(argc, argv);
 
   SurfshotCommand command;
   command.program = FindProgram(first);
@@ -246,22 +284,20 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
   }
   if (command.input.probe && command.input.seam)
     return Problem("--probe and --seam print one JSON object each: give one");
+  if (outputs_given.empty() && !command.input.probe && !command.input.seam)
+    return Problem("no output: give --png, --svg, --obj, --calls, --save-scene, --probe or --seam");
+  if (std::optional<UsageProblem> problem =
+          ApplyScene(scene_read ? *scene_read : BuiltInScene(program), command, options_given))
+    return *problem;
+  // The scene's probe spot serves the probe's mark too.
   if (std::find(command.input.overlays.begin(), command.input.overlays.end(), "probe") !=
           command.input.overlays.end() &&
       !command.input.probe)
     return Problem("--overlay probe needs --probe U,V");
-  if (command.input.join_broken && !command.save_scene.isEmpty())
-    return Problem("--save-scene keeps the data, not --break-join: the saved scene would draw "
-                   "the join whole");
-  if (outputs_given.empty() && !command.input.probe && !command.input.seam)
-    return Problem("no output: give --png, --svg, --obj, --calls, --save-scene, --probe or --seam");
-  if (std::optional<UsageProblem> problem =
-          ApplyScene(scene_read ? *scene_read : BuiltInScene(program), command))
-    return *problem;
   return command;
 }
 
 bool SurfshotCommand::Draws() const {
   return !outputs.png.isEmpty() || !outputs.svg.isEmpty() || !outputs.obj.isEmpty() ||
-         !outputs.calls.isEmpty() || input.probe || input.seam;
+         !outputs.calls.isEmpty() || probe_asked || input.seam;
 }
