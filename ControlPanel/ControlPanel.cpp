@@ -179,7 +179,7 @@ void TControl_Panel::Guarded(Step&& step) {
 void TControl_Panel::Report(const QString& text) {
   const auto [state, view] = Drawn();
   const QString advice =
-      QString::fromStdString(FaultAdvice(text.toStdString(), program_, state, view, started_));
+      QString::fromStdString(FaultAdvice(text.toStdString(), program_, state, view, started_, !draw3d_->isHidden()));
   if (!defer_reports_) {
     ShowReport(text, advice);
   } else if (!deferred_report_) {

@@ -1,16 +1,17 @@
 #include "Explorer.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QToolTip>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PlainText.h"
 #include "DataEditor.h"
 #include "DataHistory.h"
 #include "EditorPicks.h"
@@ -20,6 +21,7 @@
 #include "Probe/ProbeWindow.h"
 #include "Probe/SeamWindow.h"
 #include "Probe/ViewAdditions.h"
+#include "TaskWindow.h"
 #include "surfaces/Overlays.h"
 #include "SceneOfPanel.h"
 #include "ShadingMenu.h"
@@ -31,6 +33,9 @@
 #include "Export/PictureExport.h"
 #include "Export/Snapshot.h"
 #include "Export/WholeFile.h"
+#include "Scenes/EscapedText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -41,8 +46,8 @@ const char* const kPictureFilter = "PNG picture (*.png);;SVG drawing (*.svg);;OB
 // Whole or not at all: an existing file stays as it was if anything fails.
 // The failure, naming the file, or nothing.
 QString WriteWhole(const QString& path, const QByteArray& bytes) {
-  const std::optional<QString> failure = WriteWholeFile(QFile::encodeName(path), bytes);
-  return failure ? path + ": cannot be written: " + *failure : QString();
+  const std::optional<QString> failure = WriteWholeFile(NameOnDisk(path), bytes);
+  return failure ? ShownText(path) + ": cannot be written: " + *failure : QString();
 }
 
 }  // namespace
@@ -71,7 +76,7 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   };
   dialogs_.warn = [this](const QString& title, const QString& text) {
-    QMessageBox::warning(&panel_.Draw3D(), title, text);
+    PlainWarningBox(&panel_.Draw3D(), title, text)->exec();
   };
 
   edit_data_action = AddAction("Edit data…", QKeySequence("Ctrl+E"), [this] {
@@ -111,7 +116,7 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
     editor_->Refresh();  // the dragged values
     picks_->Select(cell);
   });
-  new HoverKeys(panel_.Draw3D(), panel_);
+  hover_keys_ = new HoverKeys(panel_.Draw3D(), panel_);
   new WeightSteps(panel_, *history_);
   panel_.Draw3D().installEventFilter(this);
 }
@@ -150,6 +155,7 @@ void Explorer::AddConstructionActions() {
     if (name == kProbeOverlay) continue;  // the probe window's own mark
     QAction* action = AddAction(QString::fromStdString("Overlay: " + name), {}, {});
     action->setCheckable(true);
+    action->setData(QString::fromStdString(name));
     connect(action, &QAction::toggled, this, [this, name](bool on) { additions_->SetOverlay(name, on); });
     overlay_actions.push_back(action);
   }
@@ -159,6 +165,11 @@ void Explorer::AddConstructionActions() {
           [this](bool on) { additions_->SetPalette(on ? Palette::kSafe : Palette::kDefault); });
   shading_menu = new ShadingMenu(panel_.Draw3D(), *additions_, program_.module.breakable_join);
   panel_.Draw3D().addAction(shading_menu->menu_action);
+  task_action = AddAction("Task…", {}, [this] {
+    Exercise().show();
+    Exercise().raise();
+  });
+  task_action->setVisible(false);
 }
 
 // The panel's own menu (the right button on its ground) shows a closed view
@@ -174,12 +185,18 @@ void Explorer::AddWindowActions() {
 }
 
 ProbeWindow& Explorer::Probe() {
-  if (!probe_) probe_ = std::make_unique<ProbeWindow>(panel_, *additions_);
+  if (!probe_) {
+    probe_ = std::make_unique<ProbeWindow>(panel_, *additions_);
+    hover_keys_->AlsoFrom(*probe_);
+  }
   return *probe_;
 }
 
 SeamWindow& Explorer::Seam() {
-  if (!seam_) seam_ = std::make_unique<SeamWindow>(panel_, *additions_);
+  if (!seam_) {
+    seam_ = std::make_unique<SeamWindow>(panel_, *additions_);
+    hover_keys_->AlsoFrom(*seam_);
+  }
   return *seam_;
 }
 
@@ -199,7 +216,9 @@ bool Explorer::ProbeAt(QPoint pixel) {
   return true;
 }
 
-Explorer::~Explorer() = default;
+// The panel is being taken down around its explorer: an editor still open
+// closes without redrawing it.
+Explorer::~Explorer() { delete picks_; }
 
 QAction* Explorer::AddAction(const QString& text, const QKeySequence& shortcut,
                              std::function<void()> triggered) {
@@ -234,6 +253,7 @@ DataEditor& Explorer::Editor() {
     });
     editor_->addActions({undo_action, redo_action});  // their shortcuts work there too
     picks_ = new EditorPicks(*editor_, panel_.Data(), *additions_);
+    hover_keys_->AlsoFrom(*editor_);
   }
   return *editor_;
 }
@@ -245,35 +265,99 @@ bool Explorer::OpenScene(const QString& path) {
     Warn("Open scene", error);
     return false;
   }
-  history_->Record("open scene", [&] {
-    PutSceneIntoPanel(*scene, panel_);
-    if (editor_) editor_->Refresh();
-    if (panel_.Started()) panel_.Construction();
-  });
+  history_->Record("open scene", [&] { PutScene(*scene); });
+  TakeSceneAdditions(*scene);
   return true;
 }
 
+void Explorer::PutScene(const Scene& scene) {
+  PutSceneIntoPanel(scene, panel_);
+  if (editor_) editor_->Refresh();
+  if (panel_.Started()) panel_.Construction();
+}
+
+void Explorer::TakeSceneAdditions(const Scene& scene) {
+  // A scene that shows nothing over the picture leaves the view as it is,
+  // as scenes always have.
+  if (!scene.shows.Empty()) PutShows(scene.shows);
+  task_scene_ = scene.task ? std::optional(scene) : std::nullopt;
+  task_action->setVisible(scene.task.has_value());
+  if (!scene.task) {
+    if (task_) task_->hide();
+    return;
+  }
+  const bool first = !task_;
+  Exercise().SetTask(*scene.task);
+  if (first) PlaceBesideWindows(*task_);
+  Exercise().show();
+  Exercise().raise();
+}
+
+// Right of the view and the panel, top with the view's, where the screen
+// has room: the task beside the picture it is about, covering neither.
+void Explorer::PlaceBesideWindows(QWidget& window) const {
+  const QWidget& view = *panel_.Draw3D().window();
+  const QPoint at(std::max(view.frameGeometry().right(), panel_.frameGeometry().right()) + 1 + kTidyGap,
+                  view.frameGeometry().top());
+  const QScreen* screen = view.screen();
+  if (screen && screen->availableGeometry().contains(QRect(at, window.frameGeometry().size())))
+    window.move(at);
+}
+
+void Explorer::PutShows(const SceneShows& shows) {
+  for (QAction* action : overlay_actions) {
+    const std::string name = action->data().toString().toStdString();
+    action->setChecked(std::find(shows.overlays.begin(), shows.overlays.end(), name) != shows.overlays.end());
+  }
+  safe_palette_action->setChecked(shows.palette == Palette::kSafe);
+  if (seam_) seam_->BreakJoin->setChecked(shows.join_broken);
+  else additions_->SetJoinBroken(shows.join_broken);
+  if (shows.probe) Probe().ShowAt(shows.probe->patch, shows.probe->u, shows.probe->v);
+  else if (probe_) probe_->hide();
+}
+
+Scene Explorer::CurrentScene() const {
+  Scene scene = SceneOfPanel(panel_);
+  scene.shows = additions_->Shows();
+  if (task_scene_) scene.task = task_scene_->task;
+  return scene;
+}
+
 bool Explorer::SaveScene(const QString& path) {
-  const std::optional<QString> failure = WriteSceneFile(QFile::encodeName(path), SceneOfPanel(panel_));
-  const QString error = failure ? path + ": cannot be written: " + *failure : QString();
+  const std::optional<QString> failure = WriteSceneFile(NameOnDisk(path), CurrentScene());
+  const QString error = failure ? ShownText(path) + ": cannot be written: " + *failure : QString();
   if (!error.isEmpty()) Warn("Save scene", error);
-  else if (additions_->JoinBroken())  // saved all the same: the data is what a scene keeps
-    Warn("Save scene", path + ": " + kSavedJoinWholeText);
   return error.isEmpty();
+}
+
+TaskWindow& Explorer::Exercise() {
+  if (!task_)
+    task_ = std::make_unique<TaskWindow>([this] { return CheckTask(program_, CurrentScene()); },
+                                         [this] {
+                                           if (!task_scene_) return;
+                                           const Scene start = *task_scene_;
+                                           history_->Record("reset task", [&] { PutScene(start); });
+                                           if (!start.shows.Empty()) PutShows(start.shows);
+                                         });
+  return *task_;
 }
 
 bool Explorer::ExportPicture(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix != "png" && suffix != "svg" && suffix != "obj") {
-    Warn("Export picture", path + ": name a .png, .svg or .obj file");
+    Warn("Export picture", ShownText(path) + ": name a .png, .svg or .obj file");
     return false;
   }
   if (!panel_.Started()) {
     Warn("Export picture", "Press Start first: there is no picture to export yet.");
     return false;
   }
+  // The editor's selection mark points at a cell for the student at the
+  // screen; it is no part of the picture.
+  ViewState view = panel_.View();
+  view.construction.picked.reset();
   QtPenCanvas pen;
-  const Snapshot snapshot = SnapshotOf(DrawPicture(program_, panel_.State(), panel_.View(), &pen));
+  const Snapshot snapshot = SnapshotOf(DrawPicture(program_, panel_.State(), view, &pen));
   const QByteArray bytes = suffix == "png"   ? PngOf(snapshot.image)
                            : suffix == "svg" ? QByteArray::fromStdString(SvgOf(snapshot))
                                              : QByteArray::fromStdString(ObjOf(snapshot));

@@ -7,18 +7,23 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ProgramTable/ProgramTable.h"
+#include "Scenes/SceneFormat.h"
 
 class QAction;
+class QWidget;
 class DataEditor;
 class DataHistory;
 class EditorPicks;
+class HoverKeys;
 class PointDrag;
 class ProbeWindow;
 class SeamWindow;
 class ShadingMenu;
+class TaskWindow;
 class TControl_Panel;
 class ViewAdditions;
 class ViewInput;
@@ -64,6 +69,7 @@ class Explorer : public QObject {
   QAction* show_view_action;   // the panel's menu: the view shown again
   QAction* tidy_panel_action;  // the panel's menu: as tidy_view_action
   std::vector<QAction*> overlay_actions;  // checkable, named as the overlays
+  QAction* task_action;  // shown once a scene has brought a task
 
   // One more entry of the view's menu (and its shortcut, if any).
   QAction* AddAction(const QString& text, const QKeySequence& shortcut,
@@ -72,12 +78,19 @@ class Explorer : public QObject {
   // refused file changes nothing and is reported). True when it was read.
   bool OpenScene(const QString& path);
   bool SaveScene(const QString& path);
+  // What a scene read (by Open scene or at start) shows over the picture,
+  // and its task, which opens the Task window.
+  void TakeSceneAdditions(const Scene& scene);
+  // The scene the windows show now: the panel's, what the view shows, the task.
+  Scene CurrentScene() const;
   // Writes the picture the view shows, overlays and colours as shown, in the
-  // path's format (.png, .svg, .obj).
+  // path's format (.png, .svg, .obj); the data editor's selection mark is
+  // the screen's alone and stays out.
   bool ExportPicture(const QString& path);
   DataEditor& Editor();
   ProbeWindow& Probe();
   SeamWindow& Seam();
+  TaskWindow& Exercise();
   // The probe at the mesh point nearest the pixel, if one is near; false
   // (and a note) where none is.
   bool ProbeAt(QPoint pixel);
@@ -90,6 +103,11 @@ class Explorer : public QObject {
   void AddWindowActions();
   void AddSeparator();  // between the menu's groups
   void Warn(const QString& title, const QString& text);
+  // The scene's data, view and weights into the panel, redrawn if started.
+  void PutScene(const Scene& scene);
+  void PlaceBesideWindows(QWidget& window) const;
+  // The overlays, palette, join and probe as the shows say, menus with them.
+  void PutShows(const SceneShows& shows);
 
   TControl_Panel& panel_;
   const ProgramRecord& program_;
@@ -100,6 +118,9 @@ class Explorer : public QObject {
   PointDrag* drag_;
   std::unique_ptr<DataEditor> editor_;
   EditorPicks* picks_ = nullptr;  // the editor's, made with it
+  HoverKeys* hover_keys_;
   std::unique_ptr<ProbeWindow> probe_;
   std::unique_ptr<SeamWindow> seam_;
+  std::unique_ptr<TaskWindow> task_;
+  std::optional<Scene> task_scene_;  // the scene the task came with: Reset's data
 };

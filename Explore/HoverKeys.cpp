@@ -20,11 +20,29 @@ bool TakesText(const QWidget* widget) {
   return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
 }
 
+// Whether a box that takes text uses the key itself: the box is asked as
+// the shortcut map asks it, before a shortcut may take the key.
+bool BoxUses(QWidget* box, const QKeyEvent& key) {
+  QKeyEvent asked(QEvent::ShortcutOverride, key.key(), key.modifiers(), key.text());
+  asked.ignore();
+  QApplication::sendEvent(box, &asked);
+  return asked.isAccepted();
+}
+
 }  // namespace
 
-HoverKeys::HoverKeys(QWidget& view, QWidget& panel) : QObject(&panel), view_(view), panel_(panel) {
+HoverKeys::HoverKeys(QWidget& view, QWidget& panel) : QObject(&panel), view_(view), windows_{&panel} {
   view_.installEventFilter(this);
   qApp->installEventFilter(this);
+}
+
+void HoverKeys::AlsoFrom(QWidget& window) { windows_.emplace_back(&window); }
+
+bool HoverKeys::FromOurWindow(const QWidget& widget) const {
+  const QWidget* window = widget.window();
+  for (const QPointer<QWidget>& ours : windows_)
+    if (ours.data() == window) return true;
+  return false;
 }
 
 bool HoverKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -34,16 +52,16 @@ bool HoverKeys::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (!pointer_over_ || event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-  const auto* widget = static_cast<QWidget*>(watched);
+  auto* widget = static_cast<QWidget*>(watched);
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (widget->window() != &panel_) return false;
+  if (!FromOurWindow(*widget)) return false;
   const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
   if (IsArrow(key->key()) && modifiers == Qt::NoModifier) {
     QKeyEvent forwarded(QEvent::KeyPress, key->key(), key->modifiers());
     QApplication::sendEvent(&view_, &forwarded);
     return true;
   }
-  return !TakesText(widget) && GiveToView(*key);
+  return !(TakesText(widget) && BoxUses(widget, *key)) && GiveToView(*key);
 }
 
 bool HoverKeys::GiveToView(const QKeyEvent& key) {

@@ -4,6 +4,8 @@
 #include <QTableWidget>
 #include <QToolTip>
 
+#include "ControlPanel/PlainText.h"
+
 #include <cmath>
 
 #include "Picture/ReadableNumber.h"
@@ -54,7 +56,7 @@ void ReadableCells::initStyleOption(QStyleOptionViewItem* option, const QModelIn
 bool ReadableCells::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                               const QStyleOptionViewItem& option, const QModelIndex& index) {
   if (event->type() == QEvent::ToolTip && index.data(Qt::ToolTipRole).toString().isEmpty()) {
-    QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view);
+    QToolTip::showText(event->globalPos(), PlainToolTip(index.data(Qt::DisplayRole).toString()), view);
     return true;
   }
   return QStyledItemDelegate::helpEvent(event, view, option, index);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -26,12 +27,22 @@ std::optional<QString> NotARegularFile(mode_t mode) {
   return QString(kind) + ", not a regular file";
 }
 
+std::optional<QString> DeletedFolder(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  const QByteArray folder = slash < 0 ? QByteArray(".") : path.left(std::max<qsizetype>(slash, 1));
+  // A deleted folder still open as the working folder has no name left.
+  struct stat status{};
+  if (::stat(folder.constData(), &status) != 0 || status.st_nlink != 0) return std::nullopt;
+  return QString(folder == "." ? "the working folder has been deleted" : "its folder has been deleted");
+}
+
 std::optional<QByteArray> ReadRegularFile(const QByteArray& path, qint64 max_bytes, QString* problem) {
   // Looked at before it is opened: opening a socket fails with a reason that
   // does not say what it is, and opening a device may act on it.
   struct stat status{};
   if (::stat(path.constData(), &status) != 0) {
-    *problem = SystemError(errno);
+    const int error = errno;
+    *problem = DeletedFolder(path).value_or(SystemError(error));
     return std::nullopt;
   }
   if (std::optional<QString> kind = NotARegularFile(status.st_mode)) {

@@ -19,3 +19,11 @@ std::optional<QString> NotARegularFile(mode_t mode);
 // it holds at most max_bytes; otherwise nothing, and why (the system's
 // reason, what the file is instead, or its size). Never blocks on a FIFO.
 std::optional<QByteArray> ReadRegularFile(const QByteArray& path, qint64 max_bytes, QString* problem);
+
+// Why no file can be made or read in the folder of path when that folder has
+// been deleted (the working folder, say, removed under the program, which
+// holds on to it): "the working folder has been deleted" or "its folder has
+// been deleted". The system would say "Operation not permitted" or "No such
+// file or directory", which tells nothing of what happened. Nothing where the
+// folder is there.
+std::optional<QString> DeletedFolder(const QByteArray& path);

@@ -104,6 +104,8 @@ std::optional<QString> WriteWholeFile(const QByteArray& path, const QByteArray& 
   // A loop of links would be replaced by the file; a folder that cannot be
   // searched holds no file to write.
   if (!replaces && errno != ENOENT) return SystemError(errno);
+  if (!replaces)
+    if (std::optional<QString> deleted = DeletedFolder(path)) return deleted;
   if (replaces) {
     if (std::optional<QString> kind = NotARegularFile(old_file.st_mode)) return kind;
     // A new file in its place would take this name alone, and the others
@@ -114,7 +116,12 @@ std::optional<QString> WriteWholeFile(const QByteArray& path, const QByteArray& 
           .arg(old_file.st_nlink);
   }
   const QString name = QFile::decodeName(path);
-  if (QFile::encodeName(name) != path)
+  if (QFile::encodeName(name) != path) {
+    // QSaveFile refuses a file this process may not write; a file under its
+    // own bytes is replaced by a rename, which would not ask.
+    if (replaces && ::access(path.constData(), W_OK) != 0)
+      return QString("Existing file %1 is not writable").arg(name);
     return SaveUnderRawName(path, bytes, replaces ? &old_file : nullptr, make_file);
+  }
   return Save(*make_file(name), bytes, replaces ? &old_file : nullptr);
 }

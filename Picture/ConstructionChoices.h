@@ -38,6 +38,8 @@ class ConstructionChoices {
   bool BreakableJoin() const { return module_.breakable_join; }
   bool SetJoinBroken(bool broken);
   bool JoinBroken() const { return join_broken_; }
+  // The overlays on, the palette, the probe's spot, the point picked.
+  const Construction& Shown() const { return construction_; }
 
  private:
   static IsoCurve CombThrough(const ProbeSpot& spot, bool along_u);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Caught.h"
+#include "LabelHalo.h"
 #include "LabelSpread.h"
 #include "ShadedPicture.h"
 #include "Graph3d/ViewImageSize.h"
@@ -63,6 +64,7 @@ Picture DrawPicture(const ProgramRecord& program, const SurfaceState& state, con
     picture.labels.insert(picture.labels.end(), underlay->labels.begin(), underlay->labels.end());
     picture.shading = std::move(underlay->image);
   }
+  LightenUnderLabels(picture.image, picture.labels);
   picture.calls = recorder.TakeCalls();
   picture.view = {engine->WinX1,  engine->WinX2,  engine->WinY1,   engine->WinY2,
                   view.alfa,      view.beta,      engine->ScaleX,  engine->ScaleY,

@@ -62,22 +62,30 @@ std::string DivisionAdvice(const ProgramRecord& program, const SurfaceState& sta
          "(Ctrl+E), then press Start.";
 }
 
-std::string LargeValueAdvice(const SurfaceState& state, const ViewState& view) {
+// How the view fits the picture: its F key, or, with the view window
+// closed, where to bring it back first.
+std::string FitInTheView(bool view_shown) {
+  return view_shown ? "press F in the view to fit it"
+                    : "show the view window again (the right button on the panel's ground: Show view "
+                      "window) and press F there to fit it";
+}
+
+std::string LargeValueAdvice(const SurfaceState& state, const ViewState& view, bool view_shown) {
   if (HasHugeValue(state.data))
     return "A value in the data is too large to compute with (such as 1e308): type a smaller "
            "one in the data editor (Ctrl+E), then press Start.";
   if (HasHugeEdge(view))
-    return "A window edge is too large to compute with: type edges nearer the surface, or "
-           "press F in the view to fit it.";
+    return "A window edge is too large to compute with: type edges nearer the surface, or " +
+           FitInTheView(view_shown) + ".";
   return "A point falls too far outside the picture: the window is too small or too far from "
-         "the surface; press F in the view to fit it, or type wider edges.";
+         "the surface; " + FitInTheView(view_shown) + ", or type wider edges.";
 }
 
 }  // namespace
 
 std::string FaultAdvice(const std::string& fault, const ProgramRecord& program,
-                        const SurfaceState& state, const ViewState& view, bool started) {
+                        const SurfaceState& state, const ViewState& view, bool started, bool view_shown) {
   if (fault == kDivisionByZeroText) return DivisionAdvice(program, state, view, started);
-  if (fault == kOverflowText || fault == kInvalidOperationText) return LargeValueAdvice(state, view);
+  if (fault == kOverflowText || fault == kInvalidOperationText) return LargeValueAdvice(state, view, view_shown);
   return "Press Start to draw afresh.";
 }

@@ -5,6 +5,8 @@
 #include "Caught.h"
 #include "PngBytes.h"
 #include "Graph3d/ViewImageSize.h"
+#include "LabelHalo.h"
+#include "LabelSpread.h"
 
 namespace {
 
@@ -46,6 +48,15 @@ std::string PictureSvg(const std::vector<DrawCall>& calls, const PictureView& vi
       }
     }).has_value();
     if (stopped) svg += "</g>\n";  // the picture stopped here too
+  }
+  // The labels' halos under all their texts, as the image has them.
+  for (const PictureLabel& label : labels) {
+    const LabelBox box = BoxOf(label);
+    svg += "<rect x=\"" + std::to_string(box.left - kHaloMargin) + "\" y=\"" +
+           std::to_string(box.top - kHaloMargin) + "\" width=\"" +
+           std::to_string(box.right - box.left + 2 * kHaloMargin) + "\" height=\"" +
+           std::to_string(box.bottom - box.top + 2 * kHaloMargin) + "\" fill=\"white\" fill-opacity=\"" +
+           std::to_string(kHaloLightening / 8.0) + "\"/>\n";
   }
   for (const PictureLabel& label : labels) {
     std::string text;

@@ -50,6 +50,7 @@ ProbeWindow::ProbeWindow(TControl_Panel& panel, ViewAdditions& additions, QWidge
     PatchChooser->addItem(QString("patch %1").arg(patch + 1));
   PatchChooser->setVisible(module.patch_count > 1);
   PointText = new QLabel(this);
+  PointText->setTextFormat(Qt::PlainText);  // a fault's text is shown as it is
   PointText->setTextInteractionFlags(Qt::TextSelectableByMouse);
   QStringList columns;
   for (const char* column : kProbeColumns) columns << column;

@@ -26,6 +26,7 @@ SeamWindow::SeamWindow(TControl_Panel& panel, ViewAdditions& additions, QWidget*
   Table->setMinimumHeight(Table->horizontalHeader()->sizeHint().height() +
                           Table->verticalHeader()->length() + 2 * Table->frameWidth());
   Verdict = new QLabel(this);
+  Verdict->setTextFormat(Qt::PlainText);  // a fault's text is shown as it is
   Verdict->setWordWrap(true);
   BreakJoin = new QCheckBox("Break the join", this);
   BreakJoin->setChecked(additions.JoinBroken());

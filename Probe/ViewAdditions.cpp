@@ -1,6 +1,7 @@
 #include "ViewAdditions.h"
 
 #include "ControlPanel/ControlPanel.h"
+#include "Scenes/SceneShowsOf.h"
 
 ViewAdditions::ViewAdditions(TControl_Panel& panel) : panel_(panel), choices_(panel.Module()) {
   panel_.SetAmendment([this](SurfaceState& state, ViewState& view) { choices_.Amend(state, view); });
@@ -30,4 +31,8 @@ bool ViewAdditions::SetJoinBroken(bool broken) {
   if (!choices_.BreakableJoin()) return false;
   RedrawIf(choices_.SetJoinBroken(broken));
   return true;
+}
+
+SceneShows ViewAdditions::Shows() const {
+  return ShowsOf(panel_.Module(), choices_.Shown(), choices_.JoinBroken());
 }

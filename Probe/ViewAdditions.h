@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Picture/ConstructionChoices.h"
+#include "Scenes/SceneShows.h"
 
 class TControl_Panel;
 
@@ -35,6 +36,8 @@ class ViewAdditions {
   // Breaks or restores a joined program's join; false for a program of one patch.
   bool SetJoinBroken(bool broken);
   bool JoinBroken() const { return choices_.JoinBroken(); }
+  // What a scene saved now keeps of them.
+  SceneShows Shows() const;
 
  private:
   // Redraws a started picture when the change shows in it.

@@ -14,3 +14,5 @@ QString EscapedText(const QString& text) {
   }
   return escaped;
 }
+
+QString ShownText(const QString& text) { return QString::fromStdString(ShownUtf8(text.toStdString())); }

@@ -1,6 +1,8 @@
 #include "EscapedUtf8.h"
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -79,4 +81,43 @@ std::string EscapedUtf8(std::string_view text) {
     i += std::size_t(length);
   }
   return out;
+}
+
+namespace {
+
+// Where a text of more than kShownTextMax characters is cut: the byte its
+// start ends at and the byte its end begins at. Nothing for a shorter text.
+std::optional<std::pair<std::size_t, std::size_t>> Cut(std::string_view text) {
+  // A character starts at each byte that is no continuation byte.
+  const auto starts_character = [&text](std::size_t i) {
+    return (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+  };
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) characters += starts_character(i);
+  if (characters <= kShownTextMax) return std::nullopt;
+  constexpr std::size_t kHead = kShownTextMax / 2, kTail = kShownTextMax - kHead - 1;
+  std::size_t head_end = 0;
+  for (std::size_t seen = 0; head_end < text.size(); ++head_end)
+    if (starts_character(head_end) && seen++ == kHead) break;
+  std::size_t tail_start = text.size();
+  for (std::size_t seen = 0; seen < kTail;)
+    if (starts_character(--tail_start)) ++seen;
+  return std::pair(head_end, tail_start);
+}
+
+const char* const kEllipsis = "\u2026";
+
+}  // namespace
+
+std::string ShortenedUtf8(std::string_view text) {
+  const auto cut = Cut(text);
+  if (!cut) return std::string(text);
+  return std::string(text.substr(0, cut->first)) + kEllipsis + std::string(text.substr(cut->second));
+}
+
+// Cut before it is escaped, so that no escape is cut in two.
+std::string ShownUtf8(std::string_view text) {
+  const auto cut = Cut(text);
+  if (!cut) return EscapedUtf8(text);
+  return EscapedUtf8(text.substr(0, cut->first)) + kEllipsis + EscapedUtf8(text.substr(cut->second));
 }

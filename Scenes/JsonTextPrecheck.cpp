@@ -36,7 +36,7 @@ struct Place {
   std::string Name() const {
     const std::string outer = parent ? parent->Name() : std::string();
     if (index >= 0) return outer + "[" + std::to_string(index) + "]";
-    return outer.empty() ? EscapedUtf8(key) : outer + "." + EscapedUtf8(key);
+    return outer.empty() ? ShownUtf8(key) : outer + "." + ShownUtf8(key);
   }
 };
 
@@ -47,7 +47,7 @@ class Prechecker {
   PrecheckedJsonText Run() {
     SkipBlanks();
     Value(Place{}, 0);
-    return {std::move(text_), std::move(fault_)};
+    return {std::move(text_), std::move(fault_), std::move(widened_at_)};
   }
 
  private:
@@ -74,7 +74,7 @@ class Prechecker {
       std::string key;
       if (!Sees('"') || !String(&key)) return false;
       const Place member{&place, key};
-      if (!keys.insert(key).second) return Fail(member.Name() + ": given twice");
+      if (!keys.insert(key).second) return Fail(ShortenedUtf8(member.Name()) + ": given twice");
       SkipBlanks();
       if (!Take(':')) return false;
       SkipBlanks();
@@ -129,8 +129,19 @@ class Prechecker {
     const std::string token = text_.substr(start, at_ - start);
     int error = 0;
     const double value = ParseNumber(token, &error);
-    if (std::isinf(value)) return Fail(place.Name().append(": ").append(token).append(" is beyond the largest number"));
-    if (value == 0 && error == ERANGE) text_.replace(start, token.size(), "0" + std::string(token.size() - 1, ' '));
+    if (std::isinf(value))
+      return Fail(ShortenedUtf8(place.Name()).append(": ").append(ShownUtf8(token)).append(" is beyond the largest number"));
+    // A zero keeps its sign, which the reader drops from "-0" (a whole
+    // number to it): written "-0.0", a float it reads as -0.
+    const bool negative = std::signbit(value);
+    if (value == 0 && error == ERANGE) {
+      std::string zero = negative ? "-0.0" : "0";
+      text_.replace(start, token.size(), zero.append(token.size() - zero.size(), ' '));
+    } else if (token == "-0") {
+      text_.insert(at_, ".0");
+      widened_at_.push_back(at_);
+      at_ += 2;
+    }
     return true;
   }
 
@@ -151,8 +162,15 @@ class Prechecker {
   std::string text_;
   std::size_t at_ = 0;
   std::string fault_;
+  std::vector<std::size_t> widened_at_;
 };
 
 }  // namespace
 
 PrecheckedJsonText PrecheckJsonText(std::string json) { return Prechecker(std::move(json)).Run(); }
+
+std::size_t PrecheckedJsonText::FileByte(std::size_t byte) const {
+  std::size_t widened_before = 0;
+  while (widened_before < widened_at.size() && widened_at[widened_before] < byte) ++widened_before;
+  return byte - 2 * widened_before;
+}

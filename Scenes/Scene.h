@@ -21,8 +21,25 @@ std::optional<Scene> ParseScene(const QByteArray& json, const ProgramRecord& pro
 
 // Reads and checks a scene file for the program. The error names the file;
 // one that is not a regular file (a FIFO, say) is refused without waiting.
+// path: bytes, as the system takes them, so that a name that is not UTF-8
+// opens too.
+std::optional<Scene> ReadSceneFile(const QByteArray& path, const ProgramRecord& program,
+                                   QString* error);
+
+// The same for a name as Qt holds it (from a file dialog): the file that
+// NameOnDisk finds for it.
 std::optional<Scene> ReadSceneFile(const QString& path, const ProgramRecord& program,
                                    QString* error);
+
+// The bytes of the file a name held as text stands for. Qt reads a file
+// name that is not UTF-8 with U+FFFD for each byte it cannot read, which
+// names no file: such a name is matched against its folder's own names,
+// and the one file that reads as it is taken. Otherwise the name's UTF-8.
+QByteArray NameOnDisk(const QString& path);
+
+// Reads and checks a scene file for the program it names; the error names
+// the field alone, not the file.
+std::optional<Scene> ReadAnySceneFile(const QByteArray& path, QString* error);
 
 // The first field a scene file cannot hold (UnsavableSceneField).
 std::optional<QString> UnsavableField(const Scene& scene);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "EscapedUtf8.h"
+#include "SceneAdditions.h"
 #include "JsonTextPrecheck.h"
 #include "Picture/NumberText.h"
 #include "ProgramTable/PanelLimits.h"
@@ -41,7 +42,7 @@ class SceneReader {
     const Json* name = Member(root, "program");
     if (!name || !name->is_string()) return Fail("program", !name ? "missing" : "not a text");
     if (name->get<std::string>() != program)
-      return Fail("program", "a scene of " + EscapedUtf8(name->get<std::string>()) + ", not of " + program);
+      return Fail("program", "a scene of " + ShownUtf8(name->get<std::string>()) + ", not of " + program);
     if (!ReadView(Member(root, "view"), scene.view)) return false;
     for (const PointGrid& built_in : program_.module.BuiltInData()) {
       PointGrid grid;
@@ -52,8 +53,9 @@ class SceneReader {
       scene.weights.emplace();
       if (!ReadWeights(Member(root, "weights"), *scene.weights)) return false;
     }
+    if (!ReadSceneAdditions(root, program_, scene, error_)) return false;
     for (const auto& [key, value] : root.items())
-      if (!Known(key)) return Fail(EscapedUtf8(key), "not a key of a " + program + " scene");
+      if (!Known(key)) return Fail(ShownUtf8(key), "not a key of a " + program + " scene");
     return true;
   }
 
@@ -64,7 +66,7 @@ class SceneReader {
   }
 
   bool Known(const std::string& key) const {
-    if (key == "program" || key == "view") return true;
+    if (key == "program" || key == "view" || IsSceneAdditionKey(key)) return true;
     if (key == "weights") return program_.settings.weight_grid;
     for (const PointGrid& grid : program_.module.BuiltInData())
       if (key == grid.name) return true;
@@ -103,7 +105,7 @@ class SceneReader {
     if (!value || !value->is_object()) return Fail("view", !value ? "missing" : "not an object");
     for (const auto& [key, member] : value->items())
       if (std::find(std::begin(kViewKeys), std::end(kViewKeys), key) == std::end(kViewKeys))
-        return Fail("view." + EscapedUtf8(key), "not a key of the view");
+        return Fail("view." + ShownUtf8(key), "not a key of the view");
     return TurnAngle(Member(*value, "alfa"), "view.alfa", view.alfa) &&
            WholeNumber(Member(*value, "beta"), "view.beta", kAngleMin, kAngleMax, view.beta) &&
            Number(Member(*value, "x1"), "view.x1", view.x1) &&
@@ -175,16 +177,29 @@ class SceneReader {
   std::string* error_;
 };
 
+// The reader's account quotes the text it stopped at ("last read: '...'"),
+// which may be a whole long string: shortened, as every outside text is.
+std::string ShownAccount(const std::string& why) {
+  const std::string quote = "last read: '";
+  const std::size_t quoted = why.find(quote);
+  if (quoted == std::string::npos) return EscapedUtf8(why);
+  const std::size_t from = quoted + quote.size();
+  std::size_t end = why.find("'; expected", from);
+  if (end == std::string::npos) end = why.rfind('\'');
+  if (end == std::string::npos || end < from) return EscapedUtf8(why);
+  return EscapedUtf8(why.substr(0, from)) + ShownUtf8(why.substr(from, end - from)) + EscapedUtf8(why.substr(end));
+}
+
 // The reader's account of text that is not JSON, without its own numbering
 // ("[json.exception.parse_error.101] parse error at line 1, column 3: why"),
 // and the byte it stopped at. The account quotes the file's text where it
 // stopped: escaped as every such text is.
-std::string NotJson(const Json::exception& fault) {
+std::string NotJson(const Json::exception& fault, const PrecheckedJsonText& prechecked) {
   std::string why = fault.what();
   const std::size_t colon = why.find(": ");
   if (colon != std::string::npos) why.erase(0, colon + 2);
   const auto* parse_error = dynamic_cast<const Json::parse_error*>(&fault);
-  return "not JSON: " + EscapedUtf8(why) + (parse_error ? " at byte " + std::to_string(parse_error->byte) : "");
+  return "not JSON: " + ShownAccount(why) + (parse_error ? " at byte " + std::to_string(prechecked.FileByte(parse_error->byte)) : "");
 }
 
 }  // namespace
@@ -194,7 +209,7 @@ Scene BuiltInScene(const ProgramRecord& program) {
   Scene scene{std::string(program.name),
               {s.alfa, s.beta, TextToFloat(s.edit_x1), TextToFloat(s.edit_x2), TextToFloat(s.edit_y1)},
               program.module.BuiltInData(),
-              std::nullopt};
+              std::nullopt, {}, std::nullopt};
   if (s.weight_grid) {
     scene.weights.emplace();
     for (auto& row : *scene.weights) row.fill(kWeightStart);
@@ -238,11 +253,14 @@ std::string SceneText(const Scene& scene) {
     table("weights", 4, [&](int i) {
       for (int j = 0; j < 4; ++j) json.append(j ? ", " : "").append(std::to_string((*scene.weights)[i][j]));
     });
+  AppendSceneAdditions(scene, json);
   return json.append("\n}\n");
 }
 
-std::optional<Scene> ReadSceneText(std::string_view json, const ProgramRecord& program,
-                                   std::string* error) {
+namespace {
+
+// The file's text as a JSON object, or nothing and why.
+std::optional<Json> SceneDocument(std::string_view json, std::string* error) {
   const PrecheckedJsonText prechecked = PrecheckJsonText(std::string(json));
   if (!prechecked.fault.empty()) {
     *error = prechecked.fault;
@@ -252,14 +270,36 @@ std::optional<Scene> ReadSceneText(std::string_view json, const ProgramRecord& p
   try {
     document = Json::parse(prechecked.text);
   } catch (const Json::exception& fault) {
-    *error = NotJson(fault);
+    *error = NotJson(fault, prechecked);
     return std::nullopt;
   }
   if (!document.is_object()) {
     *error = "not a scene: the file holds no JSON object";
     return std::nullopt;
   }
-  return SceneReader(program, error).Read(document);
+  return document;
+}
+
+}  // namespace
+
+std::optional<Scene> ReadSceneText(std::string_view json, const ProgramRecord& program,
+                                   std::string* error) {
+  const std::optional<Json> document = SceneDocument(json, error);
+  if (!document) return std::nullopt;
+  return SceneReader(program, error).Read(*document);
+}
+
+std::optional<Scene> ReadAnySceneText(std::string_view json, std::string* error) {
+  const std::optional<Json> document = SceneDocument(json, error);
+  if (!document) return std::nullopt;
+  const Json* name = Member(*document, "program");
+  const ProgramRecord* program = name && name->is_string() ? FindProgram(name->get<std::string>()) : nullptr;
+  if (name && name->is_string() && !program) {
+    *error = "program: " + EscapedUtf8(name->get<std::string>()) + ": not one of the programs";
+    return std::nullopt;
+  }
+  // Without a name, the first program's reader says what is missing.
+  return SceneReader(program ? *program : AllPrograms().front(), error).Read(*document);
 }
 
 std::optional<std::string> UnsavableSceneField(const Scene& scene) {

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "ProgramTable/ProgramTable.h"
+#include "SceneShows.h"
+#include "Task.h"
 
 // Scene files' format (docs/scenes.md) without Qt: the desktop programs, the
 // renderer and the web page read and write scenes here.
@@ -23,12 +25,9 @@ struct Scene {
   SceneView view;
   SurfaceData data;
   std::optional<WeightSpinValues> weights;  // the weight spin edits, where the program has them
+  SceneShows shows;                         // what the view shows over the picture
+  std::optional<Task> task;                 // an exercise on the scene's data
 };
-
-// Said after a scene of two joined patches is saved while the join is
-// broken, after the file's name and ": ".
-inline constexpr char kSavedJoinWholeText[] =
-    "saved with the join whole: a scene keeps the data, and the broken join is the seam inspector's alone";
 
 // The largest scene file read.
 inline constexpr int kMaxSceneFileBytes = 1 << 20;
@@ -45,6 +44,9 @@ std::string SceneText(const Scene& scene);
 // text in it escaped.
 std::optional<Scene> ReadSceneText(std::string_view json, const ProgramRecord& program,
                                    std::string* error);
+
+// A scene file's text checked whole for the program it names.
+std::optional<Scene> ReadAnySceneText(std::string_view json, std::string* error);
 
 // The first field a scene file cannot hold, named as the reader names it,
 // and why ("view.x1: infinite, and a scene holds finite numbers only"): a

@@ -21,7 +21,7 @@ Scene SceneOf(const ProgramRecord& program, const PanelInput& input, SurfaceData
               {SpinValue(input.alfa, kAngleMin), SpinValue(input.beta, kAngleMin), view.x1, view.x2,
                view.y1},
               std::move(data),
-              std::nullopt};
+              std::nullopt, {}, std::nullopt};
   if (program.settings.weight_grid)
     scene.weights = ReadState(program, input, {}).weights;
   return scene;

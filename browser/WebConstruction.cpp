@@ -1,5 +1,10 @@
 #include "WebConstruction.h"
 
+#include "Scenes/SceneShowsOf.h"
+#include "surfaces/Overlays.h"
+
+#include <algorithm>
+
 void WebConstruction::RedrawIf(bool changed) {
   if (changed) panel_.RedrawStarted();
 }
@@ -18,4 +23,21 @@ bool WebConstruction::SetJoinBroken(bool broken) {
   if (!choices_.BreakableJoin()) return false;
   RedrawIf(choices_.SetJoinBroken(broken));
   return true;
+}
+
+SceneShows WebConstruction::Shows() const {
+  return ShowsOf(panel_.Program().module, choices_.Shown(), choices_.JoinBroken());
+}
+
+void WebConstruction::PutShows(const SceneShows& shows) {
+  const Construction shown = ConstructionOf(shows);
+  bool changed = false;
+  for (const ConstructionOverlay* overlay : OverlaysOf(panel_.Program().module)) {
+    const bool on = std::find(shown.overlays.begin(), shown.overlays.end(), overlay->name) != shown.overlays.end();
+    changed |= choices_.SetOverlay(overlay->name, on);
+  }
+  changed |= choices_.SetProbe(shown.probe);
+  changed |= choices_.SetPalette(shown.palette);
+  changed |= choices_.SetJoinBroken(shows.join_broken);
+  RedrawIf(changed);
 }

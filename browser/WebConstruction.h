@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Picture/ConstructionChoices.h"
+#include "Scenes/SceneFormat.h"
 #include "WebPanel.h"
 
 // What the page's view shows beyond the panel's picture, on request, as the
@@ -28,6 +29,14 @@ class WebConstruction {
   // Breaks or restores a joined program's join; false for a program of one patch.
   bool SetJoinBroken(bool broken);
   bool JoinBroken() const { return choices_.JoinBroken(); }
+  // What a scene saved now keeps of them; and all of them as a scene's
+  // shows say, redrawn once.
+  SceneShows Shows() const;
+  void PutShows(const SceneShows& shows);
+
+  // The scene a task came with (Reset's data), kept while the program is open.
+  const std::optional<Scene>& TaskScene() const { return task_scene_; }
+  void SetTaskScene(std::optional<Scene> scene) { task_scene_ = std::move(scene); }
 
  private:
   // Redraws a started picture when the change shows in it.
@@ -35,4 +44,9 @@ class WebConstruction {
 
   WebPanel& panel_;
   ConstructionChoices choices_;
+  std::optional<Scene> task_scene_;
 };
+
+// The open program's construction: made, and hooked into its panel, when
+// first asked for; null with no program open.
+WebConstruction* OpenConstruction();

@@ -1,6 +1,5 @@
 #include "WebConstructionApi.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "Scenes/SceneFormat.h"
 #include "WebConstruction.h"
 #include "surfaces/Overlays.h"
-#include "surfaces/ShortestText.h"
 #include "tools/ConstructionJson.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -27,23 +25,7 @@ constexpr int kPickRadius = 8;  // pixels, as the desktop view picks
 constexpr int kBasisSamples = 101;
 const char* const kNoSurfaceHere = "No mesh point here: click on the surface to probe it.";
 
-// The open panel's construction: made, and hooked into the panel, when first
-// asked for. The panel's amendment owns it, so it ends with its panel and a
-// newly opened program starts with none.
 std::weak_ptr<WebConstruction> attached;
-
-WebConstruction* Attached() {
-  WebPanel* panel = OpenProgram();
-  if (!panel) return nullptr;
-  if (const std::shared_ptr<WebConstruction> construction = attached.lock()) return construction.get();
-  auto construction = std::make_shared<WebConstruction>(*panel);
-  panel->SetAmendment(
-      [construction](SurfaceState& state, ViewState& view) { construction->Amend(state, view); });
-  attached = construction;
-  return construction.get();
-}
-
-std::string Number(double value) { return std::isfinite(value) ? ShortestText(value) : "null"; }
 
 // A fault's answer, with the members that go with it.
 std::string Fault(const std::string& text, const std::string& more = "") {
@@ -92,7 +74,7 @@ std::string Samples(const BlendFamily& blends, const SurfaceState& state, bool a
   std::vector<double> values(count);
   for (int s = 0; s < kBasisSamples; ++s) {
     blends.Values(state, along_u, s / double(kBasisSamples - 1), other, values.data());
-    for (std::size_t k = 0; k < count; ++k) curves[k] += (s ? "," : "") + Number(values[k]);
+    for (std::size_t k = 0; k < count; ++k) curves[k] += (s ? "," : "") + JsonNumber(values[k]);
   }
   std::string json = "[";
   for (std::size_t k = 0; k < count; ++k) json += (k ? ",[" : "[") + curves[k] + "]";
@@ -100,6 +82,19 @@ std::string Samples(const BlendFamily& blends, const SurfaceState& state, bool a
 }
 
 }  // namespace
+
+// The panel's amendment owns the construction, so it ends with its panel and
+// a newly opened program starts with none.
+WebConstruction* OpenConstruction() {
+  WebPanel* panel = OpenProgram();
+  if (!panel) return nullptr;
+  if (const std::shared_ptr<WebConstruction> construction = attached.lock()) return construction.get();
+  auto construction = std::make_shared<WebConstruction>(*panel);
+  panel->SetAmendment(
+      [construction](SurfaceState& state, ViewState& view) { construction->Amend(state, view); });
+  attached = construction;
+  return construction.get();
+}
 
 extern "C" {
 
@@ -119,29 +114,29 @@ EMSCRIPTEN_KEEPALIVE const char* web_construction() {
 }
 
 EMSCRIPTEN_KEEPALIVE int web_set_overlay(const char* name, int on) {
-  WebConstruction* construction = Attached();
+  WebConstruction* construction = OpenConstruction();
   return construction && construction->SetOverlay(name, on != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void web_set_palette(int safe) {
-  if (WebConstruction* construction = Attached())
+  if (WebConstruction* construction = OpenConstruction())
     construction->SetPalette(safe ? Palette::kSafe : Palette::kDefault);
 }
 
 EMSCRIPTEN_KEEPALIVE int web_set_join_broken(int broken) {
-  WebConstruction* construction = Attached();
+  WebConstruction* construction = OpenConstruction();
   return construction && construction->SetJoinBroken(broken != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void web_show_probe(int patch, double u, double v) {
-  WebConstruction* construction = Attached();
+  WebConstruction* construction = OpenConstruction();
   if (!construction || patch < 0 || patch >= OpenProgram()->Program().module.patch_count) return;
   construction->SetProbe(ProbeSpot{patch, u, v});
   construction->SetOverlay(kProbeOverlay, true);
 }
 
 EMSCRIPTEN_KEEPALIVE void web_hide_probe() {
-  if (WebConstruction* construction = Attached()) construction->SetOverlay(kProbeOverlay, false);
+  if (WebConstruction* construction = OpenConstruction()) construction->SetOverlay(kProbeOverlay, false);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_probe(int patch, double u, double v) {
@@ -180,8 +175,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_pick(int x, int y) {
     if (pick.fault) why += " (" + *pick.fault + ")";
     return Returned("{\"none\": " + JsonString(why) + "}");
   }
-  return Returned("{\"patch\": " + std::to_string(spot->patch) + ", \"u\": " + Number(spot->u) +
-                  ", \"v\": " + Number(spot->v) + "}");
+  return Returned("{\"patch\": " + std::to_string(spot->patch) + ", \"u\": " + JsonNumber(spot->u) +
+                  ", \"v\": " + JsonNumber(spot->v) + "}");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_basis(double u, double v) {
@@ -213,12 +208,6 @@ EMSCRIPTEN_KEEPALIVE const char* web_svg() {
   const Picture& shown = panel->Shown();
   return Returned(PictureSvg(shown.calls, shown.view, shown.labels,
                              shown.shading ? &*shown.shading : nullptr));
-}
-
-EMSCRIPTEN_KEEPALIVE const char* web_saved_scene_note(const char* name) {
-  const WebConstruction* construction = Attached();
-  if (!construction || !construction->JoinBroken()) return "";
-  return Returned(std::string(name) + ": " + kSavedJoinWholeText);
 }
 
 }  // extern "C"

@@ -35,7 +35,4 @@ const char* web_basis(double u, double v);
 const char* web_labels();
 // The picture on show as SVG, as the desktop exports it.
 const char* web_svg();
-// What the desktop says after saving the scene shown as the file `name`: ""
-// or, while the join is broken, that the file keeps it whole.
-const char* web_saved_scene_note(const char* name);
 }

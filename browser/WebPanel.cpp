@@ -144,7 +144,8 @@ void WebPanel::Redraw() {
 void WebPanel::Meet(const std::string& fault) {
   const auto [state, view] = Drawn();
   fault_ = fault;
-  fault_advice_ = ::FaultAdvice(fault, program_, state, view, started_);
+  // The page's picture is always on the page: its keys always reach it.
+  fault_advice_ = ::FaultAdvice(fault, program_, state, view, started_, true);
 }
 
 void WebPanel::TurnTo(int alfa, int beta) {

@@ -2,6 +2,15 @@
 
 #include <cstdint>
 
+#include "Scenes/SceneFormat.h"
+
+// The scene the open program shows now: the panel's view and data, what the
+// view shows over the picture, its task. A program must be open.
+Scene ShownScene();
+// Puts the scene into the open program: its data and view, and what it shows
+// over the picture where it shows anything (as the desktop opens a scene).
+void PutShownScene(const Scene& scene);
+
 // The page's entry points for scene files (docs/scenes.md), on the open
 // program, in the desktop's format and with its messages.
 extern "C" {
@@ -11,6 +20,7 @@ const char* web_scene_text(const char* name);
 const char* web_scene_fault();
 // A scene file's bytes, read for the open program under `name`: "" when it
 // was taken (drawn at once once Start has run), else the message naming the
-// file and the field; nothing changes then.
+// file and the field; nothing changes then. A scene with a task keeps it,
+// for web_task.
 const char* web_open_scene(const char* name, const std::uint8_t* bytes, int size);
 }

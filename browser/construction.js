@@ -44,6 +44,7 @@
       labels: m.cwrap('web_labels', 'string', []),
       svg: m.cwrap('web_svg', 'string', []),
       started: m.cwrap('web_started', 'number', []),
+      shows: m.cwrap('web_shows', 'string', []),
     };
   }
 
@@ -315,6 +316,18 @@
       if (answer.started === false) return;  // nothing is drawn to probe yet
       if (answer.none !== undefined) { Note(answer.none); return; }
       ShowProbeAt(answer.patch, answer.u, answer.v);
+    });
+
+    // A scene opened sets what the view shows: the controls follow the core.
+    document.addEventListener('surfaces:scene', () => {
+      const shows = JSON.parse(api.shows());
+      for (const [overlay, box] of overlayBoxes) box.checked = shows.overlays.includes(overlay);
+      safe.checked = shows.palette === 'safe';
+      breakJoin.checked = shows.join_broken;
+      if (shows.probe) ShowProbeAt(shows.probe.patch, shows.probe.u, shows.probe.v);
+      else probe.section.hidden = true;
+      seam.section.hidden = !shows.overlays.includes('seam');
+      Refresh();
     });
 
     canvas.closest('.program').append(element('div', { class: 'column' }, tools, probe.section, seam.section), help.section);

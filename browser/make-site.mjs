@@ -1,9 +1,9 @@
 // node browser/make-site.mjs SURFACES_JS OUT_DIR: writes the static page to
-// OUT_DIR: index.html, page.css, dom.js, page.js, hand.js, scene.js, construction.js,
-// surfaces.js (the core, WebAssembly inside), programs.js, the programs of
-// the program table with their kinds and the summaries their help pages
-// open with, and help.js, each program's help as HTML, from the Markdown the
-// desktop's F1 help shows.
+// OUT_DIR: index.html, page.css, handout.css, dom.js, page.js, hand.js, scene.js, task.js,
+// embed.js, construction.js, surfaces.js (the core, WebAssembly inside),
+// programs.js, the programs of the program table with their kinds and the
+// summaries their help pages open with, and help.js, each program's help as
+// HTML, from the Markdown the desktop's F1 help shows.
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -39,6 +39,6 @@ writeFileSync(join(outDir, 'help.js'),
 copyFileSync(join(webDir, 'construction.js'), join(outDir, 'construction.js'));
 copyFileSync(join(webDir, 'index.html'), join(outDir, 'index.html'));
 copyFileSync(join(webDir, 'page.js'), join(outDir, 'page.js'));
-for (const script of ['dom.js', 'hand.js', 'scene.js', 'page.css']) copyFileSync(join(webDir, script), join(outDir, script));
+for (const script of ['dom.js', 'hand.js', 'scene.js', 'task.js', 'embed.js', 'page.css', 'handout.css']) copyFileSync(join(webDir, script), join(outDir, script));
 copyFileSync(surfacesJs, join(outDir, 'surfaces.js'));
 console.log(`wrote ${outDir}: ${programs.length} programs`);

@@ -1,7 +1,8 @@
 // Scene files in the page: open one (a file chooser, a file dropped on the
 // page, or ?scene=ADDRESS at load, a hand-out link: without ?program= it
 // opens the program the scene names), save the one shown (a
-// download). The format and its checks are the core's (Scenes/SceneFormat.h),
+// download) with what the view shows over the picture and the task it
+// came with. The format and its checks are the core's (Scenes/SceneFormat.h),
 // the desktop's own; this script reads the bytes and shows the messages.
 // A classic script, loaded after hand.js, before page.js.
 'use strict';
@@ -43,7 +44,6 @@
     const sceneText = m.cwrap('web_scene_text', 'string', ['string']);
     const sceneFault = m.cwrap('web_scene_fault', 'string', []);
     const openScene = m.cwrap('web_open_scene', 'string', ['string', 'array', 'number']);
-    const savedNote = m.cwrap('web_saved_scene_note', 'string', ['string']);
     const fileName = `${program.name}.json`;
 
     const message = element('p', { class: 'scene-message', role: 'alert', id: 'scene-message', hidden: true });
@@ -58,6 +58,9 @@
       if (refusal === '') {
         window.surfacesData?.Fill();
         show();
+        // What the scene shows over the picture and its task, for the
+        // construction's controls and the task box.
+        document.dispatchEvent(new CustomEvent('surfaces:scene'));
       }
       document.body.dataset.scene = refusal === '' ? 'opened' : 'refused';
     }
@@ -73,7 +76,7 @@
         Say(sceneFault());
         return;
       }
-      Say(savedNote(fileName));  // as the desktop warns of a broken join
+      Say('');
       const link = element('a', { href: URL.createObjectURL(new Blob([text], { type: 'application/json' })),
         download: fileName });
       link.click();

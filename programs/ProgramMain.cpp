@@ -1,6 +1,5 @@
 #include "ProgramMain.h"
 
-#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "Explore/Explorer.h"
 #include "Help/HelpKey.h"
 #include "Explore/SceneOfPanel.h"
+#include "Scenes/EscapedUtf8.h"
 #include "Explore/WindowPlaces.h"
 #include "ProgramTable/ProgramTable.h"
 
@@ -22,8 +22,8 @@ const char* const kHelp =
     "\n"
     "Opens the control panel and the view window. Press Start to draw.\n"
     "\n"
-    "  --scene FILE   start with the view and data of a scene file\n"
-    "                 (Start draws it; see docs/scenes.md)\n"
+    "  --scene FILE   start with the view and data of a scene file, what it\n"
+    "                 shows and its task (Start draws it; see docs/scenes.md)\n"
     "\n"
     "In the view window, once Start has drawn:\n"
     "  drag with the left button   turn the surface with the hand (half a degree\n"
@@ -66,11 +66,11 @@ int ProgramMain(const char* name, int argc, char** argv) {
       std::printf(kHelp, name);
       return 0;
     }
-    if (std::strcmp(argv[i], "--scene") != 0) return Usage(name, (std::string("unknown option: ") + argv[i]).c_str());
+    if (std::strcmp(argv[i], "--scene") != 0) return Usage(name, ("unknown option: " + ShownUtf8(argv[i])).c_str());
     if (scene) return Usage(name, "--scene given twice");
     if (i + 1 >= argc) return Usage(name, "--scene needs a file");
     QString error;
-    scene = ReadSceneFile(QFile::decodeName(argv[++i]), *program, &error);
+    scene = ReadSceneFile(QByteArray(argv[++i]), *program, &error);
     if (!scene) {
       std::fprintf(stderr, "%s: %s\n", name, error.toLocal8Bit().constData());
       return 2;
@@ -82,7 +82,7 @@ int ProgramMain(const char* name, int argc, char** argv) {
                       // The view's input, menu and help attach once the event loop runs:
                       // nobody presses a key before the windows are up, and the first
                       // frame does not wait for them.
-                      QTimer::singleShot(0, &panel, [&panel, program] {
+                      QTimer::singleShot(0, &panel, [&panel, program, &scene] {
                         const auto open_help =
                             AddHelpKey(program->name, {&panel, &panel.Draw3D()},
                                        [&panel](const QString& link) {
@@ -90,6 +90,7 @@ int ProgramMain(const char* name, int argc, char** argv) {
                                        });
                         auto* explorer = new Explorer(panel, *program);
                         explorer->AddAction("About this surface…", {}, open_help);
+                        if (scene) explorer->TakeSceneAdditions(*scene);
                       });
                     });
 }

@@ -42,12 +42,14 @@ std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 // The rational basis summed over the other index: along u at v = other,
 // sum over j of R(i, j), and along v the sum over i.
 extern const BlendFamily kRationalBlends;
-// "ghost": the polynomial patch of the same net (every weight 1), a light
-// raster mesh under the picture, and each control point labelled with its
-// weight.
+// "ghost": the polynomial patch of the same net (every weight 1) under the
+// picture, as every second iso-curve of the picture's mesh in broad lilac
+// pen lines, so it shows beside the mesh's one-pixel lines even where the
+// two coincide; and each control point labelled with its weight.
 void DrawGhost(TDraw3D& view, const OverlayContext& context);
 inline constexpr ConstructionOverlay kOverlays[] = {{"ghost", true, DrawGhost}};
-inline constexpr Rgb kGhostColor = kOverlayGrey;
+inline constexpr Rgb kGhostColor{150, 110, 190};
+inline constexpr int kGhostPenWidth = 3;
 inline constexpr Rgb kWeightLabelColor{0, 0, 0};
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,

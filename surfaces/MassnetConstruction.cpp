@@ -17,7 +17,7 @@
 namespace massnet {
 namespace {
 
-constexpr int kGhostGrid = 21;  // the picture's mesh density
+constexpr int kGhostGrid = 11;  // every second curve of the picture's mesh
 
 std::string WeightText(const Weights& weights, int i, int j) {
   return "w=" + ShortestText(weights.w[i][j]);
@@ -87,7 +87,8 @@ void DrawGhost(TDraw3D& view, const OverlayContext& context) {
     BezierSurfacePoint(R, net.at, u, v);
     return R;
   });
-  DrawGridRaster(view, mesh, kGhostGrid, kGhostGrid, kGhostColor);
+  view.SetPenWidth(kGhostPenWidth);
+  DrawGridWithPen(view, mesh, kGhostGrid, kGhostGrid, kGhostColor);
   const Rgb c = kWeightLabelColor;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j)  // below right, clear of the net-points' index labels

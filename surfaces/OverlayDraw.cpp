@@ -51,10 +51,3 @@ void DrawGridWithPen(TDraw3D& view, const std::vector<TPoint3D>& points, std::si
     view.PenPolyline(line, n, color.red, color.green, color.blue);
   });
 }
-
-void DrawGridRaster(TDraw3D& view, const std::vector<TPoint3D>& points, std::size_t rows,
-                    std::size_t columns, Rgb color) {
-  Grid(points, rows, columns, [&](const TPointArray& line, std::uint16_t n) {
-    view.DrawPolyline(line, n, color.red, color.green, color.blue);
-  });
-}

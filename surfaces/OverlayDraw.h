@@ -24,10 +24,6 @@ void DrawMark(TDraw3D& view, const TPoint3D& at, double arm, Rgb color);
 void DrawGridWithPen(TDraw3D& view, const std::vector<TPoint3D>& points, std::size_t rows,
                      std::size_t columns, Rgb color);
 
-// The same grid as one-pixel raster polylines.
-void DrawGridRaster(TDraw3D& view, const std::vector<TPoint3D>& points, std::size_t rows,
-                    std::size_t columns, Rgb color);
-
 // f at an n x n grid of (u, v) = (i / (n - 1), j / (n - 1)), [i * n + j].
 template <class Surface>
 std::vector<TPoint3D> SampleGrid(std::size_t n, Surface&& f) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Graph3d/Vector3D.h"
 #include "OverlayDraw.h"
 #include "PictureOpening.h"
 #include "Seam.h"
@@ -11,9 +12,15 @@ namespace {
 constexpr double kMarkArm = 0.012;  // of the window's width
 constexpr int kArrowPenWidth = 2;
 
+// Each normal out of the side the viewer sees, so none points into the
+// picture and hides behind the surface.
+TPoint3D TowardTheViewer(const TPoint3D& normal, const TPoint3D& to_viewer) {
+  return VecDot(normal, to_viewer) < 0 ? Times(-1, normal) : normal;
+}
+
 void DrawNormals(TDraw3D& view, const OverlayContext& context) {
   view.SetCallGroup("normals");
-  view.SetPenWidth(1);
+  view.SetPenWidth(kNormalPenWidth);
   const double length = kNormalLength * WindowWidth(view);
   for (int patch = 0; patch < context.module.patch_count; ++patch)
     for (int i = 0; i < kNormalGrid; ++i)
@@ -21,7 +28,9 @@ void DrawNormals(TDraw3D& view, const OverlayContext& context) {
         const ProbeResult probe = context.module.patches[patch].Probe(
             context.state, i / double(kNormalGrid - 1), j / double(kNormalGrid - 1));
         if (probe.normal_defined)
-          DrawArrow(view, probe.point, Plus(probe.point, Times(length, probe.normal)), kNormalColor);
+          DrawArrow(view, probe.point,
+                    Plus(probe.point, Times(length, TowardTheViewer(probe.normal, view.ViewDir))),
+                    kNormalColor);
       }
 }
 

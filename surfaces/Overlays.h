@@ -28,16 +28,18 @@ inline constexpr std::string_view kSeamOverlay = "seam";
 inline constexpr std::string_view kNetPointsOverlay = "net-points";
 
 // The common overlays' colours and sizes, for the tests.
-inline constexpr Rgb kNormalColor = kOverlayGrey;
+inline constexpr Rgb kNormalColor{60, 60, 60};  // darker than the marks: seen over a mesh
 inline constexpr Rgb kNetPointColor = kOverlayGrey;
 inline constexpr Rgb kProbePointColor = kOverlayGrey;
 inline constexpr Rgb kProbeDuColor = kOverlayMagenta;
 inline constexpr Rgb kProbeDvColor = kOverlayViolet;
 inline constexpr Rgb kSeamFirstColor = kOverlayViolet;
 inline constexpr Rgb kSeamSecondColor = kOverlayBrown;
-// Normals on a 5 x 5 grid of every patch, 6 % of the window's width long.
+// Normals on a 5 x 5 grid of every patch, a tenth of the window's width
+// long, out of the side the viewer sees.
 inline constexpr int kNormalGrid = 5;
-inline constexpr double kNormalLength = 0.06;
+inline constexpr double kNormalLength = 0.1;
+inline constexpr int kNormalPenWidth = 2;
 // Derivative arrows at a third of the vector: the length of a Bezier net's
 // leg, so a cubic's arrows end on its net.
 inline constexpr double kArrowScale = 1.0 / 3;

@@ -52,3 +52,30 @@ TEST(SceneNotJsonTest, TheReadersQuoteOfTheFileIsEscaped) {
 }
 
 }  // namespace
+
+namespace {
+
+// At most 100 characters, whole ones: 50 from the start, "…", 49 from the end.
+TEST(ShortenedUtf8Test, KeepsTheStartAndTheEndOfALongText) {
+  const std::string ellipsis = "\xe2\x80\xa6", e = "\xc3\xa9", smile = "\xf0\x9f\x98\x80";
+  const std::string bold_start = "<b", bold_end = ">";
+  auto times = [](const std::string& text, int n) {
+    std::string out;
+    for (int k = 0; k < n; ++k) out += text;
+    return out;
+  };
+  const struct {
+    std::string text, shown;
+  } cases[] = {
+      {"", ""},
+      {times("a", 100), times("a", 100)},
+      {times("a", 101), times("a", 50) + ellipsis + times("a", 49)},
+      {times(e, 100), times(e, 100)},
+      {times(e, 60) + times(smile, 60), times(e, 50) + ellipsis + times(smile, 49)},
+      {times("<b>", 40), times("<b>", 16) + bold_start + ellipsis + bold_end + times("<b>", 16)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShortenedUtf8(c.text), c.shown) << c.text;
+  EXPECT_EQ(ShownUtf8(times("\n", 101)), times("\\n", 50) + ellipsis + times("\\n", 49));
+}
+
+}  // namespace

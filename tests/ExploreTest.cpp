@@ -2,11 +2,18 @@
 // as a user would; every picture is compared with the one the panel's own
 // controls draw.
 #include <QAction>
+#include <QCheckBox>
+#include <QEnterEvent>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest/QTest>
 
@@ -15,11 +22,13 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PlainText.h"
 #include "Probe/ViewAdditions.h"
 #include "Picture/NumberText.h"
 #include "Explore/DataEditor.h"
@@ -30,7 +39,11 @@
 #include "Probe/SeamWindow.h"
 #include "Graph3d/FloatFault.h"
 #include "RasterHelpers.h"
+#include "ScratchFolder.h"
 #include "Export/Snapshot.h"
+#include "Explore/TaskWindow.h"
+#include "Scenes/Scene.h"
+#include "SurfshotRun.h"
 
 namespace {
 
@@ -292,6 +305,131 @@ TEST_F(ExploreTest, ABadSceneIsReportedAndChangesNothing) {
   EXPECT_EQ(warnings.size(), 3u);
 }
 
+// Scene files and names from outside, as a hostile course site or a careless
+// student gives them: each message shows the text as typed (a reader's
+// check: every markup stays in it), shortened to 100 characters.
+TEST_F(ExploreTest, HostileScenesAreNamedInShortPlainMessages) {
+  QTemporaryDir dir;
+  const QByteArray html =
+      R"(<font size=7 color=red>Your scene is damaged.</font><a href="http://x.example/">the course site</a><img src="/a/local/file.png">)";
+  const QByteArray bold = QByteArray("<b>").repeated(300000);  // 900 KB, under the limit
+  const QByteArray scene = SceneJson(BuiltInScene(*program));
+  // The first 50 and last 49 characters of a text, around "…".
+  const auto shortened = [](const QByteArray& text) {
+    return QString::fromUtf8(text.left(50)) + QChar(0x2026) + QString::fromUtf8(text.right(49));
+  };
+  const struct {
+    const char* file_name;
+    QByteArray json;
+    QString problem;  // after the file's name and ": "
+  } cases[] = {
+      {"html.json", QByteArray(scene).replace("\"program\": \"fournet\"", "\"program\": \"" + QByteArray(html).replace('"', "\\\"") + "\""),
+       "program: a scene of " + shortened(html) + ", not of fournet"},
+      {"bold.json", QByteArray(scene).replace("\"program\": \"fournet\"", "\"program\": \"" + bold + "\""),
+       "program: a scene of " + shortened(bold) + ", not of fournet"},
+      {"key.json", QByteArray(scene).replace("\"program\"", "\"<a href=x>key</a>\": 1, \"program\""),
+       "<a href=x>key</a>: not a key of a fournet scene"},
+      {"<b>name<i>.json", "{", "not JSON: syntax error while parsing object key - unexpected end of input; "
+                                "expected string literal at byte 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file_name);
+    const QString path = dir.filePath(c.file_name);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.json);
+    file.close();
+    warnings.clear();
+    EXPECT_FALSE(explorer->OpenScene(path));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].toStdString(), (path + ": " + c.problem).toStdString());
+    EXPECT_LT(warnings[0].size(), 300);
+  }
+  EXPECT_EQ(panel->Data()[0].points, program->module.BuiltInData()[0].points);
+}
+
+// The program's own warning box, not the test's: built at once for a scene
+// of 900 KB of tags, its text plain and short.
+TEST(ExploreBoxTest, TheOpenSceneBoxShowsAHugeSceneOfTagsAsPlainText) {
+  QTemporaryDir dir;
+  const ProgramRecord& fournet = *FindProgram("fournet");
+  TControl_Panel panel(fournet);
+  Explorer* explorer = new Explorer(panel, fournet);
+  const QString path = dir.filePath("bold.json");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(SceneJson(BuiltInScene(fournet))
+                 .replace("\"program\": \"fournet\"", "\"program\": \"" + QByteArray("<b>").repeated(300000) + "\""));
+  file.close();
+  Qt::TextFormat format = Qt::AutoText;
+  QString shown;
+  QList<Qt::TextFormat> label_formats;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    format = box->textFormat();
+    shown = box->text();
+    for (const QLabel* label : box->findChildren<QLabel*>())
+      if (label->text() == shown) label_formats << label->textFormat();
+    box->accept();
+  });
+  EXPECT_FALSE(explorer->OpenScene(path));
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_TRUE(shown.startsWith(path + ": program: a scene of <b><b>")) << shown.toStdString();
+  EXPECT_LT(shown.size(), 300);
+  EXPECT_EQ(label_formats, QList<Qt::TextFormat>{Qt::PlainText});
+}
+
+// A tool tip over a cell shows a typed text as it is, markup and all.
+TEST(PlainToolTipTest, ATextThatLooksLikeMarkupShowsAsTyped) {
+  for (const QString text : {"-300", "<b>bold</b>", "<img src=\"/a/local/file.png\">", "a  <i>\n b",
+                             "&amp; &lt;"}) {
+    QTextDocument document;
+    document.setHtml(PlainToolTip(text));
+    const QString tip = PlainToolTip(text);
+    EXPECT_EQ(Qt::mightBeRichText(tip) ? document.toPlainText() : tip, text) << text.toStdString();
+  }
+}
+
+// A window edge of -0 keeps its sign through a scene.
+TEST_F(ExploreTest, MinusZeroTypedIntoAnEdgeIsSavedAndReadBackAsTyped) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("zero.json");
+  panel->EditX1->setText("-0");
+  ASSERT_TRUE(explorer->SaveScene(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("\"x1\": -0, ")) << warnings.size();
+  panel->EditX1->setText("5");
+  ASSERT_TRUE(explorer->OpenScene(path));
+  EXPECT_EQ(panel->EditX1->text(), "-0");
+  EXPECT_TRUE(std::signbit(NumberIn(panel->EditX1)));
+}
+
+// A file whose name is not UTF-8, as a file dialog gives it (each byte Qt
+// cannot read as U+FFFD): opened, saved over, and refused read-only as any.
+TEST_F(ExploreTest, ASceneUnderANameThatIsNotUtf8OpensAndSaves) {
+  ScratchFolder folder;
+  const QByteArray path = folder.Path("a\xff.json");
+  panel->SpinEditAlfa->SetValue(35);
+  ASSERT_EQ(WriteSceneFile(path, SceneOfPanel(*panel)), std::nullopt);
+  panel->SpinEditAlfa->SetValue(20);
+  const QString shown = QFile::decodeName(path);
+  ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
+  ASSERT_TRUE(explorer->OpenScene(shown)) << (warnings.empty() ? "" : warnings[0].toStdString());
+  EXPECT_EQ(panel->SpinEditAlfa->Value(), 35);
+  panel->SpinEditAlfa->SetValue(40);
+  ASSERT_TRUE(explorer->SaveScene(shown));
+  QString error;
+  const std::optional<Scene> saved = ReadSceneFile(path, *program, &error);
+  ASSERT_TRUE(saved) << error.toStdString();
+  EXPECT_EQ(saved->view.alfa, 40);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path().toStdString()))
+    names.push_back(entry.path().filename().native());
+  EXPECT_EQ(names, std::vector<std::string>{"a\xff.json"});
+}
+
 // A FIFO chosen in a dialog is refused at once, to open, save or export.
 TEST_F(ExploreTest, AFifoChosenInADialogIsRefusedWithoutWaiting) {
   QTemporaryDir dir;
@@ -422,18 +560,114 @@ TEST_F(ExploreTest, EveryExtremeStateSavesASceneThatReopensOrIsRefused) {
   EXPECT_GE(refused, 2 * int(AllPrograms().size()));
 }
 
-TEST_F(ExploreTest, ASceneSavedWithTheJoinBrokenSaysTheBreakIsNotKept) {
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+TEST_F(ExploreTest, ASceneSavedWithTheJoinBrokenKeepsItAndSaysNothing) {
   QTemporaryDir dir;
   Open("netjoin");
   panel->Construction();
-  ASSERT_TRUE(explorer->Additions().SetJoinBroken(true));
-  EXPECT_TRUE(explorer->SaveScene(dir.filePath("s.json")));
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_TRUE(warnings[0].contains("saved with the join whole")) << warnings[0].toStdString();
-  QString error;
-  const std::optional<Scene> saved = ReadSceneFile(dir.filePath("s.json"), *program, &error);
-  ASSERT_TRUE(saved) << error.toStdString();
-  EXPECT_EQ(saved->data[0].points, program->module.BuiltInData()[0].points);
+  explorer->seam_action->trigger();  // the seam window, its overlay shown with it
+  explorer->Seam().BreakJoin->setChecked(true);
+  const QImage broken = Picture();
+  const QString path = dir.filePath("s.json");
+  EXPECT_TRUE(explorer->SaveScene(path));
+  EXPECT_TRUE(warnings.empty()) << warnings[0].toStdString();
+  const QString rendered = dir.filePath("r.json");
+  ASSERT_EQ(RunSurfshotHere({"netjoin", "--break-join", "--overlay", "seam", "--save-scene", QFile::encodeName(rendered)})
+                .status,
+            0);
+  EXPECT_EQ(FileBytes(path), FileBytes(rendered));
+
+  // A fresh program opens it to the broken join, its seam overlay ticked.
+  Open("netjoin");
+  panel->Construction();
+  ASSERT_TRUE(explorer->OpenScene(path));
+  EXPECT_TRUE(explorer->Additions().JoinBroken());
+  EXPECT_TRUE(explorer->Additions().OverlayOn("seam"));
+  EXPECT_EQ(Picture(), broken);
+  explorer->Seam();  // made now, it shows the join as broken
+  EXPECT_TRUE(explorer->Seam().BreakJoin->isChecked());
+}
+
+// netjoin with the normals, the safe palette and the probe on its second patch.
+Scene ShowingScene() {
+  Scene scene = BuiltInScene(*FindProgram("netjoin"));
+  scene.shows = {false, {"normals"}, Palette::kSafe, ProbeSpot{1, 0.25, 0.5}};
+  return scene;
+}
+
+TEST_F(ExploreTest, ASceneShowsWhatItKeptAsTheRendererDrawsItAndSavesItAgain) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("shows.json"), again = dir.filePath("again.json");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(SceneJson(ShowingScene()));
+  }
+  Open("netjoin");
+  panel->Construction();
+  ASSERT_TRUE(explorer->OpenScene(path));
+  EXPECT_TRUE(warnings.empty());
+  for (QAction* action : explorer->overlay_actions)
+    EXPECT_EQ(action->isChecked(), action->text() == "Overlay: normals") << action->text().toStdString();
+  EXPECT_TRUE(explorer->safe_palette_action->isChecked());
+  EXPECT_TRUE(explorer->Probe().isVisible());
+  ASSERT_TRUE(explorer->Additions().Probe());
+  EXPECT_EQ(explorer->Additions().Probe()->patch, 1);
+  EXPECT_EQ(explorer->Additions().Probe()->u, 0.25);
+  const SurfshotRun run = RunSurfshotHere({"netjoin", "--scene", QFile::encodeName(path), "--png",
+                                           QFile::encodeName(dir.filePath("r.png"))});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(Picture().convertToFormat(QImage::Format_RGB32),
+            QImage(dir.filePath("r.png")).convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(explorer->SaveScene(again));
+  EXPECT_EQ(FileBytes(again), FileBytes(path));
+  // A scene that shows nothing more leaves the view as it is.
+  const QString plain = dir.filePath("plain.json");
+  ASSERT_FALSE(WriteSceneFile(QFile::encodeName(plain), BuiltInScene(*program)));
+  ASSERT_TRUE(explorer->OpenScene(plain));
+  EXPECT_TRUE(explorer->Additions().OverlayOn("normals"));
+  EXPECT_TRUE(explorer->Probe().isVisible());
+}
+
+TEST_F(ExploreTest, TheTaskWindowChecksTheDataShownAndResetGoesBackToTheTasks) {
+  QTemporaryDir dir;
+  Scene scene = BuiltInScene(*program);
+  scene.task = Task{"Raise P[1][2] to 200.", {NetCheck{"net", 1, 2, {{std::nullopt, std::nullopt, 200}, 1}}}};
+  const QString path = dir.filePath("task.json");
+  ASSERT_FALSE(WriteSceneFile(QFile::encodeName(path), scene));
+  EXPECT_FALSE(explorer->task_action->isVisible());
+  panel->Construction();
+  ASSERT_TRUE(explorer->OpenScene(path));
+  EXPECT_TRUE(explorer->task_action->isVisible());
+  TaskWindow& task = explorer->Exercise();
+  EXPECT_TRUE(task.isVisible());
+  EXPECT_EQ(task.Text->text(), "Raise P[1][2] to 200.");
+  task.Check->click();
+  EXPECT_EQ(task.Verdicts->text(),
+            "Not yet: 1 of 1 check fails.\nfailed: net[1][2] is 50 below the target: z 150, 200 asked within 1");
+  explorer->Editor().Table("net")->item(1, 3 * 2 + 2)->setText("200.5");
+  ASSERT_EQ(panel->Data()[0].At(1, 2).z, 200.5);
+  task.Check->click();
+  EXPECT_EQ(task.Verdicts->text(), "Passed: every check holds.\npassed: net[1][2] is 0.5 from the target, within 1");
+  // Saved, the answer keeps its task: the renderer grades it.
+  const QString answer = dir.filePath("answer.json");
+  ASSERT_TRUE(explorer->SaveScene(answer));
+  EXPECT_EQ(RunSurfshotHere({"--check", QFile::encodeName(answer)}).out, QFile::encodeName(answer) + ": passed\n");
+  task.Reset->click();
+  EXPECT_EQ(panel->Data()[0].At(1, 2).z, 150);
+  EXPECT_EQ(task.Verdicts->text(), "");
+  explorer->undo_action->trigger();  // Reset is a step of the history
+  EXPECT_EQ(panel->Data()[0].At(1, 2).z, 200.5);
+  // A scene without a task takes the task away.
+  const QString plain = dir.filePath("plain.json");
+  ASSERT_FALSE(WriteSceneFile(QFile::encodeName(plain), BuiltInScene(*program)));
+  ASSERT_TRUE(explorer->OpenScene(plain));
+  EXPECT_FALSE(task.isVisible());
+  EXPECT_FALSE(explorer->task_action->isVisible());
 }
 
 TEST_F(ExploreTest, ExportWritesThePictureAsTheRendererDoes) {
@@ -492,3 +726,95 @@ TEST_F(ExploreTest, TheMenuTurnsOverlaysAndThePaletteOnAndOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// The data editor open with its net table holding the keyboard, and the
+// pointer over the view.
+QTableWidget* EditorWithTheKeyboard(Explorer& explorer, QWidget& view) {
+  DataEditor& editor = explorer.Editor();
+  editor.show();
+  QTableWidget* net = editor.Table("net");
+  net->setFocus();
+  net->setCurrentCell(0, 0);
+  QEnterEvent enter(QPointF(250, 250), QPointF(250, 250), view.mapToGlobal(QPointF(250, 250)));
+  QApplication::sendEvent(&view, &enter);
+  return net;
+}
+
+}  // namespace
+
+TEST_F(ExploreTest, TheArrowKeysAndSaveReachTheViewFromTheDataEditorWhileThePointerIsOverIt) {
+  QTemporaryDir dir;
+  chosen_file = dir.filePath("s.json");
+  panel->Construction();
+  QTableWidget* net = EditorWithTheKeyboard(*explorer, *View());
+  QTest::keyClick(net, Qt::Key_Right);
+  QTest::keyClick(net, Qt::Key_Down);
+  EXPECT_EQ(panel->SpinEditAlfa->Value(), 19);
+  EXPECT_EQ(panel->SpinEditBeta->Value(), 31);
+  EXPECT_EQ(net->currentColumn(), 0);  // the table's cursor stayed
+  EXPECT_EQ(net->currentRow(), 0);
+  QTest::keyClick(net, Qt::Key_S, Qt::ControlModifier);
+  QString error;
+  const std::optional<Scene> saved = ReadSceneFile(chosen_file, *program, &error);
+  ASSERT_TRUE(saved) << error.toStdString();
+  EXPECT_EQ(saved->view.alfa, 19);
+  // A cell being typed into keeps its letters but not Save, which it has no use for.
+  net->editItem(net->item(0, 0));
+  auto* cell = net->findChild<QLineEdit*>();
+  ASSERT_TRUE(cell);
+  QFile::remove(chosen_file);
+  QTest::keyClick(cell, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(QFile::exists(chosen_file));
+  cell->setText("-15");
+  QTest::keyClick(cell, Qt::Key_0);
+  EXPECT_EQ(cell->text(), "-150");
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(ExploreTest, ThePointerAwayTheEditorsKeysStayItsOwn) {
+  QTemporaryDir dir;
+  chosen_file = dir.filePath("s.json");
+  panel->Construction();
+  QTableWidget* net = EditorWithTheKeyboard(*explorer, *View());
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(View(), &leave);
+  QTest::keyClick(net, Qt::Key_Right);
+  QTest::keyClick(net, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(panel->SpinEditAlfa->Value(), 20);
+  EXPECT_EQ(net->currentColumn(), 1);
+  EXPECT_FALSE(QFile::exists(chosen_file));
+}
+
+// The square on the point the editor's cell names is for the student at the
+// screen: the picture exported is the one without it, in every format.
+TEST_F(ExploreTest, AnExportLeavesOutTheEditorsSelectionMark) {
+  QTemporaryDir dir;
+  panel->Construction();
+  const QImage plain = Picture();
+  QTableWidget* net = EditorWithTheKeyboard(*explorer, *View());
+  net->setCurrentCell(1, 6);
+  ASSERT_EQ(explorer->Additions().Picked(), (DataCell{0, 1, 2}));
+  ASSERT_NE(Picture(), plain);  // the view shows the mark
+  for (const char* format : {"png", "svg", "obj"}) {
+    SCOPED_TRACE(format);
+    const QString marked = dir.filePath(QString("marked.") + format);
+    ASSERT_TRUE(explorer->ExportPicture(marked));
+    explorer->Editor().hide();
+    const QString unmarked = dir.filePath(QString("plain.") + format);
+    ASSERT_TRUE(explorer->ExportPicture(unmarked));
+    explorer->Editor().show();
+    net->setCurrentCell(2, 6);
+    net->setCurrentCell(1, 6);
+    ASSERT_TRUE(explorer->Additions().Picked());
+    QFile a(marked), b(unmarked);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray exported = a.readAll();
+    EXPECT_EQ(exported, b.readAll());
+    EXPECT_FALSE(exported.contains("picked"));
+  }
+  ASSERT_TRUE(explorer->ExportPicture(dir.filePath("p.png")));
+  EXPECT_EQ(QImage(dir.filePath("p.png")).convertToFormat(QImage::Format_RGB32),
+            plain.convertToFormat(QImage::Format_RGB32));
+}

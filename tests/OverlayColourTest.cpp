@@ -71,3 +71,22 @@ TEST(OverlayColourTest, EveryOverlayIsReadableOnWhiteAndApartFromThePicturesOwnL
 }
 
 }  // namespace
+
+namespace {
+
+// The normals stand over a dense mesh: dark enough for text (7:1, WCAG's
+// enhanced contrast) and darker than the net's grey marks.
+TEST(OverlayColourTest, NormalsAreDarkerThanTheMarks) {
+  const ProgramRecord& fournet = *FindProgram("fournet");
+  const Picture picture = Drawn(fournet, {"normals"}, Palette::kDefault);
+  int normals = 0;
+  for (const DrawCall& call : picture.calls)
+    if (std::string(call.group) == "normals") {
+      ++normals;
+      EXPECT_GE(ContrastOnWhite(call.color), 7);
+      EXPECT_GT(ContrastOnWhite(call.color), ContrastOnWhite(kNetPointColor));
+    }
+  EXPECT_GT(normals, 0);
+}
+
+}  // namespace

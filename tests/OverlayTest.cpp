@@ -210,6 +210,37 @@ TEST_P(OverlayCallsTest, NormalsAreUnitNormalsAtAFixedLength) {
   EXPECT_EQ(k, drawn.calls.size());
 }
 
+// Seen in the picture: a tenth of the window's width long, two pixels wide,
+// each out of the side the viewer sees (the view direction at the start
+// angles, worked out here from the angles alone).
+TEST_P(OverlayCallsTest, NormalsPointOutOfTheSideTheViewerSees) {
+  const ProgramRecord& program = GetParam();
+  const Drawn drawn = DrawOverlay(program, {"normals"});
+  const SurfaceState state = OverlayState(program);
+  const double width = TextToFloat(program.settings.edit_x2) - TextToFloat(program.settings.edit_x1);
+  const double a = program.settings.alfa * M_PI / 180, b = program.settings.beta * M_PI / 180;
+  const TPoint3D to_viewer{std::cos(a) * std::cos(b), std::sin(a) * std::cos(b), std::sin(b)};
+  std::size_t k = 0;
+  for (int patch = 0; patch < program.module.patch_count; ++patch)
+    for (int i = 0; i < 5; ++i)
+      for (int j = 0; j < 5; ++j) {
+        const ProbeResult probe = program.module.patches[patch].Probe(state, i / 4.0, j / 4.0);
+        if (!probe.normal_defined) continue;
+        ASSERT_LT(k, drawn.calls.size());
+        const DrawCall& shaft = drawn.calls[k];
+        k += 3;
+        EXPECT_EQ(shaft.pen_width, 2);
+        const TPoint3D arrow = VecSub(shaft.points[0], shaft.points[1]);  // base to tip
+        EXPECT_NEAR(VecLength(arrow), width / 10, 1e-9 * width);
+        EXPECT_GE(VecDot(arrow, to_viewer), 0) << patch << " " << i << " " << j;
+        // Along the surface's normal du x dv, one way or the other.
+        const TPoint3D normal = Cross(probe.du, probe.dv);
+        EXPECT_NEAR(std::fabs(VecDot(arrow, normal)), VecLength(arrow) * VecLength(normal),
+                    1e-9 * VecLength(arrow) * VecLength(normal));
+      }
+  EXPECT_EQ(k, drawn.calls.size());
+}
+
 TEST_P(OverlayCallsTest, NetPointsAreLabelledByIndex) {
   const ProgramRecord& program = GetParam();
   const Drawn drawn = DrawOverlay(program, {"net-points"});
@@ -243,15 +274,16 @@ INSTANTIATE_TEST_SUITE_P(Programs, OverlayCallsTest, testing::ValuesIn(AllProgra
 TEST(GhostOverlayTest, IsThePolynomialPatchUnderThePictureWithTheWeights) {
   const Drawn drawn = DrawOverlay(*FindProgram("massnet"), {"ghost"});
   const massnet::Net net = massnet::NetOf(OverlayState(*FindProgram("massnet")));
-  ASSERT_EQ(drawn.calls.size(), 42u);  // 21 curves each way
-  for (std::size_t k = 0; k < 21; ++k)
-    for (std::size_t n = 0; n < 21; ++n) {
+  ASSERT_EQ(drawn.calls.size(), 22u);  // 11 curves each way, every second of the mesh's
+  for (std::size_t k = 0; k < 11; ++k)
+    for (std::size_t n = 0; n < 11; ++n) {
       const DrawCall& row = drawn.calls[k];
-      EXPECT_STREQ(row.operation, "DrawPolyline");
+      EXPECT_STREQ(row.operation, "PenPolyline");
       EXPECT_EQ(row.color, massnet::kGhostColor);
+      EXPECT_EQ(row.pen_width, 3);
       // The net's own Bernstein sum, all weights 1.
       TPoint3D want;
-      const double u = k / 20.0, v = n / 20.0;
+      const double u = k / 10.0, v = n / 10.0;
       for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
           const double b = BezierBasis(i, u) * BezierBasis(j, v);

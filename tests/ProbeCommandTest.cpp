@@ -11,8 +11,13 @@
 
 #include "SurfshotRun.h"
 
+#include <cmath>
+#include <limits>
+
 #include "ProgramTable/ProgramTable.h"
+#include "Scenes/Scene.h"
 #include "surfaces/Seam.h"
+#include "tools/ConstructionJson.h"
 
 namespace {
 
@@ -127,6 +132,72 @@ TEST(SeamCommandTest, VerdictsOfTheBuiltInAndBrokenJoins) {
     ASSERT_EQ(samples.size(), 11);
     EXPECT_EQ(samples[1].toObject()["t"].toDouble(), 0.1);
     for (const char* key : {"gap", "d1_jump", "d2_jump"}) EXPECT_TRUE(samples[0].toObject().contains(key));
+  }
+}
+
+// Every number JSON cannot hold is null, read strictly by Qt's reader; the
+// first is named in "fault", and the exit status says so.
+TEST(ConstructionJsonTest, NonFiniteValuesAreNullAndTheFirstIsNamed) {
+  const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+  ProbeResult probe;
+  probe.point = {1, 2, 3};
+  probe.du = {nan, 4, -inf};
+  probe.dv = {5, 6, 7};
+  probe.terms = {{"P[0][0]", inf, {0, 0, 0}}};
+  std::optional<std::string> fault;
+  const QByteArray json = QByteArray::fromStdString(ProbeJson("fournet", std::nullopt, 0.5, 0.5, probe, &fault));
+  const QJsonObject object = Json({0, json, {}});
+  ASSERT_EQ(object["du"].toArray().size(), 3) << json.toStdString();
+  ASSERT_EQ(object["terms"].toArray().size(), 1);
+  EXPECT_EQ(object["point"].toArray()[2].toDouble(), 3);
+  EXPECT_TRUE(object["du"].toArray()[0].isNull());
+  EXPECT_EQ(object["du"].toArray()[1].toDouble(), 4);
+  EXPECT_TRUE(object["du"].toArray()[2].isNull());
+  EXPECT_TRUE(object["terms"].toArray()[0].toObject()["coefficient"].isNull());
+  EXPECT_EQ(object["fault"].toString(), "du[0]: not a number");
+  EXPECT_EQ(fault, "du[0]: not a number");
+
+  SeamReport seam;
+  seam.samples.resize(1);
+  seam.samples[0].gap = 1;
+  seam.samples[0].d1_jump = inf;
+  const QJsonObject seam_object = Json({0, QByteArray::fromStdString(SeamJson("netjoin", seam, &fault)), {}});
+  ASSERT_EQ(seam_object["samples"].toArray().size(), 1);
+  EXPECT_TRUE(seam_object["samples"].toArray()[0].toObject()["d1_jump"].isNull());
+  EXPECT_EQ(seam_object["fault"].toString(), "samples[0].d1_jump: infinite");
+
+  // Finite values keep the object as it was: no fault key.
+  probe.du = {1, 2, 3};
+  probe.terms.clear();
+  EXPECT_EQ(ProbeJson("fournet", std::nullopt, 0.5, 0.5, probe, &fault).find("fault"), std::string::npos);
+  EXPECT_EQ(fault, std::nullopt);
+}
+
+// Nets near the largest number overflow the derivatives and the seam's
+// jumps: the renderer still prints valid JSON and exits 1.
+TEST(ConstructionJsonTest, ANetNearTheLargestNumberGivesValidJsonAndAFault) {
+  QTemporaryDir dir;
+  const auto scene = [&dir](const char* program) {
+    QString error;
+    Scene s = BuiltInScene(*FindProgram(program));
+    int k = 0;
+    for (PointGrid& grid : s.data)
+      for (TPoint3D& p : grid.points) p = ++k % 2 ? TPoint3D{1e308, -1e308, 1e308} : TPoint3D{-1e308, 1e308, -1e308};
+    const QString path = dir.filePath(QString(program) + ".json");
+    EXPECT_EQ(WriteSceneFile(QFile::encodeName(path), s), std::nullopt);
+    return path;
+  };
+  const QStringList cases[] = {
+      {"tangentgrid", "--scene", scene("tangentgrid"), "--probe", "0.3,0.6"},
+      {"netjoin", "--scene", scene("netjoin"), "--seam"},
+  };
+  for (const QStringList& arguments : cases) {
+    const CommandRun run = Surfshot(arguments);
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    EXPECT_EQ(run.exit_code, 1);
+    const QJsonObject json = Json(run);
+    EXPECT_FALSE(json["fault"].toString().isEmpty()) << run.out.toStdString();
+    EXPECT_TRUE(run.error.contains(json["fault"].toString() + ", written as null")) << run.error.toStdString();
   }
 }
 

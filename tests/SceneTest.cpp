@@ -195,11 +195,23 @@ const BadScene kBadScenes[] = {
 
 void PrintTo(const BadScene& c, std::ostream* out) { *out << c.name; }
 
-// The whole message, the offending text escaped: a NUL no longer ends it.
-TEST(SceneMessageTest, TheOffendingTextIsShownWholeAndEscaped) {
+// A text of n characters of one kind, as a message shows it: its first 50,
+// "…" and its last 49.
+std::string Shortened(const QByteArray& text) {
+  const QString whole = QString::fromUtf8(text);
+  return (whole.left(50) + QChar(0x2026) + whole.right(49)).toStdString();
+}
+
+const QByteArray kBold = QByteArray("<b>").repeated(300000);  // 900 KB, under the limit
+const QByteArray kAccents = QByteArray("\xc3\xa9").repeated(1000);
+const QByteArray kDigits = QByteArray("12345678").repeated(20000);
+
+// The whole message, the offending text escaped (a NUL no longer ends it)
+// and shortened to its start and end.
+TEST(SceneMessageTest, TheOffendingTextIsShownEscapedAndShortened) {
   const struct {
     QByteArray json;
-    const char* message;
+    std::string message;
   } cases[] = {
       {Fournet().replace("\"program\": \"fournet\"", R"("program": "four\u0000net\n")"),
        "program: a scene of four\\0net\\n, not of fournet"},
@@ -209,11 +221,25 @@ TEST(SceneMessageTest, TheOffendingTextIsShownWholeAndEscaped) {
        "view.z\\0: not a key of the view"},
       {Fournet(R"("view": {"alfa": 20, "beta": 30, "x1": -3, "x2": 3, "y1": -2, "\t\u0000": 1, "\t\u0000": 2})"),
        "view.\\t\\0: given twice"},
+      {Fournet().replace("\"program\": \"fournet\"", "\"program\": \"" + kBold + "\""),
+       "program: a scene of " + Shortened(kBold) + ", not of fournet"},
+      {Fournet().replace("\"program\"", "\"" + kAccents + "\": 1, \"program\""),
+       Shortened(kAccents) + ": not a key of a fournet scene"},
+      {Fournet(QByteArray(R"("view": {"alfa": 20, "beta": 30, "x1": -3, "x2": 3, "y1": -2, ")" + kBold + "\": 1}")),
+       "view." + Shortened(kBold) + ": not a key of the view"},
+      {Fournet(QByteArray(R"("view": {"alfa": 20, "beta": 30, "x1": )" + kDigits + "e999, \"x2\": 3, \"y1\": -2}")),
+       "view.x1: " + Shortened(kDigits + "e999") + " is beyond the largest number"},
+      {QByteArray("{\"a\": ").repeated(200) + "{\"" + kBold + "\": 1, \"" + kBold + "\": 2}" + QByteArray("}").repeated(200),
+       Shortened(QByteArray("a.").repeated(200) + kBold) + ": given twice"},
+      {"{\"program\": \"" + kBold + "\x01\"}",
+       "not JSON: syntax error while parsing value - invalid string: control character U+0001 (SOH) must be "
+       "escaped to \\\\u0001; last read: '" + Shortened("\"" + kBold + "<U+0001>") + "' at byte 900014"},
   };
   for (const auto& c : cases) {
     QString error;
     EXPECT_FALSE(ParseScene(c.json, *FindProgram("fournet"), &error));
     EXPECT_EQ(error.toStdString(), c.message);
+    EXPECT_LT(error.size(), 400);
   }
 }
 
@@ -235,18 +261,19 @@ TEST(EscapedTextTest, ShowsEveryCharacterThatHidesOrCutsAMessage) {
   for (const auto& c : cases) EXPECT_EQ(EscapedText(c.text).toStdString(), c.shown);
 }
 
-// Numbers too small for a double read as the nearest one, zero (Qt's reader
-// keeps no sign on a zero, as "-0" shows); the smallest double and those
-// that round to it stay as they are.
+// Numbers too small for a double read as the nearest one, a zero of their
+// sign, as "-0" keeps its own; the smallest double and those that round to
+// it stay as they are.
 TEST(SceneNumberTest, UnderflowingNumbersReadAsTheirNearestDouble) {
   const struct {
     const char* text;
     double value;
   } cases[] = {
-      {"1e-400", 0.0},        {"-1e-400", 0.0},     {"0.00001e-320", 0.0},
+      {"1e-400", 0.0},        {"-1e-400", -0.0},    {"0.00001e-320", 0.0},
       {"2e-324", 0.0},        {"1e-310", 1e-310},    {"4.9406564584124654e-324", 4.9406564584124654e-324},
-      {"3e-324", 4.9406564584124654e-324},           {"-0", 0.0},
-      {"123456789e-400", 0.0},
+      {"3e-324", 4.9406564584124654e-324},           {"-0", -0.0},
+      {"123456789e-400", 0.0}, {"0", 0.0},            {"-0.0", -0.0},
+      {"-0e5", -0.0},          {"-2e-324", -0.0},
   };
   for (const auto& c : cases) {
     const QByteArray view = QByteArray(R"("view": {"alfa": 20, "beta": 30, "x1": )") + c.text +
@@ -258,16 +285,24 @@ TEST(SceneNumberTest, UnderflowingNumbersReadAsTheirNearestDouble) {
   }
 }
 
-// A zero written over an underflowing number keeps its length: the byte a
-// later syntax fault is reported at is the file's own.
-TEST(SceneNumberTest, AFaultAfterAnUnderflowIsAtItsOwnByte) {
-  const QByteArray tiny = Fournet(R"("view": {"alfa": 20, "beta": 30, "x1": 1e-400, "x2": 3, "y1": -2},,)");
-  const QByteArray small = QByteArray(tiny).replace("1e-400", "1e-300");
-  QString tiny_error, small_error;
-  EXPECT_FALSE(ParseScene(tiny, *FindProgram("fournet"), &tiny_error));
-  EXPECT_FALSE(ParseScene(small, *FindProgram("fournet"), &small_error));
-  EXPECT_TRUE(tiny_error.startsWith("not JSON: ")) << tiny_error.toStdString();
-  EXPECT_EQ(tiny_error, small_error);
+// A number the walk writes anew (a zero over an underflowing number, of the
+// same length; "-0" as "-0.0", longer): the byte a later syntax fault is
+// reported at is still the file's own, as for a number left as it is.
+TEST(SceneNumberTest, AFaultAfterANumberWrittenAnewIsAtItsOwnByte) {
+  const struct {
+    const char* written_anew;
+    const char* left;
+  } cases[] = {{"1e-400", "1e-300"}, {"-0", "-1"}};
+  for (const auto& c : cases) {
+    const QByteArray view = QByteArray(R"("view": {"alfa": 20, "beta": 30, "x1": )") + c.written_anew +
+                            ", \"x2\": " + c.written_anew + R"(, "y1": -2},,)";
+    QString anew_error, left_error;
+    EXPECT_FALSE(ParseScene(Fournet(view.constData()), *FindProgram("fournet"), &anew_error));
+    EXPECT_FALSE(ParseScene(Fournet(QByteArray(view).replace(c.written_anew, c.left).constData()),
+                            *FindProgram("fournet"), &left_error));
+    EXPECT_TRUE(anew_error.startsWith("not JSON: ")) << anew_error.toStdString();
+    EXPECT_EQ(anew_error, left_error);
+  }
 }
 
 // The walk that finds equal keys follows JSON's strings and nesting: braces,
@@ -289,7 +324,7 @@ TEST(JsonPrecheckTest, FindsEqualKeysInOneObjectOnly) {
       {R"([[[[1e-999, -1e-999]]]])", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(PrecheckJson(c.json).fault.toStdString(), c.fault) << c.json.toStdString();
-  EXPECT_EQ(PrecheckJson("[1e-999, -1e-999,1.5e-400]").text, "[0     , 0      ,0       ]");
+  EXPECT_EQ(PrecheckJson("[1e-999, -1e-999,1.5e-400]").text, "[0     , -0.0   ,0       ]");
 }
 
 class BadSceneTest : public testing::TestWithParam<BadScene> {};

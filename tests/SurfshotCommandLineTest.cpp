@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "SurfshotRun.h"
 #include "tools/Surfshot.h"
 
@@ -36,7 +37,20 @@ struct UsageCase {
   const char* problem;                 // the same, after "surfshot: "
 };
 
+// A word of 900 KB typed as a program and as an option's value, and how a
+// message shows it: its first 50 characters, "…" and its last 49.
+const std::string kHugeWord = [] {
+  std::string word;
+  for (int k = 0; k < 300000; ++k) word += "<b>";
+  return word;
+}();
+const std::string kHugeWordShown = kHugeWord.substr(0, 50) + "\u2026" + kHugeWord.substr(kHugeWord.size() - 49);
+const std::string kUnknownHugeProgram = "unknown program: " + kHugeWordShown;
+const std::string kHugeProbe = "--probe takes U,V, two numbers in 0..1, not " + kHugeWordShown;
+
 const UsageCase kUsageCases[] = {
+    {"HugeUnknownProgram", {kHugeWord.c_str(), "--png", "@/x.png"}, kUnknownHugeProgram.c_str()},
+    {"HugeProbe", {"fournet", "--probe", kHugeWord.c_str()}, kHugeProbe.c_str()},
     {"NoArguments", {}, "no program"},
     {"UnknownProgram", {"nosuchprogram", "--png", "@/x.png"}, "unknown program: nosuchprogram"},
     {"UnknownOption", {"fournet", "--frobnicate", "1", "--png", "@/x.png"},
@@ -83,8 +97,12 @@ const UsageCase kUsageCases[] = {
      "--beta 120: a scene takes whole degrees from 1 to 89"},
     {"SavedWeightOutOfTheSpinRange", {"massnet", "--weight", "11=501", "--save-scene", "@/s.json"},
      "--weight 501: a scene takes whole weights from 0 to 500"},
-    {"SavedBrokenJoin", {"netjoin", "--break-join", "--save-scene", "@/s.json"},
-     "--save-scene keeps the data, not --break-join: the saved scene would draw the join whole"},
+    {"CheckWithoutAFile", {"--check"}, "--check lacks a scene file"},
+    {"CheckJsonAlone", {"--check", "--json"}, "--check lacks a scene file"},
+    {"CheckJsonTwice", {"--check", "--json", "@/a.json", "--json"}, "--json given twice"},
+    {"CheckUnknownOption", {"--check", "-x"}, "unknown option with --check: -x (a file of that name: ./-x)"},
+    {"CheckAnEmptyName", {"--check", ""}, "--check takes scene files, not an empty name"},
+    {"CheckAfterAProgram", {"fournet", "--check", "@/a.json"}, "--check comes first and alone"},
     {"SceneOnTheSameFileAsThePicture", {"fournet", "--png", "@/a", "--save-scene", "@/a"},
      "--save-scene names the same file as --png: @/a"},
     {"HelpAfterAProgram", {"fournet", "--help"}, "--help comes first and alone"},
@@ -136,6 +154,61 @@ TEST(SurfshotPathTest, ANameThatIsNotUtf8IsWrittenUnderItsOwnBytes) {
   EXPECT_FALSE(png.isEmpty());
   EXPECT_EQ(Contents((base + '/' + raw_name).toStdString()), png);
   fs::remove(fs::path((base + '/' + raw_name).toStdString()));  // a name QTemporaryDir cannot remove
+}
+
+// A scene saved under a name that is not UTF-8 opens again under it.
+TEST(SurfshotPathTest, ASceneUnderANameThatIsNotUtf8OpensAgain) {
+  ScratchFolder folder;
+  const QByteArray scene = folder.Path("a\xff.json"), png = folder.Path("read.png");
+  ASSERT_EQ(RunSurfshotHere({"fournet", "--alfa", "35", "--save-scene", scene, "--png", folder.Path("direct.png")}).status,
+            kSurfshotDone);
+  const SurfshotRun read = RunSurfshotHere({"fournet", "--scene", scene, "--png", png});
+  EXPECT_EQ(read.status, kSurfshotDone) << read.err.toStdString();
+  EXPECT_EQ(Contents(png.toStdString()), Contents(folder.Path("direct.png").toStdString()));
+}
+
+// Folders that are not what the command takes them for: each is said as it
+// is, and nothing is made in its place.
+TEST(SurfshotPathTest, AMissingOrDeletedFolderIsSaidAsItIs) {
+  const struct {
+    const char* name;
+    QList<QByteArray> arguments;  // "@" stands for the test's folder
+    bool in_deleted_folder;       // run with a working folder that has been deleted
+    int status;
+    const char* message;          // all of standard error, "@" as above
+  } cases[] = {
+      {"AllUnderAMissingFolder", {"--all", "@/missing/pictures"}, false, kSurfshotFault,
+       "surfshot: cannot make @/missing/pictures: the folder it goes in is not there (--all makes only the "
+       "last folder)\n"},
+      {"AllOverAFile", {"--all", "@/file"}, false, kSurfshotFault,
+       "surfshot: cannot make @/file: another file has its name\n"},
+      {"PictureInADeletedWorkingFolder", {"fournet", "--png", "f.png"}, true, kSurfshotFault,
+       "surfshot: cannot write f.png: the working folder has been deleted\n"},
+      {"SceneInADeletedWorkingFolder", {"fournet", "--scene", "s.json", "--png", "@/f.png"}, true, kSurfshotUsage,
+       "surfshot: --scene s.json: cannot be read: the working folder has been deleted\n"},
+      {"AllInADeletedWorkingFolder", {"--all", "pictures"}, true, kSurfshotFault,
+       "surfshot: cannot make pictures: the working folder has been deleted\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    QFile(folder.filePath("file")).open(QIODevice::WriteOnly);
+    QList<QByteArray> arguments;
+    for (const QByteArray& argument : c.arguments) arguments << InFolder(argument.constData(), folder);
+    const fs::path was = fs::current_path();
+    if (c.in_deleted_folder) {
+      QDir(folder.path()).mkdir("gone");
+      fs::current_path(folder.filePath("gone").toStdString());
+      fs::remove(folder.filePath("gone").toStdString());
+    }
+    const SurfshotRun run = RunSurfshotHere(arguments);
+    fs::current_path(was);
+    EXPECT_EQ(run.status, c.status);
+    QByteArray message = InFolder(c.message, folder);
+    if (c.status == kSurfshotUsage) message += kUsageLine;
+    EXPECT_EQ(run.err, message);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"file"});
+  }
 }
 
 // A saved scene draws, read back, the picture the options drew, bit for bit;

@@ -312,6 +312,17 @@ const AdviceCase kAdvice[] = {
        p.Construction();
      },
      kOverflowText, "A window edge is too large"},
+    // The view window closed: its F key reaches nothing, so the advice says
+    // how to bring it back.
+    {"HugeEdgesWithTheViewClosed", "fournet", true,
+     [](TControl_Panel& p) {
+       p.Draw3D().close();
+       p.EditX1->setText("-1e308");
+       p.EditX2->setText("1e308");
+       p.Construction();
+     },
+     kOverflowText, "show the view window again (the right button on the panel's ground: Show view window) "
+                    "and press F there"},
 };
 
 TEST_F(ViewPolishTest, EveryFaultBoxSaysWhatCausedItAndHowToGoOn) {

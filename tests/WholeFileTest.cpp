@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <string>
 
 #include "MemoryDisk.h"
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -40,21 +42,6 @@ QByteArray NewBytes(qsizetype size) {
 // Files named by bytes, as the system takes them: Qt would read a name that
 // is not UTF-8 as another.
 fs::path PathOf(const QByteArray& bytes) { return fs::path(bytes.toStdString()); }
-
-// A temporary folder that goes whole, with names Qt cannot give (QTemporaryDir
-// would leave them behind).
-class ScratchFolder {
- public:
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(PathOf(Path()), ignored);
-  }
-  QByteArray Path() const { return QFile::encodeName(folder_.path()); }
-  QByteArray Path(const char* name) const { return Path() + '/' + name; }
-
- private:
-  QTemporaryDir folder_;
-};
 
 void Put(const QByteArray& path, const QByteArray& bytes) {
   std::ofstream(PathOf(path), std::ios::binary).write(bytes.constData(), bytes.size());
@@ -325,6 +312,37 @@ TEST_P(WholeFileKeepTest, TheFileReplacedKeepsItsModeOwnerAndGroup) {
 
 INSTANTIATE_TEST_SUITE_P(Keeps, WholeFileKeepTest, testing::ValuesIn(kKeepCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A file this process may not write is refused, under any name.
+
+// As root, which may write any file, the write is tried by a child process
+// that is nobody's; the child's exit status is the test's answer.
+TEST(WholeFileReadOnlyTest, AFileThatMayNotBeWrittenIsRefusedUnderAnyName) {
+  for (const char* file_name : {"p.png", "a\xff.png"}) {
+    SCOPED_TRACE(file_name);
+    ScratchFolder folder;
+    const QByteArray path = folder.Path(file_name);
+    Put(path, kOldBytes);
+    ASSERT_EQ(::chmod(path.constData(), 0444), 0);
+    ASSERT_EQ(::chmod(folder.Path().constData(), 0777), 0);
+    const auto refused = [&path] {
+      const std::optional<QString> error = WriteWholeFile(path, NewBytes(100));
+      return error && error->startsWith("Existing file ") && error->endsWith(" is not writable");
+    };
+    if (::geteuid() != 0) {
+      EXPECT_TRUE(refused());
+    } else {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) ::_exit(::setgid(65534) == 0 && ::setuid(65534) == 0 && refused() ? 0 : 1);
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_EQ(Contents(path), kOldBytes);
+    EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{file_name});
+  }
+}
 
 // ---- A real disk that fills up.
 

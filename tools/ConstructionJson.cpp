@@ -1,4 +1,7 @@
 #include "ConstructionJson.h"
+
+#include <cmath>
+
 #include "surfaces/ShortestText.h"
 
 namespace {
@@ -12,41 +15,69 @@ std::string Quoted(std::string_view text) {
   return out + "\"";
 }
 
-// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) of "[" + string.
-std::string Vector(const TPoint3D& p) {
-  std::string out = "[";
-  out.append(ShortestText(p.x)).append(", ").append(ShortestText(p.y)).append(", ");
-  return out.append(ShortestText(p.z)).append("]");
-}
+// One object's numbers: each one written as JsonNumber writes it, and the
+// first that is not finite remembered by its field.
+class Numbers {
+ public:
+  std::string Number(double value, const std::string& field) {
+    if (!std::isfinite(value) && !fault_)
+      fault_ = field + (std::isnan(value) ? ": not a number" : ": infinite");
+    return JsonNumber(value);
+  }
+
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) of "[" + string.
+  std::string Vector(const TPoint3D& p, const std::string& field) {
+    std::string out = "[";
+    out.append(Number(p.x, field + "[0]")).append(", ").append(Number(p.y, field + "[1]")).append(", ");
+    return out.append(Number(p.z, field + "[2]")).append("]");
+  }
+
+  // The object's end: its fault, if any, and then its closing brace.
+  std::string End(std::optional<std::string>* fault) const {
+    if (fault) *fault = fault_;
+    return fault_ ? ", \"fault\": " + Quoted(*fault_) + "}" : "}";
+  }
+
+ private:
+  std::optional<std::string> fault_;
+};
 
 }  // namespace
 
+std::string JsonNumber(double value) { return std::isfinite(value) ? ShortestText(value) : "null"; }
+
 std::string ProbeJson(std::string_view program, std::optional<int> patch, double u, double v,
-                      const ProbeResult& probe) {
+                      const ProbeResult& probe, std::optional<std::string>* fault) {
+  Numbers numbers;
   std::string json = "{\"program\": " + Quoted(program);
   if (patch) json += ", \"patch\": " + std::to_string(*patch);
-  json += ", \"u\": " + ShortestText(u) + ", \"v\": " + ShortestText(v);
-  json += ", \"point\": " + Vector(probe.point) + ", \"du\": " + Vector(probe.du) +
-          ", \"dv\": " + Vector(probe.dv) + ", \"duu\": " + Vector(probe.duu) +
-          ", \"duv\": " + Vector(probe.duv) + ", \"dvv\": " + Vector(probe.dvv) +
-          ", \"normal\": " + (probe.normal_defined ? Vector(probe.normal) : "null");
+  json += ", \"u\": " + numbers.Number(u, "u") + ", \"v\": " + numbers.Number(v, "v");
+  json += ", \"point\": " + numbers.Vector(probe.point, "point") +
+          ", \"du\": " + numbers.Vector(probe.du, "du") + ", \"dv\": " + numbers.Vector(probe.dv, "dv") +
+          ", \"duu\": " + numbers.Vector(probe.duu, "duu") + ", \"duv\": " + numbers.Vector(probe.duv, "duv") +
+          ", \"dvv\": " + numbers.Vector(probe.dvv, "dvv") +
+          ", \"normal\": " + (probe.normal_defined ? numbers.Vector(probe.normal, "normal") : "null");
   json += ", \"terms\": [";
   for (std::size_t k = 0; k < probe.terms.size(); ++k) {
     const ProbeTerm& term = probe.terms[k];
+    const std::string field = "terms[" + std::to_string(k) + "].";
     json += std::string(k ? ", " : "") + "{\"label\": " + Quoted(term.label) +
-            ", \"coefficient\": " + ShortestText(term.coefficient) +
-            ", \"vector\": " + Vector(term.vector) + "}";
+            ", \"coefficient\": " + numbers.Number(term.coefficient, field + "coefficient") +
+            ", \"vector\": " + numbers.Vector(term.vector, field + "vector") + "}";
   }
-  return json + "]}";
+  return json + "]" + numbers.End(fault);
 }
 
-std::string SeamJson(std::string_view program, const SeamReport& seam) {
+std::string SeamJson(std::string_view program, const SeamReport& seam, std::optional<std::string>* fault) {
+  Numbers numbers;
   std::string json = "{\"program\": " + Quoted(program) + ", \"samples\": [";
   for (std::size_t k = 0; k < seam.samples.size(); ++k) {
     const SeamSample& s = seam.samples[k];
-    json += std::string(k ? ", " : "") + "{\"t\": " + ShortestText(s.t) +
-            ", \"gap\": " + ShortestText(s.gap) + ", \"d1_jump\": " + ShortestText(s.d1_jump) +
-            ", \"d2_jump\": " + ShortestText(s.d2_jump) + "}";
+    const std::string field = "samples[" + std::to_string(k) + "].";
+    json += std::string(k ? ", " : "") + "{\"t\": " + numbers.Number(s.t, field + "t") +
+            ", \"gap\": " + numbers.Number(s.gap, field + "gap") +
+            ", \"d1_jump\": " + numbers.Number(s.d1_jump, field + "d1_jump") +
+            ", \"d2_jump\": " + numbers.Number(s.d2_jump, field + "d2_jump") + "}";
   }
-  return json + "], \"continuity\": " + Quoted(ContinuityName(seam.continuity)) + "}";
+  return json + "], \"continuity\": " + Quoted(ContinuityName(seam.continuity)) + numbers.End(fault);
 }

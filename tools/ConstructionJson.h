@@ -7,13 +7,19 @@
 #include "surfaces/Probe.h"
 #include "surfaces/Seam.h"
 
+// A number as JSON writes it: the shortest text that reads back to the same
+// double, or null for a value that is not finite, which JSON cannot hold.
+std::string JsonNumber(double value);
+
 // The probe as one JSON object: program, patch (1 or 2, for a program of two
 // patches), u, v, point, du, dv, duu, duv, dvv, normal (null where it is
-// undefined), terms (label, coefficient, vector). Numbers in the shortest text that reads back
-// to the same double.
+// undefined), terms (label, coefficient, vector). A value that is not finite
+// is null, and the object then ends with "fault" naming the first one
+// ("du[0]: not a number"); fault, if given, gets that text too.
 std::string ProbeJson(std::string_view program, std::optional<int> patch, double u, double v,
-                      const ProbeResult& probe);
+                      const ProbeResult& probe, std::optional<std::string>* fault = nullptr);
 
 // The seam as one JSON object: program, samples (t, gap, d1_jump, d2_jump),
-// continuity ("C2", "C1", "C0" or "none").
-std::string SeamJson(std::string_view program, const SeamReport& seam);
+// continuity ("C2", "C1", "C0" or "none"), and "fault" as the probe's.
+std::string SeamJson(std::string_view program, const SeamReport& seam,
+                     std::optional<std::string>* fault = nullptr);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Scenes/EscapedUtf8.h"
 #include "surfaces/Overlays.h"
 
 namespace {
@@ -49,7 +50,7 @@ std::optional<std::vector<std::string>> ParseOverlays(const SurfaceModule& modul
   std::vector<std::string> names;
   for (std::string_view name : Split(text)) {
     if (!FindOverlay(module, name)) {
-      *problem = "--overlay: no overlay \"" + std::string(name) + "\" here (this program has: " +
+      *problem = "--overlay: no overlay \"" + ShownUtf8(name) + "\" here (this program has: " +
                  OverlayNames(module) + ")";
       return std::nullopt;
     }

@@ -1,8 +1,9 @@
 #include "Surfshot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,8 +16,10 @@
 #include "ConstructionJson.h"
 #include "ConstructionOptions.h"
 #include "Export/PictureExport.h"
+#include "Export/RegularFile.h"
 #include "Export/Snapshot.h"
 #include "SurfshotCommandLine.h"
+#include "TaskGrading.h"
 #include "Export/WholeFile.h"
 
 namespace {
@@ -26,6 +29,7 @@ const char* const kHelp =
     "       surfshot PROGRAM [options] --probe U,V [--patch 1|2] [OUTPUT...]\n"
     "       surfshot PROGRAM [options] --seam [OUTPUT...]\n"
     "       surfshot --all DIR\n"
+    "       surfshot --check [--json] SCENE...\n"
     "       surfshot --help\n"
     "\n"
     "Draws PROGRAM's picture as its Start button would, without a window.\n"
@@ -38,8 +42,10 @@ const char* const kHelp =
     "  --y1 V            bottom edge (the top edge follows from the image)\n"
     "  --weight IJ=V     massnet's weight spin edit in row I, column J (0..3);\n"
     "                    once for each spin edit\n"
-    "  --scene FILE      the view, data and weights of a scene file (docs/scenes.md);\n"
-    "                    the options above are typed over it\n"
+    "  --scene FILE      the view, data and weights of a scene file\n"
+    "                    (docs/scenes.md), and what it shows: the broken join,\n"
+    "                    overlays, palette and the probe's mark; the options\n"
+    "                    here are typed over it\n"
     "  --overlay NAME[,NAME...]\n"
     "                    construction overlays drawn with the picture (each\n"
     "                    program's are listed below; probe needs --probe)\n"
@@ -81,7 +87,13 @@ const char* const kHelp =
     "  --save-scene FILE the scene drawn (the built-in one, or --scene's, with the\n"
     "                    options over it): whole angles, alfa 1..359 but 90, 180\n"
     "                    and 270, beta 1..89, and weights 0..500\n"
-    "--all DIR writes every program's default picture as DIR/NAME.png and .svg.\n"
+    "--all DIR writes every program's default picture as DIR/NAME.png and .svg\n"
+    "(DIR is made if missing; the folder it goes in must be there).\n"
+    "--check SCENE... checks each scene's task against the scene's own data (a\n"
+    "folder: each of its *.json files, by name) and prints a line a file: \"FILE: passed\", \"FILE: failed: what to change\" or\n"
+    "\"FILE: refused: why\" (not a scene, or one without a task); with --json one\n"
+    "object a file: file, passed, checks (passed, text), or file, refused. Its\n"
+    "exit status: 0 all passed, 1 one failed, 2 one refused.\n"
     "Every option but --weight is given at most once, and no two outputs name\n"
     "one file. Each file is written whole or not at all: one that cannot be\n"
     "written whole stays as it was. A file replaced keeps its mode and, where\n"
@@ -93,7 +105,10 @@ const char* const kHelp =
     "\n"
     "exit status: 0 done; 1 a floating-point fault (the partial picture is still\n"
     "written) or a file that could not be written; 2 a bad command line or a\n"
-    "scene file that is refused (nothing is drawn or written).\n";
+    "scene file that is refused (nothing is drawn or written).\n"
+    "The JSON of --probe and --seam is valid JSON whatever the data: a value that\n"
+    "is not finite (a net near the largest number, say) is null, the object's\n"
+    "\"fault\" names the first one (\"du[0]: not a number\"), and the exit status is 1.\n";
 
 std::string OverlaysByProgram() {
   std::string lines;
@@ -147,9 +162,17 @@ int Render(const SurfshotCommand& command, std::FILE* out, std::FILE* err) {
   const Snapshot snapshot = TakeSnapshot(program, input);
   const std::optional<int> patch =
       program.module.patch_count > 1 && input.probe ? std::optional(input.probe->patch + 1) : std::nullopt;
-  if (snapshot.probe)
-    std::fprintf(out, "%s\n", ProbeJson(program.name, patch, input.probe->u, input.probe->v, *snapshot.probe).c_str());
-  if (snapshot.seam) std::fprintf(out, "%s\n", SeamJson(program.name, *snapshot.seam).c_str());
+  std::optional<std::string> json_fault;
+  if (snapshot.probe && command.probe_asked)
+    std::fprintf(out, "%s\n",
+                 ProbeJson(program.name, patch, input.probe->u, input.probe->v, *snapshot.probe, &json_fault)
+                     .c_str());
+  if (snapshot.seam) std::fprintf(out, "%s\n", SeamJson(program.name, *snapshot.seam, &json_fault).c_str());
+  if (json_fault) {
+    std::fprintf(err, "surfshot: %s: %s, written as null\n", std::string(program.name).c_str(),
+                 json_fault->c_str());
+    status = kSurfshotFault;
+  }
   if (snapshot.fault) {
     std::fprintf(err, "surfshot: %s: %s\n", std::string(program.name).c_str(),
                  snapshot.fault->toUtf8().constData());
@@ -173,8 +196,22 @@ int RenderAll(const QByteArray& folder, std::FILE* err) {
     std::fprintf(err, "surfshot: cannot make %s: its name is not UTF-8\n", folder.constData());
     return kSurfshotFault;
   }
-  if (!QDir().mkpath(folder_name)) {
-    std::fprintf(err, "surfshot: cannot make %s\n", folder.constData());
+  // Only the last folder is made: a mistyped parent would otherwise become
+  // a tree of folders nobody asked for.
+  if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST) {
+    const int error = errno;
+    if (const std::optional<QString> deleted = DeletedFolder(folder))
+      std::fprintf(err, "surfshot: cannot make %s: %s\n", folder.constData(), deleted->toUtf8().constData());
+    else if (error == ENOENT)
+      std::fprintf(err, "surfshot: cannot make %s: the folder it goes in is not there (--all makes only the last folder)\n",
+                   folder.constData());
+    else
+      std::fprintf(err, "surfshot: cannot make %s: %s\n", folder.constData(), std::strerror(error));
+    return kSurfshotFault;
+  }
+  struct stat made{};
+  if (::stat(folder.constData(), &made) != 0 || !S_ISDIR(made.st_mode)) {
+    std::fprintf(err, "surfshot: cannot make %s: another file has its name\n", folder.constData());
     return kSurfshotFault;
   }
   int status = kSurfshotDone;
@@ -201,6 +238,8 @@ int SurfshotMain(int argc, char** argv, std::FILE* out, std::FILE* err) {
   }
   const SurfshotCommand& command = std::get<SurfshotCommand>(parsed);
   if (command.action == SurfshotCommand::Action::kHelp) return PrintHelp(out, err);
+  if (command.action == SurfshotCommand::Action::kCheck)
+    return GradeScenes(command.check_files, command.check_json, out, err);
 
   int qt_argc = 1;
   std::unique_ptr<QApplication> app;

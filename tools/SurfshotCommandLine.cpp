@@ -1,6 +1,5 @@
 #include "SurfshotCommandLine.h"
 
-#include <QFile>
 #include <QString>
 
 #include <algorithm>
@@ -15,7 +14,9 @@
 #include "Picture/NumberText.h"
 #include "ProgramTable/PanelLimits.h"
 #include "SameFile.h"
+#include "Scenes/EscapedUtf8.h"
 #include "Scenes/SceneInput.h"
+#include "Scenes/SceneShowsOf.h"
 
 namespace {
 
@@ -58,7 +59,9 @@ const OptionSpec kOptions[] = {
 };
 
 // The options that come first and alone.
-bool IsLoneOption(std::string_view argument) { return argument == "--help" || argument == "--all"; }
+bool IsLoneOption(std::string_view argument) {
+  return argument == "--help" || argument == "--all" || argument == "--check";
+}
 
 const OptionSpec* FindOption(std::string_view name) {
   for (const OptionSpec& option : kOptions)
@@ -134,8 +137,9 @@ std::optional<UsageProblem> ReadConstruction(const std::string& name, const char
                                              std::optional<std::string>& patch) {
   if (name == "--probe") {
     const auto parameters = ParseProbeParameters(value);
-    if (!parameters) return Problem("--probe takes U,V, two numbers in 0..1, not " + std::string(value));
+    if (!parameters) return Problem("--probe takes U,V, two numbers in 0..1, not " + ShownUtf8(value));
     command.input.probe = ProbeSpot{0, parameters->first, parameters->second};
+    command.probe_asked = true;
   } else if (name == "--patch") {
     patch = value;
   } else if (name == "--shade" || name == "--stripes" || name == "--stripe-angle" || name == "--comb") {
@@ -147,7 +151,7 @@ std::optional<UsageProblem> ReadConstruction(const std::string& name, const char
     command.input.overlays = *overlays;
   } else {
     const std::optional<Palette> palette = PaletteNamed(value);
-    if (!palette) return Problem("--palette takes default or safe, not " + std::string(value));
+    if (!palette) return Problem("--palette takes default or safe, not " + ShownUtf8(value));
     command.input.palette = *palette;
   }
   return std::nullopt;
@@ -157,7 +161,8 @@ std::optional<UsageProblem> ReadConstruction(const std::string& name, const char
 // are typed over it as into the panel. A scene holds what the panel can
 // show: the horizontal angle as far round as the view turns it, the
 // vertical one from 1 to 89, whole weights from 0 to 500.
-std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command) {
+std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command,
+                                       const std::set<std::string_view>& given) {
   SnapshotInput& input = command.input;
   auto angle = [](const std::optional<QString>& text, const char* option, bool turns,
                   int& out) -> std::optional<UsageProblem> {
@@ -165,7 +170,7 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command) {
     const std::optional<int> value = TextToWholeNumber(text->toStdString());
     const bool fits = value && (turns ? IsTurnAlfa(*value) : *value >= kAngleMin && *value <= kAngleMax);
     if (!fits)
-      return Problem(std::string(option) + " " + text->toStdString() + ": a scene takes " +
+      return Problem(std::string(option) + " " + ShownUtf8(text->toStdString()) + ": a scene takes " +
                      (turns ? std::string("whole degrees ") + kTurnAlfaRange
                             : "whole degrees from " + std::to_string(kAngleMin) + " to " +
                                   std::to_string(kAngleMax)));
@@ -183,7 +188,7 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command) {
   for (const WeightInput& weight : input.weights) {
     const std::optional<int> value = TextToWholeNumber(weight.text.toStdString());
     if (saves && (!value || *value < kWeightMin || *value > kWeightMax))
-      return Problem("--weight " + weight.text.toStdString() + ": a scene takes whole weights from " +
+      return Problem("--weight " + ShownUtf8(weight.text.toStdString()) + ": a scene takes whole weights from " +
                      std::to_string(kWeightMin) + " to " + std::to_string(kWeightMax));
     if (value) (*scene.weights)[weight.row][weight.column] = *value;
   }
@@ -201,14 +206,46 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command) {
                          [i, j](const WeightInput& w) { return w.row == i && w.column == j; }))
           input.weights.push_back({i, j, QString::fromStdString(typed.weights[i][j])});
   input.data = scene.data;
+  // What the scene shows, where no option sets it; the scene saved shows
+  // what is drawn.
+  const Construction shown = ConstructionOf(scene.shows);
+  const auto over = [&given](const char* option) { return given.count(option) > 0; };
+  if (!over("--overlay")) input.overlays = shown.overlays;
+  if (!over("--probe")) input.probe = shown.probe;
+  if (!over("--palette")) input.palette = shown.palette;
+  if (!over("--break-join")) input.join_broken = scene.shows.join_broken;
+  scene.shows = ShowsOf(command.program->module,
+                        Construction{input.overlays, input.palette, input.probe, std::nullopt}, input.join_broken);
   command.scene = std::move(scene);
   return std::nullopt;
+}
+
+// --check [--json] FILE...
+std::variant<SurfshotCommand, UsageProblem> ParseCheck(int argc, char** argv) {
+  SurfshotCommand command;
+  command.action = SurfshotCommand::Action::kCheck;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--json") {
+      if (command.check_json) return Problem("--json given twice");
+      command.check_json = true;
+    } else if (argument.empty()) {
+      return Problem("--check takes scene files, not an empty name");
+    } else if (argument[0] == '-') {
+      return Problem("unknown option with --check: " + std::string(argument) + " (a file of that name: ./" +
+                     std::string(argument) + ")");
+    } else {
+      command.check_files.emplace_back(argv[i]);
+    }
+  }
+  if (command.check_files.empty()) return Problem("--check lacks a scene file");
+  return command;
 }
 
 std::variant<SurfshotCommand, UsageProblem> ParseAll(int argc, char** argv) {
   if (argc < 3 || IsOptionName(argv[2])) return Problem("--all lacks a folder");
   if (argv[2][0] == '\0') return Problem("--all takes a folder, not an empty name");
-  if (argc > 3) return Problem("unexpected argument after --all's folder: " + std::string(argv[3]));
+  if (argc > 3) return Problem("unexpected argument after --all's folder: " + ShownUtf8(argv[3]));
   SurfshotCommand command;
   command.action = SurfshotCommand::Action::kAll;
   command.all_folder = argv[2];
@@ -221,16 +258,17 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
   if (argc < 2) return Problem("no program");
   const std::string_view first = argv[1];
   if (first == "--help") {
-    if (argc > 2) return Problem("--help takes no arguments, not " + std::string(argv[2]));
+    if (argc > 2) return Problem("--help takes no arguments, not " + ShownUtf8(argv[2]));
     SurfshotCommand command;
     command.action = SurfshotCommand::Action::kHelp;
     return command;
   }
   if (first == "--all") return ParseAll(argc, argv);
+  if (first == "--check") return ParseCheck(argc, argv);
 
   SurfshotCommand command;
   command.program = FindProgram(first);
-  if (!command.program) return Problem("unknown program: " + std::string(first));
+  if (!command.program) return Problem("unknown program: " + ShownUtf8(first));
   const ProgramRecord& program = *command.program;
   std::set<std::string_view> options_given;
   std::set<std::pair<int, int>> weights_given;
@@ -244,7 +282,7 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
     if (!option)
       return Problem((argument.size() > 1 && argument[0] == '-' ? "unknown option: "
                                                                 : "unexpected argument: ") +
-                     std::string(argument));
+                     ShownUtf8(argument));
     const std::string name = option->name;
     if (option->kind != OptionKind::kWeight && !options_given.insert(option->name).second)
       return Problem(name + " given twice");
@@ -271,7 +309,7 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
       case OptionKind::kWeight: {
         const std::optional<WeightInput> weight = ParseWeight(QString::fromLocal8Bit(value));
         if (!weight)
-          return Problem("--weight takes IJ=VALUE with I and J in 0..3, not " + std::string(value));
+          return Problem("--weight takes IJ=VALUE with I and J in 0..3, not " + ShownUtf8(value));
         if (!program.settings.weight_grid) return Problem("--weight applies to massnet only");
         if (!weights_given.insert({weight->row, weight->column}).second)
           return Problem("--weight " + std::string(value, 2) + " given twice");
@@ -283,7 +321,7 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
         break;
       case OptionKind::kScene: {
         QString error;
-        scene_read = ReadSceneFile(QFile::decodeName(value), program, &error);
+        scene_read = ReadSceneFile(QByteArray(value), program, &error);
         if (!scene_read) return Problem("--scene " + error.toStdString());
         break;
       }
@@ -309,11 +347,17 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
   if (patch) {
     if (!command.input.probe) return Problem("--patch goes with --probe");
     if (program.module.patch_count < 2) return Problem("--patch: this program has one patch");
-    if (*patch != "1" && *patch != "2") return Problem("--patch takes 1 or 2, not " + *patch);
+    if (*patch != "1" && *patch != "2") return Problem("--patch takes 1 or 2, not " + ShownUtf8(*patch));
     command.input.probe->patch = *patch == "1" ? 0 : 1;
   }
   if (command.input.probe && command.input.seam)
     return Problem("--probe and --seam print one JSON object each: give one");
+  if (outputs_given.empty() && !command.input.probe && !command.input.seam)
+    return Problem("no output: give --png, --svg, --obj, --calls, --save-scene, --probe or --seam");
+  if (std::optional<UsageProblem> problem =
+          ApplyScene(scene_read ? *scene_read : BuiltInScene(program), command, options_given))
+    return *problem;
+  // The scene's probe spot serves the probe's mark too.
   if (std::find(command.input.overlays.begin(), command.input.overlays.end(), "probe") !=
           command.input.overlays.end() &&
       !command.input.probe)
@@ -323,18 +367,10 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
       (options_given.count("--stripes") || options_given.count("--stripe-angle") ||
        options_given.count("--shade-alone")))
     return Problem("--stripes, --stripe-angle and --shade-alone go with --shade");
-  if (command.input.join_broken && !command.save_scene.isEmpty())
-    return Problem("--save-scene keeps the data, not --break-join: the saved scene would draw "
-                   "the join whole");
-  if (outputs_given.empty() && !command.input.probe && !command.input.seam)
-    return Problem("no output: give --png, --svg, --obj, --calls, --save-scene, --probe or --seam");
-  if (std::optional<UsageProblem> problem =
-          ApplyScene(scene_read ? *scene_read : BuiltInScene(program), command))
-    return *problem;
   return command;
 }
 
 bool SurfshotCommand::Draws() const {
   return !outputs.png.isEmpty() || !outputs.svg.isEmpty() || !outputs.obj.isEmpty() ||
-         !outputs.calls.isEmpty() || input.probe || input.seam;
+         !outputs.calls.isEmpty() || probe_asked || input.seam;
 }

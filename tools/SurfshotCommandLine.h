@@ -4,6 +4,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "Scenes/Scene.h"
 #include "Export/Snapshot.h"
@@ -17,9 +18,12 @@ struct OutputPaths {
 
 // What a well-formed command line asks for.
 struct SurfshotCommand {
-  enum class Action { kHelp, kAll, kPicture };
+  enum class Action { kHelp, kAll, kPicture, kCheck };
   Action action = Action::kPicture;
   QByteArray all_folder;                   // kAll: where every program's pictures go
+  std::vector<QByteArray> check_files;     // kCheck: the scenes whose tasks are checked
+  bool check_json = false;                 // kCheck: one JSON object a file
+  bool probe_asked = false;                // kPicture: --probe given: the probe printed
   const ProgramRecord* program = nullptr;  // kPicture
   SnapshotInput input;                     // kPicture
   OutputPaths outputs;                     // kPicture

@@ -281,7 +281,7 @@ for (const { program, patch, u, v, weights = [] } of kProbeCases) {
 // desktop's, string for string.
 test('every program\'s probe texts are the desktop\'s', { skip }, async () => {
   const page = await NewPage();
-  for (const program of kPrograms) {
+  for (const program of kProgramNames) {
     await Open(page, program);
     await page.click('#start');
     await page.click('#open-probe');

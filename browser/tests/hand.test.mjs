@@ -331,10 +331,15 @@ function SavedScene(page) {
   }));
 }
 
-test('saved while the join is broken, a scene keeps the join whole and says so, as the desktop warns', { skip }, async () => {
-  const path = join(scratch, 'netjoin.json');
-  assert.equal(spawnSync(kSurfshot, ['netjoin', '--save-scene', path]).status, 0);
-  const builtIn = readFileSync(path, 'utf8');  // the renderer's bytes: the join whole
+test('saved while the join is broken, a scene keeps it as the renderer saves it, and says nothing', { skip }, async () => {
+  // The seam inspector open shows its overlay, which the scene keeps too.
+  const Saved = (broken) => {
+    const path = join(scratch, 'netjoin.json');
+    const args = ['netjoin', '--overlay', 'seam', '--save-scene', path];
+    if (broken) args.push('--break-join');
+    assert.equal(spawnSync(kSurfshot, args).status, 0);
+    return readFileSync(path, 'utf8');
+  };
   const page = await Open(Served(), 'program=netjoin');
   await page.click('#start');
   await page.click('#open-seam');
@@ -342,9 +347,8 @@ test('saved while the join is broken, a scene keeps the join whole and says so, 
   for (const broken of [true, false]) {
     await page.click('#break-join');
     assert.equal(await page.$eval('#break-join', (box) => box.checked), broken);
-    assert.equal(await SavedScene(page), builtIn);
-    assert.equal(await message(), broken ? 'netjoin.json: saved with the join whole: a scene keeps the data, ' +
-      'and the broken join is the seam inspector\'s alone' : '');
+    assert.equal(await SavedScene(page), Saved(broken));
+    assert.equal(await message(), '');
   }
   assert.deepEqual(page.errors, []);
   await page.close();

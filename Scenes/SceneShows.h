@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "surfaces/Overlay.h"
+#include "surfaces/Palette.h"
+
+// The probe's spot in a scene is taken to the nearest of these steps of u
+// and v, as the probe windows' sliders step: every face shows one spot.
+inline constexpr int kProbeSpotSteps = 1000;
+
+// What a scene shows over the program's picture, as the view showed it when
+// saved: each optional in the file, and a scene with none of them is written
+// as one without these fields always was.
+struct SceneShows {
+  bool join_broken = false;           // a joined program's join, broken in the seam inspector
+  std::vector<std::string> overlays;  // the program's, in drawing order; the probe's mark aside
+  Palette palette = Palette::kDefault;
+  std::optional<ProbeSpot> probe;     // where the probe stands, its mark shown
+
+  bool Empty() const { return !join_broken && overlays.empty() && palette == Palette::kDefault && !probe; }
+};
