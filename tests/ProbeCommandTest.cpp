@@ -180,9 +180,14 @@ TEST(ConstructionJsonTest, ANetNearTheLargestNumberGivesValidJsonAndAFault) {
   const auto scene = [&dir](const char* program) {
     QString error;
     Scene s = BuiltInScene(*FindProgram(program));
-    int k = 0;
+    // A checkerboard of the largest signs: every difference of the data, in
+    // u and in v, is twice the largest double, which no derivative stored
+    // as a double holds.
     for (PointGrid& grid : s.data)
-      for (TPoint3D& p : grid.points) p = ++k % 2 ? TPoint3D{1e308, -1e308, 1e308} : TPoint3D{-1e308, 1e308, -1e308};
+      for (int i = 0; i < grid.rows; ++i)
+        for (int j = 0; j < grid.columns; ++j)
+          grid.points[std::size_t(i * grid.columns + j)] =
+              (i + j) % 2 ? TPoint3D{1e308, -1e308, 1e308} : TPoint3D{-1e308, 1e308, -1e308};
     const QString path = dir.filePath(QString(program) + ".json");
     EXPECT_EQ(WriteSceneFile(QFile::encodeName(path), s), std::nullopt);
     return path;
