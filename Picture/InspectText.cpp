@@ -1,6 +1,7 @@
 #include "InspectText.h"
 
 #include "ReadableNumber.h"
+#include "surfaces/Curvature.h"
 #include "surfaces/ShortestText.h"
 
 namespace {
@@ -45,6 +46,26 @@ std::string Parameters(const ShownText& u, const ShownText& v, bool exact) {
   return "u = " + (exact ? u.exact : u.text) + ", v = " + (exact ? v.exact : v.text);
 }
 
+// The curvatures under the vectors: K and H (its sign for the normal above),
+// the principal curvatures and their directions. Each is read against the
+// patch's own size, |S_u| + |S_v|: a curvature that small a share of its
+// inverse is rounding, shown as 0.
+void AddCurvatureLines(const ProbeResult& p, std::string& shown, std::string& exact) {
+  const CurvatureAt c = CurvatureOf({p.point, p.du, p.dv, p.duu, p.duv, p.dvv});
+  if (!p.normal_defined || !c.defined) {
+    for (std::string* text : {&shown, &exact}) *text += std::string("\ncurvature = ") + kUndefined;
+    return;
+  }
+  const double size = Length(p.du) + Length(p.dv);
+  const ShownText K = Number(c.gaussian, 1 / (size * size)), H = Number(c.mean, 1 / size);
+  const ShownText k1 = Number(c.k1, 1 / size), k2 = Number(c.k2, 1 / size);
+  const ShownText d1 = Vector(c.direction1, 1), d2 = Vector(c.direction2, 1);
+  shown += "\nK = " + K.text + ", H = " + H.text + "\nk1 = " + k1.text + " along " + d1.text +
+           "\nk2 = " + k2.text + " along " + d2.text;
+  exact += "\nK = " + K.exact + ", H = " + H.exact + "\nk1 = " + k1.exact + " along " + d1.exact +
+           "\nk2 = " + k2.exact + " along " + d2.exact;
+}
+
 }  // namespace
 
 ProbeText ProbeTextOf(const Outcome<ProbeResult>& probe, const ProbeSpot& spot) {
@@ -65,6 +86,7 @@ ProbeText ProbeTextOf(const Outcome<ProbeResult>& probe, const ProbeSpot& spot) 
     text.point += std::string("\n") + line.name + " = " + shown.text;
     exact += std::string("\n") + line.name + " = " + shown.exact;
   }
+  AddCurvatureLines(p, text.point, exact);
   text.point_exact = exact;
 
   // Each column is one table: its numbers are read against each other.

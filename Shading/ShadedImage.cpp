@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Curvature.h"
+#include "surfaces/Curvature.h"
 #include "ShadeColors.h"
 
 namespace {

@@ -10,3 +10,4 @@ inline constexpr Rgb kOverlayGrey{120, 120, 120};
 inline constexpr Rgb kOverlayViolet{110, 60, 200};
 inline constexpr Rgb kOverlayMagenta{170, 0, 110};
 inline constexpr Rgb kOverlayBrown{110, 80, 30};
+inline constexpr Rgb kOverlaySlate{60, 60, 120};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Curvature.h"
 #include "Graph3d/Vector3D.h"
 #include "OverlayDraw.h"
 #include "PictureOpening.h"
@@ -54,6 +55,16 @@ void DrawProbe(TDraw3D& view, const OverlayContext& context) {
   DrawMark(view, probe.point, 2 * kMarkArm * WindowWidth(view), kProbePointColor);
   DrawArrow(view, probe.point, Plus(probe.point, Times(kArrowScale, probe.du)), kProbeDuColor);
   DrawArrow(view, probe.point, Plus(probe.point, Times(kArrowScale, probe.dv)), kProbeDvColor);
+  const CurvatureAt curvature = CurvatureOf(
+      {probe.point, probe.du, probe.dv, probe.duu, probe.duv, probe.dvv});
+  if (!probe.normal_defined || !curvature.defined) return;
+  const double half = kPrincipalLength / 2 * WindowWidth(view);
+  for (const auto& [direction, color] : {std::pair{curvature.direction1, kPrincipalColor1},
+                                         std::pair{curvature.direction2, kPrincipalColor2}}) {
+    const Rgb c = color;
+    view.PenSegment(Minus(probe.point, Times(half, direction)), Plus(probe.point, Times(half, direction)),
+                    c.red, c.green, c.blue);
+  }
 }
 
 // Each patch's S_u along the seam, the first's ending on the seam and the

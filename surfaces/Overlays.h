@@ -33,6 +33,11 @@ inline constexpr Rgb kNetPointColor = kOverlayGrey;
 inline constexpr Rgb kProbePointColor = kOverlayGrey;
 inline constexpr Rgb kProbeDuColor = kOverlayMagenta;
 inline constexpr Rgb kProbeDvColor = kOverlayViolet;
+// The principal directions at the probe's point: k1's (the larger
+// curvature) and k2's, as short segments through it.
+inline constexpr Rgb kPrincipalColor1 = kOverlayBrown;
+inline constexpr Rgb kPrincipalColor2 = kOverlaySlate;
+inline constexpr double kPrincipalLength = 0.16;  // of the window's width
 inline constexpr Rgb kSeamFirstColor = kOverlayViolet;
 inline constexpr Rgb kSeamSecondColor = kOverlayBrown;
 // Normals on a 5 x 5 grid of every patch, a tenth of the window's width

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Shading/Curvature.h"
+#include "surfaces/Curvature.h"
 
 namespace {
 

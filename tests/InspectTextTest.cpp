@@ -30,7 +30,12 @@ TEST(InspectTextTest, FournetsCornerReadsAsTheNetGivesIt) {
   EXPECT_EQ(text.point,
             "u = 0, v = 0\nS = (-150, -150, 150)\nS_u = (0, 360, -90)\nS_v = (300, 0, 450)\n"
             "S_uu = (0, -240, -360)\nS_uv = (0, 0, -1080)\nS_vv = (-60, 0, -900)\n"
-            "normal = (0.824163, -0.137361, -0.549442)");
+            "normal = (0.824163, -0.137361, -0.549442)\n"
+            // With n the normal above: E = 137700, F = -40500, G = 292500, and
+            // L, M, N = 45.36e6, 116.64e6, 87.48e6 over 1000 sqrt(38637), so
+            // K = (LN - M^2) / (EG - F^2) and H = (EN - 2FM + GL) / 2(EG - F^2).
+            "K = -6.45544e-6, H = 0.00228857\nk1 = 0.00570808 along (0.434873, 0.774988, 0.458562)\n"
+            "k2 = -0.00113093 along (0.362823, -0.616867, 0.698451)");
   ASSERT_EQ(text.rows.size(), 17u);
   EXPECT_EQ(text.rows[0].label, "P[0][0]");
   EXPECT_EQ(text.rows[0].coefficient->text, "1");
@@ -53,12 +58,14 @@ TEST(InspectTextTest, SixDigitsNoiseAsZeroAndTheExactValuesBeside) {
   EXPECT_EQ(text.point,
             "u = 0.123, v = 1\nS = (1.23457e6, 0.5, 0)\nS_u = (0, 304.2, -212.72)\n"
             "S_v = (1.5e-7, 0, 2e-7)\nS_uu = (0, 0, 0)\nS_uv = (0, 0, 0)\nS_vv = (0, 0, 0)\n"
-            "normal = undefined: S_u x S_v vanishes here");
+            "normal = undefined: S_u x S_v vanishes here\n"
+            "curvature = undefined: S_u x S_v vanishes here");
   EXPECT_EQ(text.point_exact,
             "u = 0.123, v = 1\nS = (1234567, 0.5, -7.105427357601002e-15)\n"
             "S_u = (-7.105427357601002e-15, 304.19999999999993, -212.72040000000004)\n"
             "S_v = (1.5e-07, 0, 2e-07)\nS_uu = (0, 0, 0)\nS_uv = (0, 0, 0)\nS_vv = (0, 0, 0)\n"
-            "normal = undefined: S_u x S_v vanishes here");
+            "normal = undefined: S_u x S_v vanishes here\n"
+            "curvature = undefined: S_u x S_v vanishes here");
   // The vectors' column is read as one, against its largest component (8).
   ASSERT_EQ(text.rows.size(), 4u);
   EXPECT_EQ(text.rows[0].coefficient->text, "0.25");

@@ -261,10 +261,33 @@ TEST_P(OverlayCallsTest, ProbeArrowsAreAThirdOfTheDerivatives) {
   const Drawn drawn = DrawOverlay(program, {"probe"}, ProbeSpot{program.module.patch_count - 1, 0.25, 0.5});
   const SurfaceState state = OverlayState(program);
   const ProbeResult probe = program.module.patches[program.module.patch_count - 1].Probe(state, 0.25, 0.5);
-  ASSERT_EQ(drawn.calls.size(), 9u);  // the mark's three arms, two arrows of three lines
+  // The mark's three arms, two arrows of three lines, the two principal directions.
+  ASSERT_EQ(drawn.calls.size(), 11u);
   EXPECT_EQ(drawn.calls[3].points[0], probe.point);
   ExpectNear(drawn.calls[3].points[1], Plus(probe.point, Times(1.0 / 3, probe.du)), 1e-12 * VecLength(probe.du));
   ExpectNear(drawn.calls[6].points[1], Plus(probe.point, Times(1.0 / 3, probe.dv)), 1e-12 * VecLength(probe.dv));
+  // Each direction a segment through the point in the tangent plane, the two
+  // at right angles, the first the one the surface bends most along: its
+  // normal curvature, (a^2 S_uu + 2ab S_uv + b^2 S_vv) . n / |a S_u + b S_v|^2
+  // for the segment a S_u + b S_v, is the larger.
+  const auto normal_curvature = [&](const TPoint3D& d) {
+    // a, b from d = a S_u + b S_v by the normal equations.
+    const double E = VecDot(probe.du, probe.du), F = VecDot(probe.du, probe.dv), G = VecDot(probe.dv, probe.dv);
+    const double p = VecDot(d, probe.du), q = VecDot(d, probe.dv), det = E * G - F * F;
+    const double a = (G * p - F * q) / det, b = (E * q - F * p) / det;
+    const TPoint3D second = Plus(Plus(Times(a * a, probe.duu), Times(2 * a * b, probe.duv)), Times(b * b, probe.dvv));
+    return VecDot(second, probe.normal) / VecDot(d, d);
+  };
+  TPoint3D directions[2];
+  for (int k = 0; k < 2; ++k) {
+    const DrawCall& segment = drawn.calls[9 + k];
+    ASSERT_EQ(segment.points.size(), 2u);
+    ExpectNear(Times(0.5, Plus(segment.points[0], segment.points[1])), probe.point, 1e-9 * VecLength(probe.point));
+    directions[k] = Minus(segment.points[1], segment.points[0]);
+    EXPECT_NEAR(VecDot(directions[k], probe.normal), 0, 1e-9 * VecLength(directions[k]));
+  }
+  EXPECT_NEAR(VecDot(directions[0], directions[1]), 0, 1e-9 * VecDot(directions[0], directions[0]));
+  EXPECT_GE(normal_curvature(directions[0]), normal_curvature(directions[1]) - 1e-12);
   EXPECT_TRUE(DrawOverlay(program, {"probe"}).calls.empty());  // no spot, no mark
 }
 

@@ -89,7 +89,7 @@ TEST(ProbeWindowTest, MovingASliderUpdatesTableAndPictureAtOnce) {
   EXPECT_EQ(window.Shown()->point, want);
   EXPECT_TRUE(window.PointText->text().contains("u = 0.1, v = 0.5"));
   const std::vector<DrawCall> probe = started.InGroup("probe");
-  ASSERT_EQ(probe.size(), 9u);
+  ASSERT_EQ(probe.size(), 11u);  // the mark, two arrows, two principal directions
   EXPECT_EQ(probe[3].points[0], want);
   EXPECT_EQ(window.Plot->Marker(true), 0.1);
 }

@@ -11,7 +11,7 @@
 #include "Graph3d/ViewImageSize.h"
 #include "Picture/PanelInput.h"
 #include "Picture/Picture.h"
-#include "Shading/Curvature.h"
+#include "surfaces/Curvature.h"
 #include "Shading/CurvatureComb.h"
 #include "Shading/ProgramJets.h"
 #include "Shading/ShadeColors.h"

@@ -1,5 +1,7 @@
 #include "ConstructionJson.h"
 
+#include "surfaces/Curvature.h"
+
 #include <cmath>
 
 #include "surfaces/ShortestText.h"
@@ -57,6 +59,18 @@ std::string ProbeJson(std::string_view program, std::optional<int> patch, double
           ", \"duu\": " + numbers.Vector(probe.duu, "duu") + ", \"duv\": " + numbers.Vector(probe.duv, "duv") +
           ", \"dvv\": " + numbers.Vector(probe.dvv, "dvv") +
           ", \"normal\": " + (probe.normal_defined ? numbers.Vector(probe.normal, "normal") : "null");
+  const CurvatureAt c = CurvatureOf({probe.point, probe.du, probe.dv, probe.duu, probe.duv, probe.dvv});
+  json += ", \"curvature\": ";
+  if (!probe.normal_defined || !c.defined) {
+    json += "null";
+  } else {
+    json += "{\"gaussian\": " + numbers.Number(c.gaussian, "curvature.gaussian") +
+            ", \"mean\": " + numbers.Number(c.mean, "curvature.mean") + ", \"principal\": [" +
+            numbers.Number(c.k1, "curvature.principal[0]") + ", " +
+            numbers.Number(c.k2, "curvature.principal[1]") + "], \"directions\": [" +
+            numbers.Vector(c.direction1, "curvature.directions[0]") + ", " +
+            numbers.Vector(c.direction2, "curvature.directions[1]") + "]}";
+  }
   json += ", \"terms\": [";
   for (std::size_t k = 0; k < probe.terms.size(); ++k) {
     const ProbeTerm& term = probe.terms[k];

@@ -13,7 +13,8 @@ std::string JsonNumber(double value);
 
 // The probe as one JSON object: program, patch (1 or 2, for a program of two
 // patches), u, v, point, du, dv, duu, duv, dvv, normal (null where it is
-// undefined), terms (label, coefficient, vector). A value that is not finite
+// undefined), curvature (gaussian, mean for the normal, principal [k1, k2]
+// with k1 >= k2, and their unit directions; null with the normal), terms (label, coefficient, vector). A value that is not finite
 // is null, and the object then ends with "fault" naming the first one
 // ("du[0]: not a number"); fault, if given, gets that text too.
 std::string ProbeJson(std::string_view program, std::optional<int> patch, double u, double v,

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "surfaces/Probe.h"
+#include "Probe.h"
 
 namespace {
 

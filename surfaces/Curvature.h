@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surfaces/SurfaceJet.h"
+#include "SurfaceJet.h"
 
 // The curvatures of a surface at a point, from its fundamental forms. The
 // signs follow the unit normal du x dv / |du x dv|: a surface that bends
