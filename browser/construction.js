@@ -15,6 +15,7 @@
   const kDigits = 6;          // significant digits of the numbers shown
   const kLabelFont = '11px sans-serif';
   const kNoPictureYet = 'Press Start first: there is no picture to export yet.';
+  const kNotFinite = 'a number here is not finite: the data are too large to compute with';
   // Okabe and Ito's colours, as the desktop's basis plot draws them.
   const kCurveColors = ['rgb(0,114,178)', 'rgb(213,94,0)', 'rgb(0,158,115)', 'rgb(204,121,167)',
     'rgb(230,159,0)', 'rgb(86,180,233)'];
@@ -39,6 +40,38 @@
   // A table cell: the number shown short, the full value on hover.
   function Cell(text, exact) {
     return element('td', exact === undefined ? {} : { title: String(exact) }, text);
+  }
+
+  // The program's help as HTML: the site's own, written when it was built
+  // (help.js), the one HTML the page takes. Where Trusted Types are enforced
+  // it passes through this policy alone, which takes nothing else.
+  const helpPages = window.surfaceHelp || {};
+  const helpPolicy = window.trustedTypes?.createPolicy('surfaces-help', {
+    createHTML: (html) => {
+      if (!Object.values(helpPages).includes(html)) throw new TypeError('not a help page of this site');
+      return html;
+    },
+  });
+  function HelpHtml(name) {
+    const html = Object.hasOwn(helpPages, name) ? helpPages[name] : '';
+    return helpPolicy && html ? helpPolicy.createHTML(html) : html;
+  }
+
+  // The core's answer of a probe or a seam, or { fault } when it is not
+  // whole: a number that is not finite may come as null (with the fault
+  // beside it) or, from an older writer, as no JSON at all.
+  function Answer(text, numbers) {
+    let answer;
+    try {
+      answer = JSON.parse(text);
+    } catch {
+      return { fault: kNotFinite };
+    }
+    if (answer.fault !== undefined) return answer;
+    const part = answer.probe || answer.seam || {};
+    if (part.fault !== undefined) return { fault: part.fault };
+    if (numbers(answer).flat(Infinity).some((x) => typeof x !== 'number')) return { fault: kNotFinite };
+    return answer;
   }
 
   function Bind(m) {
@@ -205,7 +238,8 @@
     function UpdateProbe() {
       const { patch, u, v } = Spot();
       PlotBasis(plot, about.blends, JSON.parse(api.basis(u, v)), u, v);
-      const answer = JSON.parse(api.probe(patch, u, v));
+      const answer = Answer(api.probe(patch, u, v), ({ probe: p, sum }) => [p.point, p.du, p.dv, p.normal || [],
+        p.terms.map((term) => [term.coefficient, term.vector]), sum]);
       probe.section.dataset.json = answer.probe ? JSON.stringify(answer.probe) : '';
       terms.replaceChildren();
       if (answer.fault !== undefined) {
@@ -253,7 +287,7 @@
           .map((heading) => element('th', {}, heading)))), seamRows),
       verdict, element('label', {}, breakJoin, ' Break the join'));
     function RefreshSeam() {
-      const answer = JSON.parse(api.seam());
+      const answer = Answer(api.seam(), ({ seam: s }) => s.samples.map((x) => [x.t, x.gap, x.d1_jump, x.d2_jump]));
       seam.section.dataset.json = answer.seam ? JSON.stringify(answer.seam) : '';
       seamRows.replaceChildren();
       if (answer.fault !== undefined) {
@@ -298,7 +332,7 @@
 
     // The help, as F1 shows it on the desktop.
     const help = Window(`${name}: help`, 'help');
-    help.section.querySelector('.body').innerHTML = (window.surfaceHelp || {})[name] || '';
+    help.section.querySelector('.body').innerHTML = HelpHtml(name);
     const ToggleHelp = (on) => { help.section.hidden = !on; };
     help.close.addEventListener('click', () => ToggleHelp(false));
     document.addEventListener('keydown', (event) => {

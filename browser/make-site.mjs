@@ -1,5 +1,5 @@
 // node browser/make-site.mjs SURFACES_JS OUT_DIR: writes the static page to
-// OUT_DIR: index.html, page.css, dom.js, page.js, hand.js, scene.js, construction.js,
+// OUT_DIR: index.html (with the page's Content-Security-Policy), page.css, dom.js, page.js, hand.js, scene.js, construction.js,
 // surfaces.js (the core, WebAssembly inside), programs.js, the programs'
 // kinds and summaries as the README and the help pages name them, and
 // help.js, each program's help as HTML, from the Markdown the desktop's F1
@@ -7,6 +7,8 @@
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { kContentSecurityPolicy } from './policy.mjs';
 
 let marked;
 try {
@@ -53,7 +55,9 @@ writeFileSync(join(outDir, 'programs.js'),
 writeFileSync(join(outDir, 'help.js'),
   `// Written by browser/make-site.mjs from docs/help.\nwindow.surfaceHelp = ${JSON.stringify(helpPages, null, 1)};\n`);
 copyFileSync(join(webDir, 'construction.js'), join(outDir, 'construction.js'));
-copyFileSync(join(webDir, 'index.html'), join(outDir, 'index.html'));
+// The policy in the page itself, so that it holds wherever the files go.
+writeFileSync(join(outDir, 'index.html'), readFileSync(join(webDir, 'index.html'), 'utf8')
+  .replace('@CONTENT_SECURITY_POLICY@', kContentSecurityPolicy));
 copyFileSync(join(webDir, 'page.js'), join(outDir, 'page.js'));
 for (const script of ['dom.js', 'hand.js', 'scene.js', 'page.css']) copyFileSync(join(webDir, script), join(outDir, script));
 copyFileSync(surfacesJs, join(outDir, 'surfaces.js'));
