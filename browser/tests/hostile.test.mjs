@@ -215,26 +215,48 @@ test('a core that traps says so and keeps the scene for saving', { skip }, async
   await page.close();
 });
 
-test('a probe of numbers that are not finite shows the fault, not the last point', { skip }, async () => {
-  const { page, watch } = await Watched(`${Address(site)}index.html?program=fournet`);
-  await page.click('#start');
-  await page.click('#open-probe');
-  const finite = await Text(page, '#probe-point');
-  assert.match(finite, /S = \(/);
-  // A net of ±1.7e308 whose derivatives overflow.
-  await page.$$eval('.data-editor tbody tr', (rows) => rows.forEach((row, i) => row.querySelectorAll('input')
-    .forEach((cell, k) => {
-      const [j, c] = [Math.floor(k / 3), k % 3];
-      cell.value = String(1.7e308 * (c === 2 ? 1 : (-1) ** (c === 0 ? i : j)));
-      cell.dispatchEvent(new Event('input'));
-    })));
-  await page.$eval('#probe input[type=range]', (u) => { u.value = '300'; u.dispatchEvent(new Event('input')); });
-  const shown = await Text(page, '#probe-point');
-  assert.match(shown, /^u = 0\.3, v = 0\.5: no point \(.+\)$/);
-  assert.equal(await page.$$eval('#probe .terms tbody tr', (rows) => rows.length), 0);
-  assert.deepEqual(watch.errors, []);
-  await page.close();
-});
+// The probe's answer when a number is not finite: as the core writes it
+// (no JSON: "-inf"), or as null with the fault beside it.
+const kNotFinite = [
+  ['written by the core', null, /^u = 0\.3, v = 0\.5: no point \(.+\)$/],
+  ['as null with its fault', { probe: { program: 'fournet', u: 0.3, v: 0.5, point: [null, 1, 2], du: [null, null, null],
+    dv: [1, 2, 3], normal: null, terms: [], fault: 'Invalid floating point operation' }, sum: [null, 1, 2] },
+  /^u = 0\.3, v = 0\.5: no point \(Invalid floating point operation\)$/],
+];
+for (const [form, answer, expected] of kNotFinite) {
+  test(`a probe of numbers that are not finite, ${form}, shows the fault, not the last point`, { skip }, async () => {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.evaluateOnNewDocument((answer) => {
+      if (answer) document.addEventListener('surfaces:open', (e) => {
+        const m = e.detail.core.module;
+        const text = JSON.stringify(answer), size = m.lengthBytesUTF8(text) + 1, at = m._malloc(size);
+        m.stringToUTF8(text, at, size);
+        const probe = m._web_probe;  // a finite answer first, then the hostile one
+        m._web_probe = (...spot) => (window.hostileProbe ? at : probe(...spot));
+      });
+    }, answer);
+    await page.goto(`${Address(site)}index.html?program=fournet`);
+    await page.waitForSelector('body[data-ready]');
+    await page.click('#start');
+    await page.click('#open-probe');
+    assert.match(await Text(page, '#probe-point'), /S = \(/);
+    if (answer) await page.evaluate(() => { window.hostileProbe = true; });
+    // A net of ±1.7e308 whose derivatives overflow.
+    else await page.$$eval('.data-editor tbody tr', (rows) => rows.forEach((row, i) => row.querySelectorAll('input')
+      .forEach((cell, k) => {
+        const [j, c] = [Math.floor(k / 3), k % 3];
+        cell.value = String(1.7e308 * (c === 2 ? 1 : (-1) ** (c === 0 ? i : j)));
+        cell.dispatchEvent(new Event('input'));
+      })));
+    await page.$eval('#probe input[type=range]', (u) => { u.value = '300'; u.dispatchEvent(new Event('input')); });
+    assert.match(await Text(page, '#probe-point'), expected);
+    assert.equal(await page.$$eval('#probe .terms tbody tr', (rows) => rows.length), 0);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+}
 
 test('leaving unsaved edits asks first', { skip }, async () => {
   const { page } = await Watched(`${Address(site)}index.html?program=fournet`);
@@ -296,7 +318,8 @@ for (const [way, base] of kWays) {
 
 // As the desktop's soak: 10,000 events on anynet, the net resized between 25
 // and 26 rows all along, and the heap after collection no larger than after
-// the first thousand, give or take what one resize holds.
+// the first thousand, give or take what one resize holds. Before Start, so
+// that each event is the page's own work and not a picture's.
 test('the page\'s heap settles over 10,000 events', { skip }, async () => {
   const { page, watch } = await Watched(`${Address(site)}index.html?program=anynet`);
   const Heap = async () => {
