@@ -39,9 +39,8 @@ EMSCRIPTEN_KEEPALIVE int web_max_scene_bytes() { return kMaxSceneFileBytes; }
 EMSCRIPTEN_KEEPALIVE const char* web_open_scene(const char* name, const std::uint8_t* bytes, int size) {
   WebPanel* panel = OpenProgram();
   if (!panel) return "";
-  const std::string file = ShownName(name);
-  // As the desktop reads a file (Export/RegularFile.h): a larger one is not
-  // read, and the page passes only its size (bytes null).
+  const std::string file(name);
+  // As the desktop reads a file (Export/RegularFile.h): a larger one is not read.
   if (size > kMaxSceneFileBytes)
     return Returned(file + ": cannot be read: larger than " + std::to_string(kMaxSceneFileBytes) + " bytes");
   std::string error;

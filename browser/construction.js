@@ -15,7 +15,7 @@
   const kDigits = 6;          // significant digits of the numbers shown
   const kLabelFont = '11px sans-serif';
   const kNoPictureYet = 'Press Start first: there is no picture to export yet.';
-  const kNotFinite = 'a number here is not finite: the data are too large to compute with';
+  const kNotFinite = 'a number here is not finite';
   // Okabe and Ito's colours, as the desktop's basis plot draws them.
   const kCurveColors = ['rgb(0,114,178)', 'rgb(213,94,0)', 'rgb(0,158,115)', 'rgb(204,121,167)',
     'rgb(230,159,0)', 'rgb(86,180,233)'];
@@ -57,21 +57,18 @@
     return helpPolicy && html ? helpPolicy.createHTML(html) : html;
   }
 
-  // The core's answer of a probe or a seam, or { fault } when it is not
-  // whole: a number that is not finite may come as null (with the fault
-  // beside it) or, from an older writer, as no JSON at all.
-  function Answer(text, numbers) {
+  // The core's answer of a probe or a seam, with its fault on top: a value
+  // that is not finite comes as null with "fault" beside it, or, from an
+  // older writer, as no JSON at all, which is a fault too.
+  function Answer(text) {
     let answer;
     try {
       answer = JSON.parse(text);
     } catch {
       return { fault: kNotFinite };
     }
-    if (answer.fault !== undefined) return answer;
-    const part = answer.probe || answer.seam || {};
-    if (part.fault !== undefined) return { fault: part.fault };
-    if (numbers(answer).flat(Infinity).some((x) => typeof x !== 'number')) return { fault: kNotFinite };
-    return answer;
+    const fault = answer.fault ?? answer.probe?.fault ?? answer.seam?.fault;
+    return fault === undefined ? answer : { ...answer, fault };
   }
 
   function Bind(m) {
@@ -238,8 +235,7 @@
     function UpdateProbe() {
       const { patch, u, v } = Spot();
       PlotBasis(plot, about.blends, JSON.parse(api.basis(u, v)), u, v);
-      const answer = Answer(api.probe(patch, u, v), ({ probe: p, sum }) => [p.point, p.du, p.dv, p.normal || [],
-        p.terms.map((term) => [term.coefficient, term.vector]), sum]);
+      const answer = Answer(api.probe(patch, u, v));
       probe.section.dataset.json = answer.probe ? JSON.stringify(answer.probe) : '';
       terms.replaceChildren();
       if (answer.fault !== undefined) {
@@ -287,7 +283,7 @@
           .map((heading) => element('th', {}, heading)))), seamRows),
       verdict, element('label', {}, breakJoin, ' Break the join'));
     function RefreshSeam() {
-      const answer = Answer(api.seam(), ({ seam: s }) => s.samples.map((x) => [x.t, x.gap, x.d1_jump, x.d2_jump]));
+      const answer = Answer(api.seam());
       seam.section.dataset.json = answer.seam ? JSON.stringify(answer.seam) : '';
       seamRows.replaceChildren();
       if (answer.fault !== undefined) {

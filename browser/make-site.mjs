@@ -1,14 +1,13 @@
 // node browser/make-site.mjs SURFACES_JS OUT_DIR: writes the static page to
-// OUT_DIR: index.html (with the page's Content-Security-Policy), page.css, dom.js, page.js, hand.js, scene.js, construction.js,
+// OUT_DIR: index.html, page.css, dom.js, page.js, hand.js, scene.js, construction.js,
 // surfaces.js (the core, WebAssembly inside), programs.js, the programs'
 // kinds and summaries as the README and the help pages name them, and
 // help.js, each program's help as HTML, from the Markdown the desktop's F1
 // help shows.
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-
 import { kContentSecurityPolicy } from './policy.mjs';
+import { fileURLToPath } from 'node:url';
 
 let marked;
 try {

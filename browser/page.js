@@ -26,11 +26,11 @@
   }
 
   // The core's functions, bound as cwrap binds them but with every text
-  // (and 'bytes', a Uint8Array or null) copied into the core's heap: cwrap copies a
-  // text onto the core's 5 MB stack, which a long one overruns for good. A
-  // text longer than an edit holds is cut there, as the desktop's edits cut
-  // it. The first call that traps stops the core: every later one answers
-  // nothing, and the page is told once ('surfaces:trap').
+  // (and 'bytes', a Uint8Array or null) copied into the core's heap: cwrap
+  // copies a text onto the core's 5 MB stack, which a long one overruns for
+  // good. A text longer than an edit holds is cut there, as the desktop's
+  // edits cut it. The first call that traps stops the core: every later one
+  // answers nothing, and the page is told once ('surfaces:trap').
   function HeapBinder(m) {
     const cwrap = m.cwrap;
     let trapped = null;
@@ -101,6 +101,7 @@
     // was drawn, the fault if one stopped it.
     function Show() {
       if (core.trapped()) return;  // the fields keep what the student typed
+      document.dispatchEvent(new Event('surfaces:shown'));  // scene.js keeps the scene
       for (const [field, input] of inputs) {
         const text = core.text(field);
         if (input.value !== text) input.value = text;
@@ -109,7 +110,6 @@
       const text = core.fault();
       fault.hidden = text === '';
       faultText.textContent = text;
-      document.dispatchEvent(new Event('surfaces:shown'));
     }
     function Paint() {
       const w = core.width(), h = core.height();
