@@ -3,7 +3,8 @@
 // file and on any web space too). The page's scripts and its look are its
 // own files; the core is compiled from its own script ('wasm-unsafe-eval');
 // the one HTML it inserts, the help, passes the 'surfaces-help' policy of
-// Trusted Types. Scenes are fetched, and the manifest, icons and worker
+// Trusted Types, and the address of its service worker, a script's address,
+// 'surfaces-worker'. Scenes are fetched, and the manifest, icons and worker
 // loaded, from the page's own site; exports are made as blob: and data:
 // addresses.
 export const kContentSecurityPolicy = [
@@ -17,5 +18,5 @@ export const kContentSecurityPolicy = [
   "base-uri 'none'",
   "form-action 'none'",
   "require-trusted-types-for 'script'",
-  'trusted-types surfaces-help',
+  'trusted-types surfaces-help surfaces-worker',
 ].join('; ');
