@@ -10,5 +10,8 @@
 // until the next call returns one.
 WebPanel* OpenProgram();
 const char* Returned(std::string text);
+// A name (of a file, an address, a program) as a message shows it: whole if
+// short, else its start and its end around "…".
+std::string ShownName(std::string_view name);
 // The text as a JSON string literal.
 std::string JsonString(std::string_view text);

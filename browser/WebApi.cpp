@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "OpenProgram.h"
@@ -16,6 +17,12 @@
 
 namespace {
 
+// The longest text an edit takes, as the desktop's line edits hold at most
+// this many characters; the page cuts a longer one there, as they do.
+constexpr int kLongestTypedText = 32767;
+// What a message keeps of a longer name: its start, "…", its end.
+constexpr std::size_t kShownNameBytes = 80;
+
 std::unique_ptr<WebPanel> open_program;
 std::string returned_text;
 std::vector<std::uint8_t> rgba;
@@ -23,6 +30,16 @@ std::vector<std::uint8_t> rgba;
 }  // namespace
 
 WebPanel* OpenProgram() { return open_program.get(); }
+
+// Cut between UTF-8 characters.
+std::string ShownName(std::string_view name) {
+  if (name.size() <= kShownNameBytes) return std::string(name);
+  const auto continuation = [&](std::size_t at) { return (name[at] & 0xC0) == 0x80; };
+  std::size_t head = kShownNameBytes / 2, tail = name.size() - kShownNameBytes / 2;
+  while (head > 0 && continuation(head)) --head;
+  while (tail < name.size() && continuation(tail)) ++tail;
+  return std::string(name.substr(0, head)) + "…" + std::string(name.substr(tail));
+}
 
 const char* Returned(std::string text) {
   returned_text = std::move(text);
@@ -62,6 +79,14 @@ EMSCRIPTEN_KEEPALIVE int web_open(const char* name) {
   open_program = std::make_unique<WebPanel>(*record);
   return 1;
 }
+
+EMSCRIPTEN_KEEPALIVE const char* web_unknown_program(const char* name) {
+  return Returned("unknown program: " + ShownName(name) + "; choose one from the list");
+}
+
+EMSCRIPTEN_KEEPALIVE int web_longest_text() { return kLongestTypedText; }
+
+EMSCRIPTEN_KEEPALIVE const char* web_shown_name(const char* name) { return Returned(ShownName(name)); }
 
 EMSCRIPTEN_KEEPALIVE const char* web_text(int field) {
   if (!open_program || field < 0 || field >= kFieldCount) return "";

@@ -10,6 +10,12 @@ extern "C" {
 const char* web_programs();
 // Opens the named program's panel, as the program starts; 0 if there is none.
 int web_open(const char* name);
+// The message for a program asked for that there is none of.
+const char* web_unknown_program(const char* name);
+// The most characters a typed text holds; the page cuts a longer one.
+int web_longest_text();
+// A name as the core's messages show it (OpenProgram.h's ShownName).
+const char* web_shown_name(const char* name);
 const char* web_text(int field);
 // Typing into a field, Start, an arrow (steps of the increment), leaving a field.
 void web_type(int field, const char* text);

@@ -50,6 +50,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_scene_text(const char* name) {
 
 EMSCRIPTEN_KEEPALIVE const char* web_scene_fault() { return save_fault.c_str(); }
 
+EMSCRIPTEN_KEEPALIVE int web_max_scene_bytes() { return kMaxSceneFileBytes; }
+
 EMSCRIPTEN_KEEPALIVE const char* web_open_scene(const char* name, const std::uint8_t* bytes, int size) {
   WebPanel* panel = OpenProgram();
   if (!panel) return "";

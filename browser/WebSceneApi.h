@@ -18,9 +18,13 @@ extern "C" {
 // (web_scene_fault then says why, naming the file as `name`).
 const char* web_scene_text(const char* name);
 const char* web_scene_fault();
+// The largest scene file read, in bytes; the page measures a file against
+// it before copying it in.
+int web_max_scene_bytes();
 // A scene file's bytes, read for the open program under `name`: "" when it
 // was taken (drawn at once once Start has run), else the message naming the
 // file and the field; nothing changes then. A scene with a task keeps it,
-// for web_task.
+// for web_task. A file larger than web_max_scene_bytes() is refused on its
+// size alone (bytes may be null).
 const char* web_open_scene(const char* name, const std::uint8_t* bytes, int size);
 }

@@ -14,6 +14,7 @@
   const kSliderSteps = 1000;  // the probe's sliders, as the desktop's
   const kLabelFont = '11px sans-serif';
   const kNoPictureYet = 'Press Start first: there is no picture to export yet.';
+  const kNotFinite = 'a number here is not finite';
   // Okabe and Ito's colours, as the desktop's basis plot draws them.
   const kCurveColors = ['rgb(0,114,178)', 'rgb(213,94,0)', 'rgb(0,158,115)', 'rgb(204,121,167)',
     'rgb(230,159,0)', 'rgb(86,180,233)'];
@@ -27,6 +28,35 @@
   // the exact value on hover.
   function Cell(shown) {
     return shown ? element('td', { title: shown[1] }, shown[0]) : element('td');
+  }
+
+  // The program's help as HTML: the site's own, written when it was built
+  // (help.js), the one HTML the page takes. Where Trusted Types are enforced
+  // it passes through this policy alone, which takes nothing else.
+  const helpPages = window.surfaceHelp || {};
+  const helpPolicy = window.trustedTypes?.createPolicy('surfaces-help', {
+    createHTML: (html) => {
+      if (!Object.values(helpPages).includes(html)) throw new TypeError('not a help page of this site');
+      return html;
+    },
+  });
+  function HelpHtml(name) {
+    const html = Object.hasOwn(helpPages, name) ? helpPages[name] : '';
+    return helpPolicy && html ? helpPolicy.createHTML(html) : html;
+  }
+
+  // The core's answer of a probe or a seam, with its fault on top: a value
+  // that is not finite comes as null with "fault" beside it, or, from an
+  // older writer, as no JSON at all, which is a fault too.
+  function Answer(text) {
+    let answer;
+    try {
+      answer = JSON.parse(text);
+    } catch {
+      return { fault: kNotFinite };
+    }
+    const fault = answer.fault ?? answer.probe?.fault ?? answer.seam?.fault;
+    return fault === undefined ? answer : { ...answer, fault };
   }
 
   function Bind(m) {
@@ -193,7 +223,7 @@
     function UpdateProbe() {
       const { patch, u, v } = Spot();
       PlotBasis(plot, about.blends, JSON.parse(api.basis(u, v)), u, v);
-      const answer = JSON.parse(api.probe(patch, u, v));
+      const answer = Answer(api.probe(patch, u, v));
       probe.section.dataset.json = answer.probe ? JSON.stringify(answer.probe) : '';
       const { text } = answer;
       termColumns.replaceChildren(...text.columns.map((title) => element('th', {}, title)));
@@ -233,7 +263,7 @@
         element('thead', {}, seamColumns), seamRows),
       verdict, element('label', {}, breakJoin, ' Break the join'));
     function RefreshSeam() {
-      const answer = JSON.parse(api.seam());
+      const answer = Answer(api.seam());
       seam.section.dataset.json = answer.seam ? JSON.stringify(answer.seam) : '';
       seamColumns.replaceChildren(...answer.text.columns.map((title) => element('th', {}, title)));
       seamRows.replaceChildren(...answer.text.rows.map((row) => element('tr', {}, ...row.map(Cell))));
@@ -272,7 +302,7 @@
 
     // The help, as F1 shows it on the desktop.
     const help = Window(`${name}: help`, 'help');
-    help.section.querySelector('.body').innerHTML = (window.surfaceHelp || {})[name] || '';
+    help.section.querySelector('.body').innerHTML = HelpHtml(name);
     const ToggleHelp = (on) => { help.section.hidden = !on; };
     help.close.addEventListener('click', () => ToggleHelp(false));
     document.addEventListener('keydown', (event) => {

@@ -6,6 +6,7 @@
 // HTML, from the Markdown the desktop's F1 help shows.
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
+import { kContentSecurityPolicy } from './policy.mjs';
 import { fileURLToPath } from 'node:url';
 
 import { MarkdownToHtml } from './markdown.mjs';
@@ -37,7 +38,9 @@ writeFileSync(join(outDir, 'programs.js'),
 writeFileSync(join(outDir, 'help.js'),
   `// Written by browser/make-site.mjs from docs/help.\nwindow.surfaceHelp = ${JSON.stringify(helpPages, null, 1)};\n`);
 copyFileSync(join(webDir, 'construction.js'), join(outDir, 'construction.js'));
-copyFileSync(join(webDir, 'index.html'), join(outDir, 'index.html'));
+// The policy in the page itself, so that it holds wherever the files go.
+writeFileSync(join(outDir, 'index.html'), readFileSync(join(webDir, 'index.html'), 'utf8')
+  .replace('@CONTENT_SECURITY_POLICY@', kContentSecurityPolicy));
 copyFileSync(join(webDir, 'page.js'), join(outDir, 'page.js'));
 for (const script of ['dom.js', 'hand.js', 'scene.js', 'task.js', 'embed.js', 'page.css', 'handout.css']) copyFileSync(join(webDir, script), join(outDir, script));
 copyFileSync(surfacesJs, join(outDir, 'surfaces.js'));

@@ -17,22 +17,76 @@
   const { element } = window.SurfacesDom;
 
 
+  // The program asked for by ?program=, the first one if none is: null if
+  // there is no such program.
   function ProgramName(list) {
     const asked = new URLSearchParams(location.search).get('program');
-    return list.some((p) => p.name === asked) ? asked : list[0].name;
+    if (asked === null) return list[0].name;
+    return list.some((p) => p.name === asked) ? asked : null;
+  }
+
+  // The core's functions, bound as cwrap binds them but with every text
+  // (and 'bytes', a Uint8Array or null) copied into the core's heap: cwrap
+  // copies a text onto the core's 5 MB stack, which a long one overruns for
+  // good. A text longer than an edit holds is cut there, as the desktop's
+  // edits cut it. The first call that traps stops the core: every later one
+  // answers nothing, and the page is told once ('surfaces:trap').
+  function HeapBinder(m) {
+    const cwrap = m.cwrap;
+    let trapped = null;
+    let longest = Infinity;
+    function Bind(name, returns, args = []) {
+      const call = cwrap(name, returns === 'string' ? 'number' : returns,
+        args.map((type) => (type === 'string' || type === 'bytes' ? 'number' : type)));
+      const nothing = returns === 'string' ? '' : 0;
+      return (...values) => {
+        if (trapped) return nothing;
+        const copies = [];
+        const Copy = (type, value) => {
+          if (type === 'bytes') {
+            if (value === null) return 0;
+            const at = m._malloc(Math.max(value.length, 1));
+            copies.push(at);
+            m.HEAPU8.set(value, at);
+            return at;
+          }
+          if (type !== 'string') return value;
+          const text = value.length > longest ? value.slice(0, longest) : value;
+          const size = m.lengthBytesUTF8(text) + 1;
+          const at = m._malloc(size);
+          copies.push(at);
+          m.stringToUTF8(text, at, size);
+          return at;
+        };
+        try {
+          const answer = call(...values.map((value, k) => Copy(args[k], value)));
+          return returns === 'string' ? m.UTF8ToString(answer) : answer;
+        } catch (error) {
+          trapped = error;
+          document.dispatchEvent(new CustomEvent('surfaces:trap', { detail: { error } }));
+          return nothing;
+        } finally {
+          if (!trapped) copies.forEach((at) => m._free(at));
+        }
+      };
+    }
+    longest = Bind('web_longest_text', 'number')();
+    return { Bind, longest, trapped: () => trapped !== null };
   }
 
   function ListPrograms(list, current) {
     const ul = document.getElementById('programs');
     for (const p of list) {
       const kind = kinds.find((k) => k.name === p.name);
-      const link = element('a', { href: `?program=${p.name}`, 'aria-current': p.name === current && 'page' },
-        kind ? `${p.name}: ${kind.kind}` : p.name);
+      const link = element('a', { href: `?program=${p.name}`, 'aria-current': p.name === current && 'page',
+        onclick: (event) => {
+          if (p.name !== current && !window.surfacesMayLeave()) event.preventDefault();
+        } }, kind ? `${p.name}: ${kind.kind}` : p.name);
       ul.append(element('li', {}, link));
     }
   }
 
-  function Open(core, program) {
+  function Open(core, program, programs) {
     const kind = kinds.find((k) => k.name === program.name);
     document.title = `${program.name}: ${kind ? kind.kind : ''} — Parametric surfaces`;
     const inputs = new Map();   // field -> input element
@@ -47,6 +101,8 @@
     // After every action: the fields as the core has them, the picture if it
     // was drawn, the fault if one stopped it.
     function Show() {
+      if (core.trapped()) return;  // the fields keep what the student typed
+      document.dispatchEvent(new Event('surfaces:shown'));  // scene.js keeps the scene
       for (const [field, input] of inputs) {
         const text = core.text(field);
         if (input.value !== text) input.value = text;
@@ -73,7 +129,7 @@
 
     function Edit(field, label, disabled) {
       const input = element('input', { type: 'text', id: `field-${field}`, 'aria-label': label,
-        disabled, spellcheck: 'false', autocomplete: 'off' });
+        disabled, spellcheck: 'false', autocomplete: 'off', maxlength: core.longest });
       inputs.set(field, input);
       if (disabled) return input;
       input.addEventListener('input', () => { core.type(field, input.value); Show(); });
@@ -118,11 +174,11 @@
       onclick: () => { core.start(); Show(); } }, 'Start');
     const panel = element('div', { class: 'panel' },
       element('div', { class: 'angles' },
-        element('span', { style: 'grid-column: 1 / 4' }, 'Axonometry'),
+        element('span', { class: 'group-title' }, 'Axonometry'),
         element('label', { for: `field-${kFieldAlfa}` }, 'Horizont. angle'), Spin(kFieldAlfa, 'Horizont. angle'), element('span'),
         element('label', { for: `field-${kFieldBeta}` }, 'Vertical angle'), Spin(kFieldBeta, 'Vertical angle'), element('span')),
       element('div', { class: 'scale' },
-        element('span', { style: 'grid-column: 1 / 4' }, 'Scale'),
+        element('span', { class: 'group-title' }, 'Scale'),
         element('label', { for: `field-${kFieldX1}` }, 'x ='), Edit(kFieldX1, 'x1', false), Edit(kFieldX2, 'x2', false),
         element('label', { for: `field-${kFieldY1}` }, 'y ='), Edit(kFieldY1, 'y1', false), Edit(kFieldY2, 'y2', true)),
       element('div', { class: 'actions' }, start));
@@ -159,16 +215,22 @@
     Paint();  // the cleared view before the first Start
     start.focus();
     // The page's other scripts (hand.js) add to the program's view here.
-    document.dispatchEvent(new CustomEvent('surfaces:open', { detail: { core, program, canvas, start, show: Show } }));
+    document.dispatchEvent(new CustomEvent('surfaces:open', { detail: { core, program, programs, canvas, start, show: Show } }));
   }
 
   function Main() {
     // The core compiles at once (a module or a promise of one, by version).
     Promise.resolve().then(() => createSurfaces()).then((m) => {
+      const binder = HeapBinder(m);
+      // The page's other scripts bind the core's functions the same way.
+      m.cwrap = binder.Bind;
       const core = {
         module: m,
+        longest: binder.longest,
+        trapped: binder.trapped,
         programs: m.cwrap('web_programs', 'string', []),
         open: m.cwrap('web_open', 'number', ['string']),
+        unknown: m.cwrap('web_unknown_program', 'string', ['string']),
         text: m.cwrap('web_text', 'string', ['number']),
         type: m.cwrap('web_type', null, ['number', 'string']),
         start: m.cwrap('web_start', null, []),
@@ -184,14 +246,24 @@
       const list = JSON.parse(core.programs());
       const name = ProgramName(list);
       ListPrograms(list, name);
-      core.open(name);
-      Open(core, list.find((p) => p.name === name));
       window.surfacesReadyMs = performance.now();
+      if (name === null) {
+        // Nothing opens in its place: the list is the way on.
+        const asked = new URLSearchParams(location.search).get('program');
+        document.getElementById('main').replaceChildren(
+          element('p', { class: 'fault', role: 'alert', id: 'program-unknown' }, core.unknown(asked)));
+        document.body.dataset.ready = '';
+        return;
+      }
+      core.open(name);
+      Open(core, list.find((p) => p.name === name), list);
       document.body.dataset.ready = name;
     }, (error) => {
       document.getElementById('main').textContent = `The page could not start: ${error}`;
     });
   }
 
+  // Until scene.js knows of edits, the page may always be left.
+  window.surfacesMayLeave = () => true;
   Main();
 })();

@@ -323,10 +323,18 @@ test('a scene chosen, then one dropped, opens to the renderer\'s picture; saved,
   await page.close();
 });
 
-// The scene the page hands to the browser to download when Save scene is pressed.
+// The scene the page hands to the browser to download when Save scene is
+// pressed (taken as it is made: the page's policy lets it fetch nothing but
+// its own site).
 function SavedScene(page) {
   return page.evaluate(() => new Promise((done) => {
-    HTMLAnchorElement.prototype.click = function () { fetch(this.href).then((r) => r.text()).then(done); };
+    const make = URL.createObjectURL;
+    URL.createObjectURL = (blob) => {
+      URL.createObjectURL = make;
+      blob.text().then(done);
+      return make(blob);
+    };
+    HTMLAnchorElement.prototype.click = function () {};
     document.getElementById('save-scene').click();
   }));
 }

@@ -141,9 +141,12 @@ for (const [way, base] of kWays) {
   });
 }
 
-test('an unknown program in the address opens the first', { skip }, async () => {
+test('an unknown program in the address is named, and none opens in its place', { skip }, async () => {
   const page = await browser.newPage();
   await page.goto(Address(server) + '?program=nosuch');
-  await page.waitForSelector('body[data-ready="fournet"]');
+  await page.waitForSelector('body[data-ready=""]');
+  assert.equal(await page.$eval('#program-unknown', (p) => p.textContent), 'unknown program: nosuch; choose one from the list');
+  assert.equal(await page.$('canvas'), null);
+  assert.equal(await page.$$eval('nav li', (items) => items.length), 8);
   await page.close();
 });
