@@ -62,6 +62,14 @@ const SurfaceData& BuiltInData() {
   return kData;
 }
 
+// Here, where the power routine is, so that the sums of its terms inline it.
+void Program::PatchPoint(TPoint3D& R, const TensorNet& net, double u, double v) {
+  if (SumsTermByTerm(net))
+    TensorPatchPoint(R, net.View(), ValuesU(net), ValuesV(net), u, v);
+  else
+    FactoredPatchPoint(R, net.View(), ExtendedValues(net.rows), ExtendedValues(net.columns), u, v);
+}
+
 std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state, const ParameterGrid& grid) {
   return Program::WithMesh(Program::Nets(state)[0],
                            [&grid](auto&& mesh) { return ::EvaluateMesh(grid, mesh); });

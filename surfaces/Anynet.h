@@ -93,12 +93,7 @@ struct Program : NetLabels<kNetNames> {
   static bool SumsTermByTerm(const TensorNet& net) { return net.rows == 6 && net.columns == 6; }
 
   // The patch point at (u, v), term by term: the reference for the mesh.
-  static void PatchPoint(TPoint3D& R, const TensorNet& net, double u, double v) {
-    if (SumsTermByTerm(net))
-      TensorPatchPoint(R, net.View(), ValuesU(net), ValuesV(net), u, v);
-    else
-      FactoredPatchPoint(R, net.View(), ExtendedValues(net.rows), ExtendedValues(net.columns), u, v);
-  }
+  static void PatchPoint(TPoint3D& R, const TensorNet& net, double u, double v);
 
   template <class Use>
   static auto WithMesh(const TensorNet& net, Use&& use) {

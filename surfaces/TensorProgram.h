@@ -49,8 +49,8 @@ template <const TensorBasis& kBasisU, const TensorBasis& kBasisV>
 struct TensorBases {
   static constexpr DerivativeFormFn kFormsU = kBasisU.forms;
   static constexpr DerivativeFormFn kFormsV = kBasisV.forms;
-  static BasisValues ValuesU(const TensorNet&) { return {kBasisU.value}; }
-  static BasisValues ValuesV(const TensorNet&) { return {kBasisV.value}; }
+  static StaticBasisValues<kBasisU.value> ValuesU(const TensorNet&) { return {}; }
+  static StaticBasisValues<kBasisV.value> ValuesV(const TensorNet&) { return {}; }
   // The reference: term by term, see TensorPatchPoint.
   static void PatchPoint(TPoint3D& R, const TensorNet& net, double u, double v) {
     TensorPatchPoint(R, net.View(), ValuesU(net), ValuesV(net), u, v);
