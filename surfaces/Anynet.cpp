@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "Graph3d/FloatFault.h"
-#include "NetPoints.h"
 
 namespace anynet {
 namespace {
@@ -95,12 +94,6 @@ void BlendValues(const SurfaceState& state, bool along_u, double t, double, doub
 
 const BlendFamily kBlends{"Bernstein polynomials of the net's degree", kBlendNames, {},
                           BlendValues, BlendCount};
-
-std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
-  std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, Program::Nets(state)[0].View(), "");
-  return points;
-}
 
 void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
   Patches::DrawNetAndMesh(view, Alfa, Beta, Program::Nets(state)[0], kNetAndMeshColors);

@@ -67,8 +67,6 @@ void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double B
 std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state, const ParameterGrid& grid);
 // The Bernstein polynomials of the net's degrees, for the basis plot.
 extern const BlendFamily kBlends;
-// The net, labelled "ij".
-std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 
 // The patch: the state's net under the Bernstein polynomials of its degrees,
 // both families of its net drawn, its probe's terms "P[i][j]".
@@ -108,12 +106,14 @@ struct Program : NetLabels<kNetNames> {
   }
 };
 using Patches = TensorProgram<Program>;
+// The net's points, labelled "ij".
+inline constexpr const char* kPointPrefixes[] = {""};
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{Patches::Patch<0>()}},
                                        .any_degree = true,
                                        .blends = &kBlends,
-                                       .NetPoints = NetPoints};
+                                       .NetPoints = Patches::NetPoints<kPointPrefixes>};
 
 }  // namespace anynet

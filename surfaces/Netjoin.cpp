@@ -1,7 +1,6 @@
 #include "Netjoin.h"
 #include "Graph3d/Extended.h"
 
-#include "NetPoints.h"
 
 namespace netjoin {
 namespace {
@@ -48,14 +47,6 @@ std::array<TensorNet, 2> JoinedNets(const SurfaceState& state) {
   for (std::size_t i = 2; i < 4; ++i)
     for (std::size_t j = 0; j < 4; ++j) second.At(i, j) = free_rows.At(int(i) - 2, int(j));
   return {std::move(first), std::move(second)};
-}
-
-std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
-  const std::array<TensorNet, 2> nets = JoinedNets(state);
-  std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, nets[0].View(), "P");
-  AppendLabelledNet(points, nets[1].View(), "Q");
-  return points;
 }
 
 void DrawBothPatches(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {

@@ -7,6 +7,7 @@
 
 #include "IsoCurves.h"
 #include "NetAndMesh.h"
+#include "NetPoints.h"
 #include "Probe.h"
 #include "SurfaceData.h"
 #include "SurfaceModule.h"
@@ -98,6 +99,17 @@ struct TensorProgram {
   template <std::size_t kPatch>
   static constexpr PatchEvaluator Patch() {
     return {SurfacePoint<kPatch>, EvaluateMesh<kPatch>, Probe<kPatch>};
+  }
+
+  // Every patch's net, its points labelled prefix + row + column (see
+  // AppendLabelledNet), a prefix for each patch.
+  template <const char* const* kPrefixes>
+  static std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
+    std::vector<LabelledPoint> points;
+    const auto nets = Program::Nets(state);
+    for (std::size_t k = 0; k < nets.size(); ++k)
+      AppendLabelledNet(points, nets[k].View(), kPrefixes[k]);
+    return points;
   }
 
   // The Bezier-style draw step of one net: the picture's opening, the net
