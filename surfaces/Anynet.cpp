@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "Graph3d/FloatFault.h"
-#include "NetPoints.h"
 
 namespace anynet {
 namespace {
@@ -62,6 +61,14 @@ const SurfaceData& BuiltInData() {
   return kData;
 }
 
+// Here, where the power routine is, so that the sums of its terms inline it.
+void Program::PatchPoint(TPoint3D& R, const TensorNet& net, double u, double v) {
+  if (SumsTermByTerm(net))
+    TensorPatchPoint(R, net.View(), ValuesU(net), ValuesV(net), u, v);
+  else
+    FactoredPatchPoint(R, net.View(), ExtendedValues(net.rows), ExtendedValues(net.columns), u, v);
+}
+
 std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state, const ParameterGrid& grid) {
   return Program::WithMesh(Program::Nets(state)[0],
                            [&grid](auto&& mesh) { return ::EvaluateMesh(grid, mesh); });
@@ -87,12 +94,6 @@ void BlendValues(const SurfaceState& state, bool along_u, double t, double, doub
 
 const BlendFamily kBlends{"Bernstein polynomials of the net's degree", kBlendNames, {},
                           BlendValues, BlendCount};
-
-std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
-  std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, Program::Nets(state)[0].View(), "");
-  return points;
-}
 
 void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {
   Patches::DrawNetAndMesh(view, Alfa, Beta, Program::Nets(state)[0], kNetAndMeshColors);

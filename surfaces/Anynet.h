@@ -67,8 +67,6 @@ void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double B
 std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state, const ParameterGrid& grid);
 // The Bernstein polynomials of the net's degrees, for the basis plot.
 extern const BlendFamily kBlends;
-// The net, labelled "ij".
-std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 
 // The patch: the state's net under the Bernstein polynomials of its degrees,
 // both families of its net drawn, its probe's terms "P[i][j]".
@@ -93,12 +91,7 @@ struct Program : NetLabels<kNetNames> {
   static bool SumsTermByTerm(const TensorNet& net) { return net.rows == 6 && net.columns == 6; }
 
   // The patch point at (u, v), term by term: the reference for the mesh.
-  static void PatchPoint(TPoint3D& R, const TensorNet& net, double u, double v) {
-    if (SumsTermByTerm(net))
-      TensorPatchPoint(R, net.View(), ValuesU(net), ValuesV(net), u, v);
-    else
-      FactoredPatchPoint(R, net.View(), ExtendedValues(net.rows), ExtendedValues(net.columns), u, v);
-  }
+  static void PatchPoint(TPoint3D& R, const TensorNet& net, double u, double v);
 
   template <class Use>
   static auto WithMesh(const TensorNet& net, Use&& use) {
@@ -113,6 +106,8 @@ struct Program : NetLabels<kNetNames> {
   }
 };
 using Patches = TensorProgram<Program>;
+// The net's points, labelled "ij".
+inline constexpr const char* kPointPrefixes[] = {""};
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
@@ -120,6 +115,6 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
     .Jets = Patches::Jets,
                                        .any_degree = true,
                                        .blends = &kBlends,
-                                       .NetPoints = NetPoints};
+                                       .NetPoints = Patches::NetPoints<kPointPrefixes>};
 
 }  // namespace anynet

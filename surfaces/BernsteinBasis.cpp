@@ -1,16 +1,5 @@
 #include "BernsteinBasis.h"
 
-double BezierBasis(int i, double t) {
-  const Extended T = t;
-  switch (i) {
-    case 0: return static_cast<double>(((1 - T) * (1 - T)) * (1 - T));
-    case 1: return static_cast<double>(((3 * T) * (1 - T)) * (1 - T));
-    case 2: return static_cast<double>(((3 * T) * T) * (1 - T));
-    case 3: return static_cast<double>((T * T) * T);
-    default: return 0;
-  }
-}
-
 DerivativeForm BernsteinForm(std::size_t count, int order, double t) {
   DerivativeForm form;
   const int n = int(count) - 1;

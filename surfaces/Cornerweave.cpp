@@ -1,7 +1,6 @@
 #include "Cornerweave.h"
 
 #include "CoonsSpans.h"
-#include "NetPoints.h"
 
 namespace cornerweave {
 namespace {
@@ -20,12 +19,6 @@ constexpr Rgb kSurfaceColor{200, 0, 0};
 const SurfaceData& BuiltInData() {
   static const SurfaceData kData = {MakeGrid("net", kNet)};
   return kData;
-}
-
-std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
-  std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, Program::Nets(state)[0].View(), "");
-  return points;
 }
 
 void DrawSpans(TDraw3D& view, const OverlayContext& context) {

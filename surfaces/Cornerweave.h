@@ -15,8 +15,6 @@ namespace cornerweave {
 // "net": 4 x 4 control points, rows blended by u.
 const SurfaceData& BuiltInData();
 void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta);
-// The net, labelled "ij".
-std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 // "spans": the patch's Bezier net.
 void DrawSpans(TDraw3D& view, const OverlayContext& context);
 inline constexpr ConstructionOverlay kOverlays[] = {{"spans", false, DrawSpans}};
@@ -29,13 +27,15 @@ struct Program : TensorBases<kCoonsCubic, kCoonsCubic>, NetLabels<kNetNames> {
   static constexpr NetLines kNetLines{false, false};
 };
 using Patches = TensorProgram<Program>;
+// The net's points, labelled "ij".
+inline constexpr const char* kPointPrefixes[] = {""};
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{Patches::Patch<0>()}},
     .Jets = Patches::Jets,
                                        .blends = &kCoonsCubicBlends,
-                                       .NetPoints = NetPoints,
+                                       .NetPoints = Patches::NetPoints<kPointPrefixes>,
                                        .overlays = kOverlays,
                                        .data_points_drawn = false};
 

@@ -1,6 +1,5 @@
 #include "Fournet.h"
 
-#include "NetPoints.h"
 
 namespace fournet {
 namespace {
@@ -18,12 +17,6 @@ constexpr BezierNet kNet = {
 const SurfaceData& BuiltInData() {
   static const SurfaceData kData = {MakeGrid("net", kNet)};
   return kData;
-}
-
-std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
-  std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, Program::Nets(state)[0].View(), "");
-  return points;
 }
 
 void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {

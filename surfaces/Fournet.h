@@ -15,8 +15,6 @@ namespace fournet {
 // "net": 4 x 4 control points, rows blended by u.
 const SurfaceData& BuiltInData();
 void DrawSurface(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta);
-// The net, labelled "ij".
-std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 
 // The patch: the state's net under the cubic Bernstein polynomials, both
 // families of its net drawn, its probe's terms "P[i][j]".
@@ -26,12 +24,14 @@ struct Program : TensorBases<kCubicBernstein, kCubicBernstein>, NetLabels<kNetNa
   static constexpr NetLines kNetLines{};
 };
 using Patches = TensorProgram<Program>;
+// The net's points, labelled "ij".
+inline constexpr const char* kPointPrefixes[] = {""};
 
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{Patches::Patch<0>()}},
     .Jets = Patches::Jets,
                                        .blends = &kCubicBernsteinBlends,
-                                       .NetPoints = NetPoints};
+                                       .NetPoints = Patches::NetPoints<kPointPrefixes>};
 
 }  // namespace fournet

@@ -1,23 +1,5 @@
 #include "HermiteBasis.h"
 
-namespace {
-
-// t^3 - 2t^2 + t, 2t^3 - 3t^2 + 1, -2t^3 + 3t^2, t^3 - t^2, in the order of
-// evaluation the program gives them.
-Extended Hermite(int k, Extended T) {
-  switch (k) {
-    case 0: return ((T * T) * T - (2 * T) * T) + T;
-    case 1: return (((2 * T) * T) * T - (3 * T) * T) + 1;
-    case 2: return ((-2 * T) * T) * T + (3 * T) * T;
-    case 3: return (T * T) * T - T * T;
-    default: return 0;
-  }
-}
-
-}  // namespace
-
-double FergusonBasis(int k, double t) { return static_cast<double>(Hermite(k, t)); }
-
 DerivativeForm HermiteForm(std::size_t, int order, double t) {
   const Extended T = t;
   constexpr std::size_t kTangent0 = 0, kPoint0 = 1, kTangent1 = 3;

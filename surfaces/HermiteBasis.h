@@ -7,8 +7,21 @@
 // The cubic Hermite functions, indexed as the Ferguson data: 0 the tangent
 // at 0, 1 the point at 0, 2 the point at 1, 3 the tangent at 1.
 
-// Their value at t, evaluated in extended precision and rounded to 64 bits.
-double FergusonBasis(int k, double t);
+// t^3 - 2t^2 + t, 2t^3 - 3t^2 + 1, -2t^3 + 3t^2, t^3 - t^2, in the order of
+// evaluation the program gives them, in extended precision.
+inline Extended Hermite(int k, Extended T) {
+  switch (k) {
+    case 0: return ((T * T) * T - (2 * T) * T) + T;
+    case 1: return (((2 * T) * T) * T - (3 * T) * T) + 1;
+    case 2: return ((-2 * T) * T) * T + (3 * T) * T;
+    case 3: return (T * T) * T - T * T;
+    default: return 0;
+  }
+}
+
+// Their value at t, rounded to 64 bits. Inline: a patch point's sums call it
+// for every term.
+inline double FergusonBasis(int k, double t) { return static_cast<double>(Hermite(k, t)); }
 
 // The derivative of order 0..2 of a Hermite sum (count 4). The point at 0
 // weighs 1 minus the point at 1, so the sum is P0 + h2 (P1 - P0) + h0 T0 +

@@ -1,7 +1,6 @@
 #include "Netjoin.h"
 #include "Graph3d/Extended.h"
 
-#include "NetPoints.h"
 
 namespace netjoin {
 namespace {
@@ -32,7 +31,7 @@ const SurfaceData& BuiltInData() {
 }
 
 std::array<TensorNet, 2> JoinedNets(const SurfaceState& state) {
-  const TensorNet first = NetOf(state.data[0]);
+  TensorNet first = NetOf(state.data[0]);
   TensorNet second{4, 4, std::vector<TPoint3D>(16)};
   for (std::size_t k = 0; k < 4; ++k) {
     second.At(0, k) = first.At(3, k);
@@ -44,18 +43,10 @@ std::array<TensorNet, 2> JoinedNets(const SurfaceState& state) {
                                Reflect(last.z, before.z)};
     if (state.join_broken) second.At(1, k) = Plus(second.At(1, k), kJoinBreak);
   }
-  const TensorNet free_rows = NetOf(state.data[1]);
+  const PointGrid& free_rows = state.data[1];
   for (std::size_t i = 2; i < 4; ++i)
-    for (std::size_t j = 0; j < 4; ++j) second.At(i, j) = free_rows.At(i - 2, j);
-  return {first, second};
-}
-
-std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
-  const std::array<TensorNet, 2> nets = JoinedNets(state);
-  std::vector<LabelledPoint> points;
-  AppendLabelledNet(points, nets[0].View(), "P");
-  AppendLabelledNet(points, nets[1].View(), "Q");
-  return points;
+    for (std::size_t j = 0; j < 4; ++j) second.At(i, j) = free_rows.At(int(i) - 2, int(j));
+  return {std::move(first), std::move(second)};
 }
 
 void DrawBothPatches(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta) {

@@ -25,8 +25,6 @@ inline constexpr TPoint3D kJoinBreak{0, 0, 60};
 std::array<TensorNet, 2> JoinedNets(const SurfaceState& state);
 // The picture: both patches, each in its colours, then one repaint.
 void DrawBothPatches(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta);
-// Both nets, labelled "Pij" and "Qij".
-std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 
 // Both patches under the cubic Bernstein polynomials, each net's two
 // families drawn, the probe's terms "P[i][j]" and "Q[i][j]".
@@ -36,6 +34,8 @@ struct Program : TensorBases<kCubicBernstein, kCubicBernstein>, NetLabels<kNetNa
   static constexpr NetLines kNetLines{};
 };
 using Patches = TensorProgram<Program>;
+// The nets' points, labelled "Pij" and "Qij".
+inline constexpr const char* kPointPrefixes[] = {"P", "Q"};
 
 inline constexpr SurfaceModule kModule{
     .BuiltInData = BuiltInData,
@@ -44,7 +44,7 @@ inline constexpr SurfaceModule kModule{
     .Jets = Patches::Jets,
     .patch_count = 2,
     .blends = &kCubicBernsteinBlends,
-    .NetPoints = NetPoints,
+    .NetPoints = Patches::NetPoints<kPointPrefixes>,
     .breakable_join = true};
 
 }  // namespace netjoin

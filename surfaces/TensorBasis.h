@@ -39,6 +39,12 @@ struct BasisValues {
   double operator()(std::size_t k, double t) const { return value(int(k), t); }
 };
 
+// The same known when compiled, so that a patch's sums may inline it.
+template <double (*kValue)(int k, double t)>
+struct StaticBasisValues {
+  double operator()(std::size_t k, double t) const { return kValue(int(k), t); }
+};
+
 // Values of N channels (x, y, z, and a weight for a rational net).
 template <std::size_t N>
 using Channels = std::array<Extended, N>;

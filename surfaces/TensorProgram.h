@@ -8,6 +8,7 @@
 
 #include "IsoCurves.h"
 #include "NetAndMesh.h"
+#include "NetPoints.h"
 #include "Probe.h"
 #include "SurfaceData.h"
 #include "SurfaceModule.h"
@@ -50,8 +51,8 @@ template <const TensorBasis& kBasisU, const TensorBasis& kBasisV>
 struct TensorBases {
   static constexpr DerivativeFormFn kFormsU = kBasisU.forms;
   static constexpr DerivativeFormFn kFormsV = kBasisV.forms;
-  static BasisValues ValuesU(const TensorNet&) { return {kBasisU.value}; }
-  static BasisValues ValuesV(const TensorNet&) { return {kBasisV.value}; }
+  static StaticBasisValues<kBasisU.value> ValuesU(const TensorNet&) { return {}; }
+  static StaticBasisValues<kBasisV.value> ValuesV(const TensorNet&) { return {}; }
   // The reference: term by term, see TensorPatchPoint.
   static void PatchPoint(TPoint3D& R, const TensorNet& net, double u, double v) {
     TensorPatchPoint(R, net.View(), ValuesU(net), ValuesV(net), u, v);
@@ -108,6 +109,17 @@ struct TensorProgram {
   template <std::size_t kPatch>
   static constexpr PatchEvaluator Patch() {
     return {SurfacePoint<kPatch>, EvaluateMesh<kPatch>, Probe<kPatch>};
+  }
+
+  // Every patch's net, its points labelled prefix + row + column (see
+  // AppendLabelledNet), a prefix for each patch.
+  template <const char* const* kPrefixes>
+  static std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
+    std::vector<LabelledPoint> points;
+    const auto nets = Program::Nets(state);
+    for (std::size_t k = 0; k < nets.size(); ++k)
+      AppendLabelledNet(points, nets[k].View(), kPrefixes[k]);
+    return points;
   }
 
   // The Bezier-style draw step of one net: the picture's opening, the net

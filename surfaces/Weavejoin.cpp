@@ -26,15 +26,15 @@ const SurfaceData& BuiltInData() {
 }
 
 std::array<TensorNet, 2> JoinedNets(const SurfaceState& state) {
-  const TensorNet first = NetOf(state.data[0]);
-  const TensorNet join_row = NetOf(state.data[1]);
+  TensorNet first = NetOf(state.data[0]);
+  const PointGrid& join_row = state.data[1];
   TensorNet second{4, 4, std::vector<TPoint3D>(16)};
   for (std::size_t i = 0; i < 3; ++i)
     for (std::size_t j = 0; j < 4; ++j) second.At(i, j) = first.At(i + 1, j);
-  for (std::size_t j = 0; j < 4; ++j) second.At(3, j) = join_row.At(0, j);
+  for (std::size_t j = 0; j < 4; ++j) second.At(3, j) = join_row.At(0, int(j));
   if (state.join_broken)
     for (std::size_t j = 0; j < 4; ++j) second.At(0, j) = Plus(second.At(0, j), kJoinBreak);
-  return {first, second};
+  return {std::move(first), std::move(second)};
 }
 
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {

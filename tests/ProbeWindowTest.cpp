@@ -2,6 +2,7 @@
 // palette, and that with nothing switched on the picture is the program's own.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QSlider>
 #include <QTableWidget>
@@ -125,6 +126,28 @@ TEST(ProbeWindowTest, BasisPlotShowsTheProgramsBlends) {
   ASSERT_EQ(curves.size(), 4u);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(curves[k][50], BezierBasis(k, 0.5));  // sample 50: t = 1/2
   EXPECT_EQ(window.Plot->Marker(false), 0.6);
+}
+
+// Blends of another family along v: the cubic Bernstein polynomials along u
+// and the linear blend along v, each panel with its own curves and names.
+TEST(ProbeWindowTest, BasisPlotNamesEachDirectionsFunctions) {
+  static constexpr const char* kAlongU[] = {"B0", "B1", "B2", "B3"};
+  static constexpr const char* kAlongV[] = {"1 - t", "t"};
+  const BlendFamily ruled{"Bernstein by linear", kAlongU, kAlongV,
+                          [](const SurfaceState&, bool along_u, double t, double, double* out) {
+                            for (int k = 0; k < (along_u ? 4 : 2); ++k)
+                              out[k] = along_u ? BezierBasis(k, t) : k == 0 ? 1 - t : t;
+                          }};
+  BasisPlot plot(ruled);
+  plot.resize(520, 200);
+  plot.SetParameters(SurfaceState{}, 0.25, 0.75);
+  ASSERT_EQ(plot.Curves(true).size(), 4u);
+  ASSERT_EQ(plot.Curves(false).size(), 2u);
+  EXPECT_EQ(plot.Curves(false)[0][25], 0.75);  // 1 - t at t = 1/4
+  EXPECT_EQ(plot.LayoutOf(true).names.size(), 4u);
+  EXPECT_EQ(plot.LayoutOf(false).names.size(), 2u);
+  const QFontMetricsF metrics(plot.font());
+  EXPECT_EQ(plot.LayoutOf(false).names[0].width(), metrics.horizontalAdvance("1 - t"));
 }
 
 // The rational basis along u at the current v: its four functions sum to 1
