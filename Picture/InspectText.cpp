@@ -1,5 +1,7 @@
 #include "InspectText.h"
 
+#include <cmath>
+
 #include "ReadableNumber.h"
 #include "surfaces/Curvature.h"
 #include "surfaces/ShortestText.h"
@@ -66,13 +68,25 @@ void AddCurvatureLines(const ProbeResult& p, std::string& shown, std::string& ex
            "\nk2 = " + k2.exact + " along " + d2.exact;
 }
 
+// The first of the point's lines whose vector is not finite, named with what
+// it is: rounding past the largest double reached it.
+std::optional<std::string> NotFinite(const ProbeResult& p) {
+  for (const PointLine& line : kPointLines) {
+    const TPoint3D& v = p.*line.vector;
+    for (const double c : {v.x, v.y, v.z})
+      if (!std::isfinite(c)) return std::string(line.name) + (std::isnan(c) ? ": not a number" : ": infinite");
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ProbeText ProbeTextOf(const Outcome<ProbeResult>& probe, const ProbeSpot& spot) {
   const ShownText u = Number(spot.u, 0), v = Number(spot.v, 0);
   ProbeText text;
-  if (!probe.value) {
-    text.point = Parameters(u, v, false) + ": no point (" + probe.fault.value_or("") + ")";
+  const std::optional<std::string> not_finite = probe.value ? NotFinite(*probe.value) : std::nullopt;
+  if (!probe.value || not_finite) {
+    text.point = Parameters(u, v, false) + ": no point (" + (not_finite ? *not_finite : probe.fault.value_or("")) + ")";
     return text;
   }
   const ProbeResult& p = *probe.value;

@@ -48,6 +48,13 @@ EMSCRIPTEN_KEEPALIVE const char* web_scene_text(const char* name) {
   return Returned(SceneText(scene));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* web_work_text() {
+  if (!OpenProgram()) return "";
+  Scene scene = ShownScene();
+  scene.shows = {};
+  return Returned(SceneText(scene));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* web_scene_fault() { return save_fault.c_str(); }
 
 EMSCRIPTEN_KEEPALIVE int web_max_scene_bytes() { return kMaxSceneFileBytes; }

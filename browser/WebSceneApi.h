@@ -17,6 +17,10 @@ extern "C" {
 // The scene the page shows now, as its file; "" if it cannot be saved
 // (web_scene_fault then says why, naming the file as `name`).
 const char* web_scene_text(const char* name);
+// The shown scene as far as a student's work goes: its data, weights, view
+// and task, without what the view shows over the picture (a probe moved is
+// no work to lose); its text, to compare with the one last opened or saved.
+const char* web_work_text();
 const char* web_scene_fault();
 // The largest scene file read, in bytes; the page measures a file against
 // it before copying it in.

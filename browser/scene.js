@@ -80,16 +80,19 @@
     const { core, program, programs, show } = event.detail;
     const m = core.module;
     const sceneText = m.cwrap('web_scene_text', 'string', ['string']);
+    const workText = m.cwrap('web_work_text', 'string', []);
     const sceneFault = m.cwrap('web_scene_fault', 'string', []);
     const openScene = m.cwrap('web_open_scene', 'string', ['string', 'bytes', 'number']);
     const limit = m.cwrap('web_max_scene_bytes', 'number', [])();
     const shownName = m.cwrap('web_shown_name', 'string', ['string']);
     const fileName = `${program.name}.json`;
 
-    // The scene as last opened or saved, and as it stood after the last
-    // action: what a student would lose, and what is saved if the core stops.
-    let unchanged = sceneText(fileName);
-    let kept = unchanged, keeping = null, leaving = false;
+    // The work as last opened or saved, and the scene as it stood after the
+    // last action: what a student would lose, and what is saved if the core
+    // stops.
+    let unchanged = workText(), unchangedScene = sceneText(fileName);
+    let kept = unchangedScene, keeping = null, leaving = false;
+    const Unchanged = () => { unchanged = workText(); kept = unchangedScene = sceneText(fileName); };
     document.addEventListener('surfaces:shown', () => {
       clearTimeout(keeping);
       keeping = setTimeout(() => {
@@ -97,7 +100,7 @@
         if (text !== '') kept = text;
       }, kKeepDelayMs);
     });
-    const Edited = () => (core.trapped() ? kept : sceneText(fileName)) !== unchanged;
+    const Edited = () => (core.trapped() ? kept !== unchangedScene : workText() !== unchanged);
     window.surfacesMayLeave = () => {
       leaving = !Edited() || confirm(kLeaveText);
       return leaving;
@@ -121,7 +124,7 @@
       if (refusal === '' && !core.trapped()) {
         window.surfacesData?.Fill();
         show();
-        unchanged = kept = sceneText(fileName);
+        Unchanged();
         // What the scene shows over the picture and its task, for the
         // construction's controls and the task box.
         document.dispatchEvent(new CustomEvent('surfaces:scene'));
@@ -145,7 +148,8 @@
         download: fileName });
       link.click();
       setTimeout(() => URL.revokeObjectURL(link.href), 0);
-      unchanged = text;
+      if (core.trapped()) unchangedScene = text;
+      else Unchanged();
     };
     const bar = element('div', { class: 'scene-bar' },
       element('button', { type: 'button', id: 'open-scene', onclick: () => chooser.click() }, 'Open scene…'),

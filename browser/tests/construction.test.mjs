@@ -193,6 +193,17 @@ test('the tables\' number rule of the test itself', () => {
   assert.equal(Readable(1e-9, 0.75), '1e-9');
 });
 
+// The curvature's lines: each curvature read against the patch's size
+// |S_u| + |S_v| (K against its square), the directions as unit vectors.
+function CurvatureLines({ curvature, du, dv }) {
+  if (!curvature) return ['curvature = undefined: S_u x S_v vanishes here'];
+  const size = Math.hypot(...du) + Math.hypot(...dv);
+  const { gaussian, mean, principal: [k1, k2], directions: [d1, d2] } = curvature;
+  return [`K = ${Readable(gaussian, 1 / (size * size))}, H = ${Readable(mean, 1 / size)}`,
+    `k1 = ${Readable(k1, 1 / size)} along ${ReadableVector(d1, 1)}`,
+    `k2 = ${Readable(k2, 1 / size)} along ${ReadableVector(d2, 1)}`];
+}
+
 // The probe's lines and rows as the desktop's window shows them, from the
 // renderer's values.
 function DesktopProbeText(expected, u, v) {
@@ -200,7 +211,8 @@ function DesktopProbeText(expected, u, v) {
     `S_u = ${ReadableVector(expected.du)}`, `S_v = ${ReadableVector(expected.dv)}`,
     `S_uu = ${ReadableVector(expected.duu)}`, `S_uv = ${ReadableVector(expected.duv)}`,
     `S_vv = ${ReadableVector(expected.dvv)}`,
-    `normal = ${expected.normal ? ReadableVector(expected.normal) : 'undefined: S_u x S_v vanishes here'}`].join('\n');
+    `normal = ${expected.normal ? ReadableVector(expected.normal) : 'undefined: S_u x S_v vanishes here'}`,
+    ...CurvatureLines(expected)].join('\n');
   const sum = [0, 1, 2].map((axis) => expected.terms.reduce((s, t) => s + t.coefficient * t.vector[axis], 0));
   const largestCoefficient = Largest(expected.terms.map((t) => t.coefficient));
   const largestComponent = Largest([sum, ...expected.terms.map((t) => t.vector)].map(Largest));

@@ -12,7 +12,9 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { ReadPng } from './png.mjs';
-import { Field, LoadCore, Mismatches, PenArea, WeightField, kPenPixelBudget, kRoot, kSiteDir } from './pictures.mjs';
+import {
+  Field, LoadCore, Mismatches, PenArea, WeightField, kPenPixelBudget, kRoot, kSiteDir, SavedScene,
+} from './pictures.mjs';
 import { Address, Serve } from '../serve.mjs';
 
 const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -326,18 +328,6 @@ test('a scene chosen, then one dropped, opens to the renderer\'s picture; saved,
 // The scene the page hands to the browser to download when Save scene is
 // pressed (taken as it is made: the page's policy lets it fetch nothing but
 // its own site).
-function SavedScene(page) {
-  return page.evaluate(() => new Promise((done) => {
-    const make = URL.createObjectURL;
-    URL.createObjectURL = (blob) => {
-      URL.createObjectURL = make;
-      blob.text().then(done);
-      return make(blob);
-    };
-    HTMLAnchorElement.prototype.click = function () {};
-    document.getElementById('save-scene').click();
-  }));
-}
 
 test('saved while the join is broken, a scene keeps it as the renderer saves it, and says nothing', { skip }, async () => {
   // The seam inspector open shows its overlay, which the scene keeps too.

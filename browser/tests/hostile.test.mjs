@@ -215,12 +215,14 @@ test('a core that traps says so and keeps the scene for saving', { skip }, async
   await page.close();
 });
 
-// The probe's answer when a number is not finite: as the core writes it
-// (no JSON: "-inf"), or as null with the fault beside it.
+// The probe's answer when a number is not finite: as the core writes it, or
+// as null with the fault beside it and the core's text of it.
 const kNotFinite = [
   ['written by the core', null, /^u = 0\.3, v = 0\.5: no point \(.+\)$/],
   ['as null with its fault', { probe: { program: 'fournet', u: 0.3, v: 0.5, point: [null, 1, 2], du: [null, null, null],
-    dv: [1, 2, 3], normal: null, terms: [], fault: 'Invalid floating point operation' }, sum: [null, 1, 2] },
+    dv: [1, 2, 3], normal: null, terms: [], fault: 'Invalid floating point operation' },
+  text: { columns: ['term', 'coefficient', 'vector'], point_exact: null, rows: [],
+    point: 'u = 0.3, v = 0.5: no point (Invalid floating point operation)' } },
   /^u = 0\.3, v = 0\.5: no point \(Invalid floating point operation\)$/],
 ];
 for (const [form, answer, expected] of kNotFinite) {

@@ -79,3 +79,18 @@ export function Mismatches(actual, expected, penArea) {
   }
   return { raster, pen };
 }
+
+// The scene the page's Save scene writes, read from the blob it makes (the
+// page's policy lets it fetch nothing but its own site).
+export function SavedScene(page) {
+  return page.evaluate(() => new Promise((done) => {
+    const make = URL.createObjectURL;
+    URL.createObjectURL = (blob) => {
+      URL.createObjectURL = make;
+      blob.text().then(done);
+      return make(blob);
+    };
+    HTMLAnchorElement.prototype.click = function () {};
+    document.getElementById('save-scene').click();
+  }));
+}

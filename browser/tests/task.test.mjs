@@ -12,7 +12,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { ReadPng } from './png.mjs';
-import { LoadCore, Mismatches, PenArea, kPenPixelBudget, kRoot, kSiteDir } from './pictures.mjs';
+import {
+  LoadCore, Mismatches, PenArea, kPenPixelBudget, kRoot, kSiteDir, SavedScene,
+} from './pictures.mjs';
 import { Address, Serve } from '../serve.mjs';
 
 const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -98,12 +100,6 @@ async function Open(query, viewport = { width: 1400, height: 1800 }) {
   return page;
 }
 
-function SavedScene(page) {
-  return page.evaluate(() => new Promise((done) => {
-    HTMLAnchorElement.prototype.click = function () { fetch(this.href).then((r) => r.text()).then(done); };
-    document.getElementById('save-scene').click();
-  }));
-}
 
 test('a scene shows its broken join, overlays, palette and probe as the renderer draws them', { skip }, async () => {
   const scene = SiteScene('shows.json', 'netjoin', (s) => {
