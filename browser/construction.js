@@ -56,6 +56,7 @@
       labels: m.cwrap('web_labels', 'string', []),
       svg: m.cwrap('web_svg', 'string', []),
       started: m.cwrap('web_started', 'number', []),
+      parameterWords: m.cwrap('web_parameter_words', 'string', ['string', 'number']),
     };
   }
 
@@ -190,13 +191,14 @@
       patchChooser.append(element('option', { value: patch }, `patch ${patch + 1}`));
     const pointText = element('pre', { class: 'point', id: 'probe-point' });
     const terms = element('tbody');
-    const plot = element('canvas', { width: kPlotWidth, height: kPlotHeight, class: 'basis',
+    const plot = element('canvas', { width: kPlotWidth, height: kPlotHeight, class: 'basis', role: 'img',
       'aria-label': `Blending functions: ${about.blends.title}` });
     const parameters = element('div', { class: 'parameters' },
       element('label', {}, 'u ', uSlider), element('label', {}, 'v ', vSlider));
     if (about.patches > 1) parameters.append(element('label', {}, 'patch ', patchChooser));
     const probe = Window('Probe', 'probe', parameters, pointText,
-      element('table', { class: 'terms' },
+      // Scrolled by the keys too: a Tab stop of its own.
+      element('table', { class: 'terms', tabindex: '0', 'aria-label': 'the terms and their sum' },
         element('thead', {}, element('tr', {}, element('th', {}, 'term'), element('th', {}, 'coefficient'),
           element('th', {}, 'vector'))), terms),
       element('p', {}, `Blending functions: ${about.blends.title}`), plot);
@@ -204,6 +206,8 @@
       u: uSlider.valueAsNumber / kSliderSteps, v: vSlider.valueAsNumber / kSliderSteps });
     function UpdateProbe() {
       const { patch, u, v } = Spot();
+      uSlider.setAttribute('aria-valuetext', api.parameterWords('u', u));
+      vSlider.setAttribute('aria-valuetext', api.parameterWords('v', v));
       PlotBasis(plot, about.blends, JSON.parse(api.basis(u, v)), u, v);
       const answer = JSON.parse(api.probe(patch, u, v));
       probe.section.dataset.json = answer.probe ? JSON.stringify(answer.probe) : '';
@@ -232,8 +236,10 @@
       uSlider.value = Math.round(Math.min(Math.max(u, 0), 1) * kSliderSteps);
       vSlider.value = Math.round(Math.min(Math.max(v, 0), 1) * kSliderSteps);
       patchChooser.selectedIndex = Math.min(Math.max(patch, 0), about.patches - 1);
+      const opening = probe.section.hidden;
       probe.section.hidden = false;
       MoveProbe();
+      if (opening) probe.section.scrollIntoView({ block: 'nearest' });  // beside the picture
     }
     for (const control of [uSlider, vSlider, patchChooser]) control.addEventListener('input', MoveProbe);
     probe.close.addEventListener('click', () => {
@@ -244,14 +250,14 @@
 
     // The seam inspector.
     const seamRows = element('tbody');
-    const verdict = element('p', { id: 'seam-verdict' });
+    const verdict = element('p', { id: 'seam-verdict', role: 'status' });
     const breakJoin = element('input', { type: 'checkbox', id: 'break-join' });
     const seam = Window('Seam', 'seam',
       element('p', {}, 'Along the common boundary: the first patch at u = 1, the second at u = 0'),
       element('table', { class: 'samples' },
         element('thead', {}, element('tr', {}, ...['t', 'gap (C0)', 'jump of S_u (C1)', 'jump of S_uu (C2)']
           .map((heading) => element('th', {}, heading)))), seamRows),
-      verdict, element('label', {}, breakJoin, ' Break the join'));
+      verdict, element('label', { class: 'seam-break' }, breakJoin, ' Break the join'));
     function RefreshSeam() {
       const answer = JSON.parse(api.seam());
       seam.section.dataset.json = answer.seam ? JSON.stringify(answer.seam) : '';
@@ -298,6 +304,7 @@
 
     // The help, as F1 shows it on the desktop.
     const help = Window(`${name}: help`, 'help');
+    help.section.querySelector('.body').tabIndex = 0;  // it scrolls, by the keys too
     help.section.querySelector('.body').innerHTML = (window.surfaceHelp || {})[name] || '';
     const ToggleHelp = (on) => { help.section.hidden = !on; };
     help.close.addEventListener('click', () => ToggleHelp(false));
@@ -326,6 +333,7 @@
         overlayBoxes.get('seam').checked = true;
         Redrawn();
         RefreshSeam();
+        seam.section.scrollIntoView({ block: 'nearest' });
       } }, 'Seam inspector…'));
     buttons.append(
       element('button', { type: 'button', id: 'open-help', onclick: () => ToggleHelp(help.section.hidden) }, 'Help (F1)'),

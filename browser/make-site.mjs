@@ -3,10 +3,12 @@
 // surfaces.js (the core, WebAssembly inside), programs.js, the programs'
 // kinds and summaries as the README and the help pages name them, and
 // help.js, each program's help as HTML, from the Markdown the desktop's F1
-// help shows.
+// help shows; then the app's icons, manifest and service worker (site-app.mjs).
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { WriteApp } from './site-app.mjs';
 
 let marked;
 try {
@@ -57,4 +59,6 @@ copyFileSync(join(webDir, 'index.html'), join(outDir, 'index.html'));
 copyFileSync(join(webDir, 'page.js'), join(outDir, 'page.js'));
 for (const script of ['dom.js', 'hand.js', 'scene.js', 'page.css']) copyFileSync(join(webDir, script), join(outDir, script));
 copyFileSync(surfacesJs, join(outDir, 'surfaces.js'));
+// Last: the service worker caches every file written before it.
+WriteApp(webDir, outDir, programs);
 console.log(`wrote ${outDir}: ${programs.length} programs`);

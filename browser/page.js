@@ -36,8 +36,9 @@
     const kind = kinds.find((k) => k.name === program.name);
     document.title = `${program.name}: ${kind ? kind.kind : ''} — Parametric surfaces`;
     const inputs = new Map();   // field -> input element
-    const canvas = element('canvas', { width: core.width(), height: core.height(),
-      'aria-label': `${program.view_caption}: the picture` });
+    const canvas = element('canvas', { width: core.width(), height: core.height(), role: 'img',
+      'aria-label': `${program.view_caption}: the picture`, 'aria-describedby': 'picture-words' });
+    const words = element('p', { class: 'description', id: 'picture-words' });
     const context = canvas.getContext('2d');
     const faultText = element('p', { id: 'fault-text' });
     const fault = element('div', { class: 'fault', role: 'alert', hidden: true },
@@ -49,8 +50,10 @@
       for (const [field, input] of inputs) {
         const text = core.text(field);
         if (input.value !== text) input.value = text;
+        if (input.getAttribute('role') === 'spinbutton') input.setAttribute('aria-valuenow', core.spinValue(field));
       }
       if (core.drew()) Paint();
+      words.textContent = core.pictureWords();
       const text = core.fault();
       fault.hidden = text === '';
       faultText.textContent = text;
@@ -116,11 +119,11 @@
       onclick: () => { core.start(); Show(); } }, 'Start');
     const panel = element('div', { class: 'panel' },
       element('div', { class: 'angles' },
-        element('span', { style: 'grid-column: 1 / 4' }, 'Axonometry'),
+        element('span', { class: 'title' }, 'Axonometry'),
         element('label', { for: `field-${kFieldAlfa}` }, 'Horizont. angle'), Spin(kFieldAlfa, 'Horizont. angle'), element('span'),
         element('label', { for: `field-${kFieldBeta}` }, 'Vertical angle'), Spin(kFieldBeta, 'Vertical angle'), element('span')),
       element('div', { class: 'scale' },
-        element('span', { style: 'grid-column: 1 / 4' }, 'Scale'),
+        element('span', { class: 'title' }, 'Scale'),
         element('label', { for: `field-${kFieldX1}` }, 'x ='), Edit(kFieldX1, 'x1', false), Edit(kFieldX2, 'x2', false),
         element('label', { for: `field-${kFieldY1}` }, 'y ='), Edit(kFieldY1, 'y1', false), Edit(kFieldY2, 'y2', true)),
       element('div', { class: 'actions' }, start));
@@ -135,12 +138,6 @@
       panel.append(grid);
     }
 
-    // The desktop panel's tab order: Start, the window edits, the angles,
-    // the weights.
-    const tabOrder = [start, ...[kFieldX1, kFieldX2, kFieldY1, kFieldAlfa, kFieldBeta].map((f) => inputs.get(f))];
-    for (let field = kFieldFirstWeight; inputs.has(field); ++field) tabOrder.push(inputs.get(field));
-    tabOrder.forEach((node, k) => { node.tabIndex = k + 1; });
-
     const main = document.getElementById('main');
     main.replaceChildren(
       element('h2', {}, kind ? `${program.name}: ${kind.kind}` : program.name),
@@ -151,8 +148,8 @@
           element('section', { class: 'window', 'aria-label': program.panel_caption },
             element('div', { class: 'caption' }, program.panel_caption), panel),
           fault),
-        element('section', { class: 'window', 'aria-label': program.view_caption },
-          element('div', { class: 'caption' }, program.view_caption), canvas)));
+        element('section', { class: 'window view', 'aria-label': program.view_caption },
+          element('div', { class: 'caption' }, program.view_caption), canvas, words)));
     Show();
     Paint();  // the cleared view before the first Start
     start.focus();
@@ -177,6 +174,8 @@
         pixels: m.cwrap('web_pixels', 'number', []),
         width: m.cwrap('web_width', 'number', []),
         height: m.cwrap('web_height', 'number', []),
+        pictureWords: m.cwrap('web_picture_words', 'string', []),
+        spinValue: m.cwrap('web_spin_value', 'number', ['number']),
       };
       const list = JSON.parse(core.programs());
       const name = ProgramName(list);
@@ -185,6 +184,11 @@
       Open(core, list.find((p) => p.name === name));
       window.surfacesReadyMs = performance.now();
       document.body.dataset.ready = name;
+      // Served over http(s), the site keeps itself for offline use and
+      // updates itself (sw.js, written by make-site); opened as a file it
+      // registers nothing.
+      if (location.protocol !== 'file:' && 'serviceWorker' in navigator)
+        navigator.serviceWorker.register('sw.js').catch(() => {});
     }, (error) => {
       document.getElementById('main').textContent = `The page could not start: ${error}`;
     });

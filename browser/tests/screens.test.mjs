@@ -1,0 +1,125 @@
+// The page on a phone, a tablet and a laptop, for every program: no
+// sideways scrolling, the picture whole on the screen (scaled to a narrow
+// screen's width, at full size where it fits), the probe beside it where
+// there is room, every control a large enough target, and a tap on a scaled
+// picture taking the point a click on the full-size one takes.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { Launch, Missing, OpenProgram } from './browser.mjs';
+
+const skip = Missing();
+const kPictureWidth = 500, kPictureHeight = 505;
+const kScreens = [
+  { name: 'phone', width: 390, height: 844, touch: true, beside: false },
+  { name: 'tablet', width: 1024, height: 768, touch: true, beside: true },
+  { name: 'laptop', width: 1366, height: 768, touch: false, beside: true },
+];
+
+let site, programs;
+before(async () => {
+  if (skip) return;
+  site = await Launch();
+  const page = await site.browser.newPage();
+  programs = await OpenProgram(page, site.base, 'fournet');
+  await page.close();
+});
+after(() => site?.close());
+
+async function ScreenPage(screen) {
+  const page = await site.browser.newPage();
+  await page.setViewport({ width: screen.width, height: screen.height, isMobile: screen.touch,
+    hasTouch: screen.touch });
+  return page;
+}
+
+const Box = (page, selector) => page.$eval(selector, (node) => node.getBoundingClientRect().toJSON());
+// Within a pixel: scrolling stops at whole device pixels.
+function OnScreen(box, screen) {
+  return box.left > -1 && box.top > -1 && box.right < screen.width + 1 && box.bottom < screen.height + 1;
+}
+
+// The visible controls smaller than side x side: a checkbox or radio counts
+// with its label, which takes its clicks.
+function SmallTargets(page, side) {
+  return page.evaluate((side) => {
+    const small = [];
+    for (const node of document.querySelectorAll('a[href], button, input, select, [tabindex="0"]')) {
+      if (node.closest('[hidden]') || node.type === 'file' || node.tagName === 'CANVAS') continue;
+      if (node.matches('table, .body, .skip:not(:focus)')) continue;  // scrolled regions; links shown on focus
+      const target = /checkbox|radio/.test(node.type) && node.closest('label') || node;
+      const box = target.getBoundingClientRect();
+      if (box.width === 0 && box.height === 0) continue;
+      if (box.width < side - 0.01 || box.height < side - 0.01)
+        small.push(`${node.tagName} ${node.id || node.getAttribute('aria-label') || node.textContent} ` +
+          `${box.width.toFixed(1)} x ${box.height.toFixed(1)}`);
+    }
+    return small;
+  }, side);
+}
+
+for (const screen of kScreens) {
+  test(`every program on a ${screen.name} (${screen.width} x ${screen.height})`, { skip }, async () => {
+    const page = await ScreenPage(screen);
+    for (const program of programs) {
+      await OpenProgram(page, site.base, program);
+      await page.click('#start');
+      const message = `${program} on a ${screen.name}`;
+      const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+      assert.equal(widths[0], widths[1], `${message}: no sideways scrolling`);
+
+      await page.$eval('canvas', (canvas) => canvas.scrollIntoView({ block: 'nearest' }));
+      const picture = await Box(page, 'canvas');
+      assert.ok(OnScreen(picture, screen), `${message}: the picture whole on the screen: ${JSON.stringify(picture)}`);
+      if (screen.width >= 520) {
+        assert.deepEqual([picture.width, picture.height], [kPictureWidth, kPictureHeight], `${message}: at full size`);
+      } else {
+        assert.ok(picture.width > screen.width - 40 && picture.width < kPictureWidth, `${message}: as wide as the screen`);
+        assert.ok(Math.abs(picture.height / picture.width - kPictureHeight / kPictureWidth) < 0.01, `${message}: in shape`);
+      }
+      await page.click('#open-probe');
+      if (screen.beside) {
+        assert.ok(OnScreen(await Box(page, 'canvas'), screen), `${message}: the picture kept on the screen`);
+        const probe = await Box(page, '#probe');
+        assert.ok(probe.left >= picture.right, `${message}: the probe beside the picture`);
+        for (const slider of ['#probe input[aria-label="u"]', '#probe input[aria-label="v"]'])
+          assert.ok(OnScreen(await Box(page, slider), screen), `${message}: ${slider} on the screen with the picture`);
+      }
+      assert.deepEqual(await SmallTargets(page, screen.touch ? 44 : 24), [], `${message}: target sizes`);
+    }
+    await page.close();
+  });
+}
+
+test('a finger on the picture turns it, the page scrolls from elsewhere', { skip }, async () => {
+  const page = await ScreenPage(kScreens[0]);
+  await OpenProgram(page, site.base, 'fournet');
+  const actions = await page.evaluate(() => ['canvas', '.panel', '.view .caption', '.how-to', 'body']
+    .map((selector) => getComputedStyle(document.querySelector(selector)).touchAction));
+  assert.deepEqual(actions, ['none', 'auto', 'auto', 'auto', 'auto']);
+  await page.close();
+});
+
+// A picture point the full-size picture probes at a click, then the same
+// point tapped on the phone's scaled picture.
+test('a tap on the scaled picture takes the point a click takes at full size', { skip }, async () => {
+  const Probed = async (page, tap) => {
+    await OpenProgram(page, site.base, 'fournet');
+    await page.click('#start');
+    await page.$eval('canvas', (canvas) => canvas.scrollIntoView({ block: 'nearest' }));
+    const box = await Box(page, 'canvas');
+    const [x, y] = [box.left + 250 * box.width / kPictureWidth, box.top + 300 * box.height / kPictureHeight];
+    if (tap) await page.touchscreen.tap(x, y);
+    else await page.mouse.click(x, y);
+    await page.waitForSelector('#probe:not([hidden])');
+    return page.$$eval('#probe input[type=range]', (sliders) => sliders.map((s) => s.value));
+  };
+  // One page at a time: a page behind another draws no frames.
+  const laptop = await ScreenPage(kScreens[2]);
+  const full = await Probed(laptop, false);
+  await laptop.close();
+  assert.notDeepEqual(full, ['500', '500'], 'the click took a point of its own');
+  const phone = await ScreenPage(kScreens[0]);
+  assert.deepEqual(await Probed(phone, true), full);
+  await phone.close();
+});
