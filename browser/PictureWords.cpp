@@ -14,14 +14,21 @@ std::string Readable(double value) { return ReadableNumber(value, std::fabs(valu
 
 std::string Point(const TPoint3D& p) {
   const double largest = std::fmax(std::fabs(p.x), std::fmax(std::fabs(p.y), std::fabs(p.z)));
-  return "(" + ReadableNumber(p.x, largest) + ", " + ReadableNumber(p.y, largest) + ", " +
-         ReadableNumber(p.z, largest) + ")";
+  std::string out = "(";
+  out += ReadableNumber(p.x, largest);
+  out += ", ";
+  out += ReadableNumber(p.y, largest);
+  out += ", ";
+  out += ReadableNumber(p.z, largest);
+  return out + ")";
 }
 
 std::string Listed(const std::vector<std::string>& names) {
   std::string out;
-  for (std::size_t k = 0; k < names.size(); ++k)
-    out += (k == 0 ? "" : k + 1 == names.size() ? " and " : ", ") + names[k];
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (k > 0) out += k + 1 == names.size() ? " and " : ", ";
+    out += names[k];
+  }
   return out;
 }
 
@@ -30,12 +37,14 @@ std::string Listed(const std::vector<std::string>& names) {
 std::string PictureWords(const WebPanel& panel) {
   const std::string program(panel.Program().name);
   if (!panel.Started()) return program + ": no picture yet; press Start to draw the surface.";
-  const ViewState view = panel.View();
-  std::string words = program + " seen from a horizontal angle of " + Readable(view.alfa) +
-                      " degrees and a vertical angle of " + Readable(view.beta) +
-                      " degrees; world window x from " + Readable(view.x1) + " to " + Readable(view.x2) +
-                      ", y from " + Readable(view.y1) + " to " + Readable(view.y2) + ".";
-  const Construction& shown = view.construction;
+  // As drawn: the top edge derived from the others.
+  const PictureView& drawn = panel.Shown().view;
+  std::string words = program + " seen from a horizontal angle of " + Readable(drawn.alfa) +
+                      " degrees and a vertical angle of " + Readable(drawn.beta) +
+                      " degrees; world window x from " + Readable(drawn.win_x1) + " to " +
+                      Readable(drawn.win_x2) + ", y from " + Readable(drawn.win_y1) + " to " +
+                      Readable(drawn.win_y2) + ".";
+  const Construction& shown = panel.View().construction;
   std::vector<std::string> overlays;
   for (const std::string& name : shown.overlays)
     if (name != "probe") overlays.push_back(name);

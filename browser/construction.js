@@ -306,6 +306,7 @@
     const help = Window(`${name}: help`, 'help');
     help.section.querySelector('.body').tabIndex = 0;  // it scrolls, by the keys too
     help.section.querySelector('.body').innerHTML = (window.surfaceHelp || {})[name] || '';
+    for (const pre of help.section.querySelectorAll('pre')) pre.tabIndex = 0;  // wide code scrolls by the keys
     const ToggleHelp = (on) => { help.section.hidden = !on; };
     help.close.addEventListener('click', () => ToggleHelp(false));
     document.addEventListener('keydown', (event) => {

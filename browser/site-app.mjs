@@ -2,24 +2,20 @@
 // each with its icon) and its service worker, sw.js, which caches the files
 // written so far under a name from the hash of their bytes.
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { join, relative } from 'node:path';
+import { copyFileSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 
 const kTitle = 'Parametric surfaces, drawn as they are built';
 const kHashDigits = 16;
 
 function Files(dir) {
-  return readdirSync(dir, { withFileTypes: true, recursive: true })
-    .filter((entry) => entry.isFile())
-    .map((entry) => relative(dir, join(entry.parentPath, entry.name)).split('\\').join('/'))
-    .filter((file) => file !== 'sw.js')
-    .sort();
+  return readdirSync(dir, { withFileTypes: true }).filter((entry) => entry.isFile() && entry.name !== 'sw.js')
+    .map((entry) => entry.name).sort();
 }
 
 export function WriteApp(webDir, outDir, programs) {
-  mkdirSync(join(outDir, 'icons'), { recursive: true });
-  for (const icon of readdirSync(join(webDir, 'icons')))
-    copyFileSync(join(webDir, 'icons', icon), join(outDir, 'icons', icon));
+  // Beside the page, as every file of the site: the site is one folder.
+  for (const icon of readdirSync(join(webDir, 'icons'))) copyFileSync(join(webDir, 'icons', icon), join(outDir, icon));
   const manifest = {
     name: kTitle,
     short_name: 'Surfaces',
@@ -29,10 +25,10 @@ export function WriteApp(webDir, outDir, programs) {
     display: 'standalone',
     background_color: '#fafafa',
     theme_color: '#3a5f9a',
-    icons: [{ src: 'icons/surfaces-192.png', sizes: '192x192', type: 'image/png' }],
+    icons: [{ src: 'surfaces-192.png', sizes: '192x192', type: 'image/png' }],
     shortcuts: programs.map(({ name, kind }) => ({
       name: `${name}: ${kind}`, short_name: name, url: `./?program=${name}`,
-      icons: [{ src: `icons/${name}-96.png`, sizes: '96x96', type: 'image/png' }],
+      icons: [{ src: `${name}-96.png`, sizes: '96x96', type: 'image/png' }],
     })),
   };
   writeFileSync(join(outDir, 'manifest.webmanifest'), `${JSON.stringify(manifest, null, 1)}\n`);

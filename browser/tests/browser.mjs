@@ -15,7 +15,8 @@ export function Missing(...more) {
   return missing.length ? `not installed: ${missing.join(', ')}` : false;
 }
 
-// A browser and a server of the site in `dir`; close() ends both.
+// A browser and a server of the site in `dir` (a test may put another in
+// its place); close() ends both.
 export async function Launch(dir = kSiteDir) {
   const { default: puppeteer } = await import(kPuppeteer);
   const browser = await puppeteer.launch({ executablePath: kChromium, headless: true, args: ['--no-sandbox'] });
@@ -24,7 +25,8 @@ export async function Launch(dir = kSiteDir) {
     browser, server, base: Address(server),
     async close() {
       await browser.close();
-      server.close();
+      this.server.closeAllConnections();
+      this.server.close();
     },
   };
 }
