@@ -1,4 +1,4 @@
-// The page on a phone, a tablet and a laptop, for every program: no
+// The page on two phones, a tablet and a laptop, for every program: no
 // sideways scrolling, the picture whole on the screen (scaled to a narrow
 // screen's width, at full size where it fits), the probe beside it where
 // there is room, every control a large enough target, and a tap on a scaled
@@ -11,6 +11,7 @@ import { Launch, Missing, OpenProgram } from './browser.mjs';
 const skip = Missing();
 const kPictureWidth = 500, kPictureHeight = 505;
 const kScreens = [
+  { name: 'small phone', width: 320, height: 640, touch: true, beside: false },
   { name: 'phone', width: 390, height: 844, touch: true, beside: false },
   { name: 'tablet', width: 1024, height: 768, touch: true, beside: true },
   { name: 'laptop', width: 1366, height: 768, touch: false, beside: true },
@@ -92,7 +93,7 @@ for (const screen of kScreens) {
 }
 
 test('a finger on the picture turns it, the page scrolls from elsewhere', { skip }, async () => {
-  const page = await ScreenPage(kScreens[0]);
+  const page = await ScreenPage(kScreens[1]);
   await OpenProgram(page, site.base, 'fournet');
   const actions = await page.evaluate(() => ['canvas', '.panel', '.view .caption', '.how-to', 'body']
     .map((selector) => getComputedStyle(document.querySelector(selector)).touchAction));
@@ -115,11 +116,11 @@ test('a tap on the scaled picture takes the point a click takes at full size', {
     return page.$$eval('#probe input[type=range]', (sliders) => sliders.map((s) => s.value));
   };
   // One page at a time: a page behind another draws no frames.
-  const laptop = await ScreenPage(kScreens[2]);
+  const laptop = await ScreenPage(kScreens[3]);
   const full = await Probed(laptop, false);
   await laptop.close();
   assert.notDeepEqual(full, ['500', '500'], 'the click took a point of its own');
-  const phone = await ScreenPage(kScreens[0]);
+  const phone = await ScreenPage(kScreens[1]);
   assert.deepEqual(await Probed(phone, true), full);
   await phone.close();
 });
