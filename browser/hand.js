@@ -141,7 +141,9 @@
     const skip = element('a', { class: 'skip', href: '#after-data-table' }, 'Skip the table');
     const sizes = element('div', { class: 'sizes', id: 'after-data-table', tabindex: '-1' });
     const section = element('section', { class: 'window data-editor', 'aria-label': 'Edit data' },
-      element('div', { class: 'caption' }, 'Edit data'), tabs, skip, body, sizes);
+      element('div', { class: 'caption' }, 'Edit data'), tabs,
+      element('p', { class: 'hint' }, 'The table is one Tab stop: the arrow keys move from cell to cell.'),
+      skip, body, sizes);
     let current = 0;
 
     function Mark(input, good) {
