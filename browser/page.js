@@ -184,11 +184,13 @@
       Open(core, list.find((p) => p.name === name));
       window.surfacesReadyMs = performance.now();
       document.body.dataset.ready = name;
-      // Served over http(s), the site keeps itself for offline use and
-      // updates itself (sw.js, written by make-site); opened as a file it
-      // registers nothing.
-      if (location.protocol !== 'file:' && 'serviceWorker' in navigator)
-        navigator.serviceWorker.register('sw.js').catch(() => {});
+      // Served over http(s), the site is an app that keeps itself for
+      // offline use and updates itself (sw.js, written by make-site); opened
+      // as a file, which may fetch nothing, it is the page alone.
+      if (location.protocol !== 'file:') {
+        document.head.append(element('link', { rel: 'manifest', href: 'manifest.webmanifest' }));
+        if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+      }
     }, (error) => {
       document.getElementById('main').textContent = `The page could not start: ${error}`;
     });

@@ -1,13 +1,14 @@
 // The site as an app: served from 127.0.0.1, its service worker keeps every
 // file of the site, so that the page opens and draws with the server gone;
 // a changed site replaces the kept one. The manifest names the programs'
-// icons, each a file of the site.
+// icons, each a file of the site; opened as a file, the page asks for
+// neither.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { appendFileSync, cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { Launch, Missing, OpenProgram } from './browser.mjs';
 import { kSiteDir } from './pictures.mjs';
@@ -99,7 +100,19 @@ test('the manifest: the app\'s icon and each program\'s, files of the site', { s
   for (const icon of icons) assert.ok(existsSync(join(kSiteDir, icon.src)), icon.src);
   const page = await site.browser.newPage();
   await OpenProgram(page, site.base, 'fournet');
-  const served = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.headers.get('content-type')));
+  const served = await page.evaluate(() => fetch(document.querySelector('link[rel=manifest]').href)
+    .then((r) => r.headers.get('content-type')));
   assert.equal(served, 'application/manifest+json');
+  await page.close();
+});
+
+test('opened as a file, the page is the page alone: no manifest, no worker, nothing refused', { skip }, async () => {
+  const page = await site.browser.newPage();
+  const errors = [];
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  await OpenProgram(page, pathToFileURL(join(kSiteDir, 'index.html')).href, 'fournet');
+  assert.equal(await page.$('link[rel=manifest]'), null);
+  assert.equal(await page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
+  assert.deepEqual(errors, []);
   await page.close();
 });
