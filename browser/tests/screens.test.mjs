@@ -40,10 +40,11 @@ function OnScreen(box, screen) {
   return box.left > -1 && box.top > -1 && box.right < screen.width + 1 && box.bottom < screen.height + 1;
 }
 
-// The visible controls smaller than side x side: a checkbox or radio counts
-// with its label, which takes its clicks.
-function SmallTargets(page, side) {
-  return page.evaluate((side) => {
+// The visible controls smaller than side x side (a checkbox or radio counts
+// with its label, which takes its clicks) or out of the screen's width but
+// in a region that scrolls.
+function BadTargets(page, side, width) {
+  return page.evaluate((side, width) => {
     const small = [];
     for (const node of document.querySelectorAll('a[href], button, input, select, [tabindex="0"]')) {
       if (node.closest('[hidden]') || node.type === 'file' || node.tagName === 'CANVAS') continue;
@@ -51,12 +52,14 @@ function SmallTargets(page, side) {
       const target = /checkbox|radio/.test(node.type) && node.closest('label') || node;
       const box = target.getBoundingClientRect();
       if (box.width === 0 && box.height === 0) continue;
+      const name = `${node.tagName} ${node.id || node.getAttribute('aria-label') || node.textContent}`;
       if (box.width < side - 0.01 || box.height < side - 0.01)
-        small.push(`${node.tagName} ${node.id || node.getAttribute('aria-label') || node.textContent} ` +
-          `${box.width.toFixed(1)} x ${box.height.toFixed(1)}`);
+        small.push(`${name} ${box.width.toFixed(1)} x ${box.height.toFixed(1)}`);
+      if ((box.left < -1 || box.right > width + 1) && !node.closest('.table-scroll, .terms, #help .body'))
+        small.push(`${name} from ${box.left.toFixed(1)} to ${box.right.toFixed(1)}`);
     }
     return small;
-  }, side);
+  }, side, width);
 }
 
 for (const screen of kScreens) {
@@ -66,8 +69,9 @@ for (const screen of kScreens) {
       await OpenProgram(page, site.base, program);
       await page.click('#start');
       const message = `${program} on a ${screen.name}`;
+      // A phone widens its layout to what overflows: the screen's own width counts.
       const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
-      assert.equal(widths[0], widths[1], `${message}: no sideways scrolling`);
+      assert.deepEqual(widths, [screen.width, screen.width], `${message}: no sideways scrolling`);
 
       await page.$eval('canvas', (canvas) => canvas.scrollIntoView({ block: 'nearest' }));
       const picture = await Box(page, 'canvas');
@@ -86,7 +90,7 @@ for (const screen of kScreens) {
         for (const slider of ['#probe input[aria-label="u"]', '#probe input[aria-label="v"]'])
           assert.ok(OnScreen(await Box(page, slider), screen), `${message}: ${slider} on the screen with the picture`);
       }
-      assert.deepEqual(await SmallTargets(page, screen.touch ? 44 : 24), [], `${message}: target sizes`);
+      assert.deepEqual(await BadTargets(page, screen.touch ? 44 : 24, screen.width), [], `${message}: target sizes, within the width`);
     }
     await page.close();
   });
