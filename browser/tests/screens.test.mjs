@@ -1,7 +1,8 @@
 // The page on two phones, a tablet and a laptop, for every program: no
 // sideways scrolling, the picture whole on the screen (scaled to a narrow
 // screen's width, at full size where it fits), the probe beside it where
-// there is room, every control a large enough target, and a tap on a scaled
+// there is room (and the seam inspector, the data editor), every control a
+// large enough target within the screen's width, and a tap on a scaled
 // picture taking the point a click on the full-size one takes.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -89,6 +90,16 @@ for (const screen of kScreens) {
         assert.ok(probe.left >= picture.right, `${message}: the probe beside the picture`);
         for (const slider of ['#probe input[aria-label="u"]', '#probe input[aria-label="v"]'])
           assert.ok(OnScreen(await Box(page, slider), screen), `${message}: ${slider} on the screen with the picture`);
+        // The seam inspector opened, the data editor scrolled to: each
+        // beside the picture, both on the screen.
+        const seam = await page.$('#open-seam');
+        if (seam) await seam.click();
+        for (const table of [...(seam ? ['#seam table'] : []), '.data-editor table']) {
+          await page.$eval(table, (node) => node.scrollIntoView({ block: 'nearest' }));
+          const box = await Box(page, table);
+          assert.ok(box.left >= picture.right && box.top < screen.height && box.bottom > 0, `${message}: ${table} beside`);
+          assert.ok(OnScreen(await Box(page, 'canvas'), screen), `${message}: the picture on the screen with ${table}`);
+        }
       }
       assert.deepEqual(await BadTargets(page, screen.touch ? 44 : 24, screen.width), [], `${message}: target sizes, within the width`);
     }
