@@ -75,6 +75,7 @@
       svg: m.cwrap('web_svg', 'string', []),
       started: m.cwrap('web_started', 'number', []),
       shows: m.cwrap('web_shows', 'string', []),
+      parameterWords: m.cwrap('web_parameter_words', 'string', ['string', 'number']),
     };
   }
 
@@ -209,19 +210,22 @@
       patchChooser.append(element('option', { value: patch }, `patch ${patch + 1}`));
     const pointText = element('pre', { class: 'point', id: 'probe-point' });
     const termColumns = element('tr'), terms = element('tbody');
-    const plot = element('canvas', { width: kPlotWidth, height: kPlotHeight, class: 'basis',
+    const plot = element('canvas', { width: kPlotWidth, height: kPlotHeight, class: 'basis', role: 'img',
       'aria-label': `Blending functions: ${about.blends.title}` });
     const parameters = element('div', { class: 'parameters' },
       element('label', {}, 'u ', uSlider), element('label', {}, 'v ', vSlider));
     if (about.patches > 1) parameters.append(element('label', {}, 'patch ', patchChooser));
     const probe = Window('Probe', 'probe', parameters, pointText,
-      element('table', { class: 'terms' },
+      // Scrolled by the keys too: a Tab stop of its own.
+      element('table', { class: 'terms', tabindex: '0', 'aria-label': 'the terms and their sum' },
         element('thead', {}, termColumns), terms),
       element('p', {}, `Blending functions: ${about.blends.title}`), plot);
     const Spot = () => ({ patch: Math.max(0, patchChooser.selectedIndex),
       u: uSlider.valueAsNumber / kSliderSteps, v: vSlider.valueAsNumber / kSliderSteps });
     function UpdateProbe() {
       const { patch, u, v } = Spot();
+      uSlider.setAttribute('aria-valuetext', api.parameterWords('u', u));
+      vSlider.setAttribute('aria-valuetext', api.parameterWords('v', v));
       PlotBasis(plot, about.blends, JSON.parse(api.basis(u, v)), u, v);
       const answer = Answer(api.probe(patch, u, v));
       probe.section.dataset.json = answer.probe ? JSON.stringify(answer.probe) : '';
@@ -243,8 +247,10 @@
       uSlider.value = Math.round(Math.min(Math.max(u, 0), 1) * kSliderSteps);
       vSlider.value = Math.round(Math.min(Math.max(v, 0), 1) * kSliderSteps);
       patchChooser.selectedIndex = Math.min(Math.max(patch, 0), about.patches - 1);
+      const opening = probe.section.hidden;
       probe.section.hidden = false;
       MoveProbe();
+      if (opening) probe.section.scrollIntoView({ block: 'nearest' });  // beside the picture
     }
     for (const control of [uSlider, vSlider, patchChooser]) control.addEventListener('input', MoveProbe);
     probe.close.addEventListener('click', () => {
@@ -255,13 +261,13 @@
 
     // The seam inspector.
     const seamColumns = element('tr'), seamRows = element('tbody');
-    const verdict = element('p', { id: 'seam-verdict' });
+    const verdict = element('p', { id: 'seam-verdict', role: 'status' });
     const breakJoin = element('input', { type: 'checkbox', id: 'break-join' });
     const seam = Window('Seam', 'seam',
       element('p', {}, 'Along the common boundary: the first patch at u = 1, the second at u = 0'),
       element('table', { class: 'samples' },
         element('thead', {}, seamColumns), seamRows),
-      verdict, element('label', {}, breakJoin, ' Break the join'));
+      verdict, element('label', { class: 'seam-break' }, breakJoin, ' Break the join'));
     function RefreshSeam() {
       const answer = Answer(api.seam());
       seam.section.dataset.json = answer.seam ? JSON.stringify(answer.seam) : '';
@@ -302,7 +308,9 @@
 
     // The help, as F1 shows it on the desktop.
     const help = Window(`${name}: help`, 'help');
+    help.section.querySelector('.body').tabIndex = 0;  // it scrolls, by the keys too
     help.section.querySelector('.body').innerHTML = HelpHtml(name);
+    for (const pre of help.section.querySelectorAll('pre')) pre.tabIndex = 0;  // wide code scrolls by the keys
     const ToggleHelp = (on) => { help.section.hidden = !on; };
     help.close.addEventListener('click', () => ToggleHelp(false));
     document.addEventListener('keydown', (event) => {
@@ -330,6 +338,7 @@
         overlayBoxes.get('seam').checked = true;
         Redrawn();
         RefreshSeam();
+        seam.section.scrollIntoView({ block: 'nearest' });
       } }, 'Seam inspector…'));
     buttons.append(
       element('button', { type: 'button', id: 'open-help', onclick: () => ToggleHelp(help.section.hidden) }, 'Help (F1)'),

@@ -51,8 +51,7 @@
   // The canvas takes the hand: one pointer turns, two (fingers) zoom, the
   // wheel and + / - zoom, the arrows turn, Home resets.
   function Hand(hand, canvas, note, show) {
-    canvas.tabIndex = 0;
-    canvas.style.touchAction = 'none';
+    canvas.tabIndex = 0;  // its touch-action (page.css): none, the page scrolls from elsewhere
     function Pixel(event) {
       const box = canvas.getBoundingClientRect();
       return [(event.clientX - box.left) * canvas.width / box.width,
@@ -138,9 +137,13 @@
   function DataEditor(hand, show) {
     const tabs = element('div', { class: 'tabs', role: 'tablist' });
     const body = element('div', { class: 'table-scroll' });
-    const sizes = element('div', { class: 'sizes' });
+    // Past the table in one Tab: the link before it, the sizes after it.
+    const skip = element('a', { class: 'skip', href: '#after-data-table' }, 'Skip the table');
+    const sizes = element('div', { class: 'sizes', id: 'after-data-table', tabindex: '-1' });
     const section = element('section', { class: 'window data-editor', 'aria-label': 'Edit data' },
-      element('div', { class: 'caption' }, 'Edit data'), tabs, body, sizes);
+      element('div', { class: 'caption' }, 'Edit data'), tabs,
+      element('p', { class: 'hint' }, 'The table is one Tab stop: the arrow keys move from cell to cell.'),
+      skip, body, sizes);
     let current = 0;
 
     function Mark(input, good) {
@@ -150,16 +153,53 @@
     }
     function Cell(text, label, take) {
       const input = element('input', { type: 'text', value: text, 'aria-label': label, spellcheck: 'false',
-        autocomplete: 'off', inputmode: 'decimal' });
+        autocomplete: 'off', inputmode: 'decimal', tabindex: '-1' });
       input.addEventListener('input', () => {
         Mark(input, take(input.value) !== 0);
         show();
       });
       return input;
     }
-    function Table(headers, rows) {
-      const head = element('tr', {}, element('th'), ...headers.map((h) => element('th', { scope: 'col' }, h)));
-      return element('table', {}, element('thead', {}, head), element('tbody', {}, ...rows));
+    function Table(name, headers, rows) {
+      const head = element('tr', {}, element('td'), ...headers.map((h) => element('th', { scope: 'col' }, h)));
+      const table = element('table', { role: 'grid', 'aria-label': name },
+        element('thead', {}, head), element('tbody', {}, ...rows));
+      Roving(table);
+      return table;
+    }
+    // The table is one Tab stop: the arrow keys move between its cells (at
+    // the text's start or end for left and right, as the caret would go),
+    // Ctrl+Home and Ctrl+End to its first and last.
+    function Roving(table) {
+      const cells = () => [...table.tBodies[0].rows].map((row) => [...row.querySelectorAll('input')]);
+      let [row, column] = [0, 0];
+      function Focus(r, c, take) {
+        const grid = cells();
+        row = Math.max(0, Math.min(r, grid.length - 1));
+        column = Math.max(0, Math.min(c, grid[row].length - 1));
+        for (const input of table.querySelectorAll('input')) input.tabIndex = -1;
+        grid[row][column].tabIndex = 0;
+        if (take) grid[row][column].focus();
+      }
+      Focus(0, 0, false);
+      table.addEventListener('focusin', (event) => {
+        const grid = cells();
+        const r = grid.findIndex((inputs) => inputs.includes(event.target));
+        if (r >= 0) Focus(r, grid[r].indexOf(event.target), false);
+      });
+      table.addEventListener('keydown', (event) => {
+        const input = event.target;
+        const atStart = input.selectionStart === 0 && input.selectionEnd === 0;
+        const atEnd = input.selectionStart === input.value.length;
+        const to = {
+          ArrowUp: [row - 1, column], ArrowDown: [row + 1, column],
+          ArrowLeft: atStart ? [row, column - 1] : null, ArrowRight: atEnd ? [row, column + 1] : null,
+          Home: event.ctrlKey ? [0, 0] : null, End: event.ctrlKey ? [Infinity, Infinity] : null,
+        }[event.key];
+        if (!to || event.altKey || event.metaKey) return;
+        event.preventDefault();
+        Focus(...to, true);
+      });
     }
     function PointTable(grid, k) {
       const headers = [];
@@ -167,12 +207,12 @@
       const rows = grid.cells.map((row, i) => element('tr', {}, element('th', { scope: 'row' }, `row ${i}`),
         ...row.flatMap((point, j) => point.map((text, c) => element('td', {},
           Cell(text, `${grid.name} row ${i} ${j} ${kAxes[c]}`, (value) => hand.setCell(k, i, j, c, value)))))));
-      return Table(headers, rows);
+      return Table(grid.name, headers, rows);
     }
     function WeightTable(weights) {
       const rows = weights.map((row, i) => element('tr', {}, element('th', { scope: 'row' }, `m${i}j`),
         ...row.map((text, j) => element('td', {}, Cell(text, `weight m${i}${j}`, (value) => hand.setWeight(i, j, value))))));
-      return Table(['0', '1', '2', '3'], rows);
+      return Table('weights', ['0', '1', '2', '3'], rows);
     }
 
     // The editor anew from the core's data (after a resize, a reset, a scene).

@@ -3,13 +3,15 @@
 // embed.js, construction.js, surfaces.js (the core, WebAssembly inside),
 // programs.js, the programs of the program table with their kinds and the
 // summaries their help pages open with, and help.js, each program's help as
-// HTML, from the Markdown the desktop's F1 help shows.
+// HTML, from the Markdown the desktop's F1 help shows; then the app's icons,
+// manifest and service worker (site-app.mjs).
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { kContentSecurityPolicy } from './policy.mjs';
 import { fileURLToPath } from 'node:url';
 
 import { MarkdownToHtml } from './markdown.mjs';
+import { WriteApp } from './site-app.mjs';
 
 const [surfacesJs, outDir] = process.argv.slice(2);
 if (!surfacesJs || !outDir) {
@@ -44,4 +46,6 @@ writeFileSync(join(outDir, 'index.html'), readFileSync(join(webDir, 'index.html'
 copyFileSync(join(webDir, 'page.js'), join(outDir, 'page.js'));
 for (const script of ['dom.js', 'hand.js', 'scene.js', 'task.js', 'embed.js', 'page.css', 'handout.css']) copyFileSync(join(webDir, script), join(outDir, script));
 copyFileSync(surfacesJs, join(outDir, 'surfaces.js'));
+// Last: the service worker caches every file written before it.
+WriteApp(webDir, outDir, programs);
 console.log(`wrote ${outDir}: ${programs.length} programs`);

@@ -90,8 +90,9 @@
     const kind = kinds.find((k) => k.name === program.name);
     document.title = `${program.name}: ${kind ? kind.kind : ''} — Parametric surfaces`;
     const inputs = new Map();   // field -> input element
-    const canvas = element('canvas', { width: core.width(), height: core.height(),
-      'aria-label': `${program.view_caption}: the picture` });
+    const canvas = element('canvas', { width: core.width(), height: core.height(), role: 'img',
+      'aria-label': `${program.view_caption}: the picture`, 'aria-describedby': 'picture-words' });
+    const words = element('p', { class: 'description', id: 'picture-words' });
     const context = canvas.getContext('2d');
     const faultText = element('p', { id: 'fault-text' });
     const faultAdvice = element('p', { id: 'fault-advice' });
@@ -106,8 +107,10 @@
       for (const [field, input] of inputs) {
         const text = core.text(field);
         if (input.value !== text) input.value = text;
+        if (input.getAttribute('role') === 'spinbutton') input.setAttribute('aria-valuenow', core.spinValue(field));
       }
       if (core.drew()) Paint();
+      words.textContent = core.pictureWords();
       const text = core.fault();
       fault.hidden = text === '';
       faultText.textContent = text;
@@ -174,11 +177,11 @@
       onclick: () => { core.start(); Show(); } }, 'Start');
     const panel = element('div', { class: 'panel' },
       element('div', { class: 'angles' },
-        element('span', { class: 'group-title' }, 'Axonometry'),
+        element('span', { class: 'title' }, 'Axonometry'),
         element('label', { for: `field-${kFieldAlfa}` }, 'Horizont. angle'), Spin(kFieldAlfa, 'Horizont. angle'), element('span'),
         element('label', { for: `field-${kFieldBeta}` }, 'Vertical angle'), Spin(kFieldBeta, 'Vertical angle'), element('span')),
       element('div', { class: 'scale' },
-        element('span', { class: 'group-title' }, 'Scale'),
+        element('span', { class: 'title' }, 'Scale'),
         element('label', { for: `field-${kFieldX1}` }, 'x ='), Edit(kFieldX1, 'x1', false), Edit(kFieldX2, 'x2', false),
         element('label', { for: `field-${kFieldY1}` }, 'y ='), Edit(kFieldY1, 'y1', false), Edit(kFieldY2, 'y2', true)),
       element('div', { class: 'actions' }, start));
@@ -193,12 +196,6 @@
       panel.append(grid);
     }
 
-    // The desktop panel's tab order: Start, the window edits, the angles,
-    // the weights.
-    const tabOrder = [start, ...[kFieldX1, kFieldX2, kFieldY1, kFieldAlfa, kFieldBeta].map((f) => inputs.get(f))];
-    for (let field = kFieldFirstWeight; inputs.has(field); ++field) tabOrder.push(inputs.get(field));
-    tabOrder.forEach((node, k) => { node.tabIndex = k + 1; });
-
     const main = document.getElementById('main');
     main.replaceChildren(
       element('h2', {}, kind ? `${program.name}: ${kind.kind}` : program.name),
@@ -209,8 +206,8 @@
           element('section', { class: 'window', 'aria-label': program.panel_caption },
             element('div', { class: 'caption' }, program.panel_caption), panel),
           fault),
-        element('section', { class: 'window', 'aria-label': program.view_caption },
-          element('div', { class: 'caption' }, program.view_caption), canvas)));
+        element('section', { class: 'window view', 'aria-label': program.view_caption },
+          element('div', { class: 'caption' }, program.view_caption), canvas, words)));
     Show();
     Paint();  // the cleared view before the first Start
     start.focus();
@@ -242,6 +239,8 @@
         pixels: m.cwrap('web_pixels', 'number', []),
         width: m.cwrap('web_width', 'number', []),
         height: m.cwrap('web_height', 'number', []),
+        pictureWords: m.cwrap('web_picture_words', 'string', []),
+        spinValue: m.cwrap('web_spin_value', 'number', ['number']),
       };
       const list = JSON.parse(core.programs());
       const name = ProgramName(list);
@@ -258,6 +257,13 @@
       core.open(name);
       Open(core, list.find((p) => p.name === name), list);
       document.body.dataset.ready = name;
+      // Served over http(s), the site is an app that keeps itself for
+      // offline use and updates itself (sw.js, written by make-site); opened
+      // as a file, which may fetch nothing, it is the page alone.
+      if (location.protocol !== 'file:') {
+        document.head.append(element('link', { rel: 'manifest', href: 'manifest.webmanifest' }));
+        if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+      }
     }, (error) => {
       document.getElementById('main').textContent = `The page could not start: ${error}`;
     });
