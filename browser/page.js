@@ -6,6 +6,20 @@
 'use strict';
 
 (function () {
+  // The service worker's address, the one script address the page hands the
+  // browser: where Trusted Types are enforced it passes this policy alone,
+  // which takes nothing else.
+  const kWorkerScript = 'sw.js';
+  function WorkerAddress() {
+    const policy = window.trustedTypes?.createPolicy('surfaces-worker', {
+      createScriptURL: (address) => {
+        if (address !== kWorkerScript) throw new TypeError('not the site\'s service worker');
+        return address;
+      },
+    });
+    return policy ? policy.createScriptURL(kWorkerScript) : kWorkerScript;
+  }
+
   // The core's field numbers (browser/WebPanel.h).
   const kFieldX1 = 0, kFieldX2 = 1, kFieldY1 = 2, kFieldY2 = 3;
   const kFieldAlfa = 4, kFieldBeta = 5, kFieldFirstWeight = 6;
@@ -262,7 +276,7 @@
       // as a file, which may fetch nothing, it is the page alone.
       if (location.protocol !== 'file:') {
         document.head.append(element('link', { rel: 'manifest', href: 'manifest.webmanifest' }));
-        if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+        if ('serviceWorker' in navigator) navigator.serviceWorker.register(WorkerAddress()).catch(() => {});
       }
     }, (error) => {
       document.getElementById('main').textContent = `The page could not start: ${error}`;

@@ -6,6 +6,7 @@
 // in words that follow the view; faults are announced; a favicon.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { Launch, Missing, OpenProgram } from './browser.mjs';
@@ -13,19 +14,21 @@ import { kRoot, WeightField } from './pictures.mjs';
 
 const kAxe = join(kRoot, 'browser/node_modules/axe-core/axe.min.js');
 const skip = Missing(kAxe);
+const kAxeSource = skip ? '' : readFileSync(kAxe, 'utf8');
 const kTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
 
 let site, page, programs;
 before(async () => {
   if (skip) return;
   site = await Launch();
-  page = await site.browser.newPage();
+  page = await site.newPage();
   programs = await OpenProgram(page, site.base, 'fournet');
 });
 after(() => site?.close());
 
 async function Violations(where) {
-  await page.addScriptTag({ path: kAxe });
+  // Run as the tester's own script: the page's policy lets no script in.
+  await page.evaluate(kAxeSource);
   const found = await page.evaluate((tags) => window.axe.run(document, { runOnly: { type: 'tag', values: tags } })
     .then((result) => result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)),
   kTags);

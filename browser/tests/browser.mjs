@@ -23,6 +23,13 @@ export async function Launch(dir = kSiteDir) {
   const server = await Serve(dir);
   return {
     browser, server, base: Address(server),
+    // A new tab that leaves a page with unsaved edits when asked, as a test
+    // going on to the next program means to.
+    async newPage() {
+      const page = await browser.newPage();
+      page.on('dialog', (dialog) => dialog.accept());
+      return page;
+    },
     async close() {
       await browser.close();
       this.server.closeAllConnections();

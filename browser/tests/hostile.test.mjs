@@ -306,8 +306,8 @@ for (const [way, base] of kWays) {
     assert.equal(png.type, 'image/png');
     assert.match(svg.text, /^<\?xml|^<svg/);
     assert.deepEqual(await page.evaluate(() => window.violations), []);
-    assert.equal(await page.$$eval('[style]', (nodes) => nodes.map((n) => n.getAttribute('style')).join('|')),
-      'touch-action: none;');  // set as a property, which the policy allows
+    // No style of its own in the markup: the page's look is its style sheets'.
+    assert.equal(await page.$$eval('[style]', (nodes) => nodes.map((n) => n.getAttribute('style')).join('|')), '');
     // The policy is in force: markup of its own is refused.
     await page.evaluate(() => {
       try { document.body.innerHTML += '<b>x</b>'; } catch (e) { window.violations.push(e.name); }

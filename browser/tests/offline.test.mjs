@@ -60,7 +60,7 @@ async function Draws(page, program) {
 }
 
 test('the page opens and draws offline, and a changed site replaces the kept one', { skip }, async () => {
-  const page = await site.browser.newPage();
+  const page = await site.newPage();
   const programs = await OpenProgram(page, site.base, 'fournet');
   await Controlled(page);
   const first = await Kept(page);
@@ -98,7 +98,7 @@ test('the manifest: the app\'s icon and each program\'s, files of the site', { s
   assert.ok(manifest.icons.some((icon) => Number(icon.sizes.split('x')[0]) >= 144), 'an icon large enough to install');
   assert.equal(manifest.shortcuts.length, 8);
   for (const icon of icons) assert.ok(existsSync(join(kSiteDir, icon.src)), icon.src);
-  const page = await site.browser.newPage();
+  const page = await site.newPage();
   await OpenProgram(page, site.base, 'fournet');
   const served = await page.evaluate(() => fetch(document.querySelector('link[rel=manifest]').href)
     .then((r) => r.headers.get('content-type')));
@@ -107,7 +107,7 @@ test('the manifest: the app\'s icon and each program\'s, files of the site', { s
 });
 
 test('opened as a file, the page is the page alone: no manifest, no worker, nothing refused', { skip }, async () => {
-  const page = await site.browser.newPage();
+  const page = await site.newPage();
   const errors = [];
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   await OpenProgram(page, pathToFileURL(join(kSiteDir, 'index.html')).href, 'fournet');

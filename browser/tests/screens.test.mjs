@@ -22,14 +22,14 @@ let site, programs;
 before(async () => {
   if (skip) return;
   site = await Launch();
-  const page = await site.browser.newPage();
+  const page = await site.newPage();
   programs = await OpenProgram(page, site.base, 'fournet');
   await page.close();
 });
 after(() => site?.close());
 
 async function ScreenPage(screen) {
-  const page = await site.browser.newPage();
+  const page = await site.newPage();
   await page.setViewport({ width: screen.width, height: screen.height, isMobile: screen.touch,
     hasTouch: screen.touch });
   return page;
