@@ -7,11 +7,11 @@
 #include <QWidget>
 
 #include "Probe/ViewAdditions.h"
-#include "Shading/Shading.h"
+#include "Shading/ShadingMenuText.h"
 
 ShadingMenu::ShadingMenu(QWidget& view, ViewAdditions& additions, bool seam)
     : QObject(&view), additions_(additions) {
-  auto* menu = new QMenu("Shading", &view);
+  auto* menu = new QMenu(QString::fromUtf8(kShadingMenuTitle), &view);
   auto* modes = new QActionGroup(menu);
   for (const ShadeMode mode : kShadeModes) {
     QAction* action = menu->addAction(QString::fromUtf8(ShadeModeLabel(mode)));
@@ -26,7 +26,7 @@ ShadingMenu::ShadingMenu(QWidget& view, ViewAdditions& additions, bool seam)
     mode_actions.push_back(action);
   }
   menu->addSeparator();
-  lines_action = menu->addAction("Lines over the shading");
+  lines_action = menu->addAction(QString::fromUtf8(kShadingLinesText));
   lines_action->setCheckable(true);
   connect(lines_action, &QAction::toggled, this, [this](bool on) {
     Shading shading = additions_.ShadingShown();
@@ -37,17 +37,17 @@ ShadingMenu::ShadingMenu(QWidget& view, ViewAdditions& additions, bool seam)
     additions_.SetShading(change(additions_.ShadingShown()));
     ShowState();
   };
-  more_stripes_action = menu->addAction("More stripes");
+  more_stripes_action = menu->addAction(QString::fromUtf8(kMoreStripesText));
   connect(more_stripes_action, &QAction::triggered, this,
           [step] { step([](Shading s) { return WithStripes(s, 1); }); });
-  fewer_stripes_action = menu->addAction("Fewer stripes");
+  fewer_stripes_action = menu->addAction(QString::fromUtf8(kFewerStripesText));
   connect(fewer_stripes_action, &QAction::triggered, this,
           [step] { step([](Shading s) { return WithStripes(s, -1); }); });
-  turn_stripes_action = menu->addAction("Turn the stripes");
+  turn_stripes_action = menu->addAction(QString::fromUtf8(kTurnStripesText));
   connect(turn_stripes_action, &QAction::triggered, this, [step] { step(StripesTurned); });
   menu->addSeparator();
-  comb_u_action = menu->addAction("Curvature comb along u through the probe");
-  comb_v_action = menu->addAction("Curvature comb along v through the probe");
+  comb_u_action = menu->addAction(QString::fromUtf8(kCombAlongUText));
+  comb_v_action = menu->addAction(QString::fromUtf8(kCombAlongVText));
   for (QAction* action : {comb_u_action, comb_v_action}) {
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, action](bool on) {
@@ -56,7 +56,7 @@ ShadingMenu::ShadingMenu(QWidget& view, ViewAdditions& additions, bool seam)
     });
   }
   if (seam) {
-    seam_comb_action = menu->addAction("Curvature combs across the seam");
+    seam_comb_action = menu->addAction(QString::fromUtf8(kSeamCombText));
     seam_comb_action->setCheckable(true);
     connect(seam_comb_action, &QAction::toggled, this, [this](bool on) {
       Shading shading = additions_.ShadingShown();
@@ -73,11 +73,11 @@ void ShadingMenu::ShowState() {
   for (std::size_t i = 0; i < mode_actions.size(); ++i)
     mode_actions[i]->setChecked(kShadeModes[i] == shading.mode);
   lines_action->setChecked(shading.lines);
-  const bool zebra = shading.mode == ShadeMode::kZebra;
-  more_stripes_action->setEnabled(zebra && shading.stripes < kMaxStripes);
-  fewer_stripes_action->setEnabled(zebra && shading.stripes > 1);
-  turn_stripes_action->setEnabled(zebra);
-  lines_action->setEnabled(shading.mode != ShadeMode::kNone);
+  const ShadingControls controls = ControlsOf(shading);
+  more_stripes_action->setEnabled(controls.more_stripes);
+  fewer_stripes_action->setEnabled(controls.fewer_stripes);
+  turn_stripes_action->setEnabled(controls.turn_stripes);
+  lines_action->setEnabled(controls.lines);
   comb_u_action->setChecked(shading.comb && shading.comb->along_u);
   comb_v_action->setChecked(shading.comb && !shading.comb->along_u);
 }

@@ -1,5 +1,7 @@
 #include "Shading.h"
 
+#include "ShadingMenuText.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -47,4 +49,10 @@ Shading WithStripes(Shading shading, int more) {
 Shading StripesTurned(Shading shading) {
   shading.stripe_angle = std::fmod(shading.stripe_angle + kStripeTurn, 180.0);
   return shading;
+}
+
+ShadingControls ControlsOf(const Shading& shading) {
+  const bool zebra = shading.mode == ShadeMode::kZebra;
+  return {shading.mode != ShadeMode::kNone, zebra && shading.stripes < kMaxStripes,
+          zebra && shading.stripes > 1, zebra};
 }

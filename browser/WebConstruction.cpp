@@ -19,6 +19,10 @@ void WebConstruction::SetProbe(std::optional<ProbeSpot> spot) { RedrawIf(choices
 
 void WebConstruction::SetPalette(Palette palette) { RedrawIf(choices_.SetPalette(palette)); }
 
+void WebConstruction::SetShading(const Shading& shading) { RedrawIf(choices_.SetShading(shading)); }
+
+void WebConstruction::SetComb(std::optional<bool> along_u) { RedrawIf(choices_.SetComb(along_u)); }
+
 bool WebConstruction::SetJoinBroken(bool broken) {
   if (!choices_.BreakableJoin()) return false;
   RedrawIf(choices_.SetJoinBroken(broken));

@@ -26,6 +26,11 @@ class WebConstruction {
   // Where the probe overlay marks the point; nothing: no mark.
   void SetProbe(std::optional<ProbeSpot> spot);
   void SetPalette(Palette palette);
+  // The surface shaded under the picture's lines; the comb along u or v
+  // through the probe (nothing: none).
+  void SetShading(const Shading& shading);
+  const Shading& ShadingShown() const { return choices_.ShadingShown(); }
+  void SetComb(std::optional<bool> along_u);
   // Breaks or restores a joined program's join; false for a program of one patch.
   bool SetJoinBroken(bool broken);
   bool JoinBroken() const { return choices_.JoinBroken(); }

@@ -8,6 +8,7 @@
 #include "Picture/Inspect.h"
 #include "Picture/InspectText.h"
 #include "Picture/PictureSvg.h"
+#include "Shading/ShadingMenuText.h"
 #include "Scenes/SceneFormat.h"
 #include "WebConstruction.h"
 #include "surfaces/Overlays.h"
@@ -121,6 +122,46 @@ EMSCRIPTEN_KEEPALIVE int web_set_overlay(const char* name, int on) {
 EMSCRIPTEN_KEEPALIVE void web_set_palette(int safe) {
   if (WebConstruction* construction = OpenConstruction())
     construction->SetPalette(safe ? Palette::kSafe : Palette::kDefault);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_shading() {
+  const WebConstruction* construction = OpenConstruction();
+  if (!construction) return "";
+  const Shading& shown = construction->ShadingShown();
+  std::string modes;
+  for (const ShadeMode mode : kShadeModes)
+    modes += std::string(modes.empty() ? "" : ", ") + "[" + JsonString(ShadeModeName(mode)) + ", " +
+             JsonString(ShadeModeLabel(mode)) + "]";
+  const ShadingControls enabled = ControlsOf(shown);
+  const auto flag = [](bool on) { return on ? std::string("true") : std::string("false"); };
+  const bool seam = OpenProgram()->Program().module.patch_count > 1;
+  return Returned(
+      "{\"title\": " + JsonString(kShadingMenuTitle) + ", \"modes\": [" + modes + "], \"texts\": {\"lines\": " +
+      JsonString(kShadingLinesText) + ", \"more\": " + JsonString(kMoreStripesText) + ", \"fewer\": " +
+      JsonString(kFewerStripesText) + ", \"turn\": " + JsonString(kTurnStripesText) + ", \"comb_u\": " +
+      JsonString(kCombAlongUText) + ", \"comb_v\": " + JsonString(kCombAlongVText) +
+      (seam ? ", \"seam_comb\": " + JsonString(kSeamCombText) : std::string()) + "}, \"shown\": {\"mode\": " +
+      JsonString(ShadeModeName(shown.mode)) + ", \"lines\": " + flag(shown.lines) + ", \"comb\": " +
+      (shown.comb ? JsonString(shown.comb->along_u ? "u" : "v") : std::string("null")) +
+      ", \"seam_comb\": " + flag(shown.seam_comb) + "}, \"enabled\": {\"lines\": " + flag(enabled.lines) +
+      ", \"more\": " + flag(enabled.more_stripes) + ", \"fewer\": " + flag(enabled.fewer_stripes) +
+      ", \"turn\": " + flag(enabled.turn_stripes) + "}}");
+}
+
+EMSCRIPTEN_KEEPALIVE void web_shading_do(const char* what, int on) {
+  WebConstruction* construction = OpenConstruction();
+  if (!construction) return;
+  const std::string_view action = what;
+  Shading shading = construction->ShadingShown();
+  if (const std::optional<ShadeMode> mode = ShadeModeNamed(action)) shading.mode = *mode;
+  else if (action == "lines") shading.lines = on != 0;
+  else if (action == "more") shading = WithStripes(shading, 1);
+  else if (action == "fewer") shading = WithStripes(shading, -1);
+  else if (action == "turn") shading = StripesTurned(shading);
+  else if (action == "seam_comb") shading.seam_comb = on != 0 && OpenProgram()->Program().module.patch_count > 1;
+  else if (action == "comb_u" || action == "comb_v")
+    return construction->SetComb(on ? std::optional(action == "comb_u") : std::nullopt);
+  construction->SetShading(shading);
 }
 
 EMSCRIPTEN_KEEPALIVE int web_set_join_broken(int broken) {

@@ -12,6 +12,14 @@ const char* web_construction();
 int web_set_overlay(const char* name, int on);
 // 1: the colour-blind-safe palette, 0: the programs' own colours.
 void web_set_palette(int safe);
+// The shading's controls: {"title", "modes": [[name, text]], "texts":
+// {lines, more, fewer, turn, comb_u, comb_v, seam_comb (two patches)},
+// "shown": {mode, lines, comb ("u", "v" or null), seam_comb}, "enabled":
+// {lines, more, fewer, turn}}.
+const char* web_shading();
+// A shading control used: a mode's name, "lines" (on 0 or 1), "more",
+// "fewer", "turn", "comb_u" or "comb_v" (on 0 or 1), "seam_comb" (on).
+void web_shading_do(const char* what, int on);
 // Breaks (1) or restores (0) the join; 0 for a program of one patch.
 int web_set_join_broken(int broken);
 // The probe shown at (u, v) of the patch (0 or 1): its mark and arrows in

@@ -76,6 +76,8 @@
       started: m.cwrap('web_started', 'number', []),
       shows: m.cwrap('web_shows', 'string', []),
       parameterWords: m.cwrap('web_parameter_words', 'string', ['string', 'number']),
+      shading: m.cwrap('web_shading', 'string', []),
+      shadingDo: m.cwrap('web_shading_do', null, ['string', 'number']),
     };
   }
 
@@ -306,6 +308,42 @@
       Redrawn();
     });
 
+    // The shading, as the view's Shading menu has it: its texts and which of
+    // its controls apply come from the core.
+    const menu = JSON.parse(api.shading());
+    const mode = element('select', { id: 'shade-mode', 'aria-label': menu.title },
+      ...menu.modes.map(([value, text]) => element('option', { value }, text)));
+    const check = (id, text) => {
+      const box = element('input', { type: 'checkbox', id });
+      return { box, label: element('label', {}, box, ` ${text}`) };
+    };
+    const lines = check('shade-lines', menu.texts.lines);
+    const combU = check('comb-u', menu.texts.comb_u), combV = check('comb-v', menu.texts.comb_v);
+    const seamComb = menu.texts.seam_comb ? check('seam-comb', menu.texts.seam_comb) : null;
+    const steps = ['more', 'fewer', 'turn'].map((what) =>
+      element('button', { type: 'button', id: `stripes-${what}` }, menu.texts[what]));
+    const shading = element('fieldset', { class: 'overlays shading' }, element('legend', {}, menu.title),
+      mode, lines.label, element('div', { class: 'buttons' }, ...steps), combU.label, combV.label,
+      ...(seamComb ? [seamComb.label] : []));
+    function ShowShading() {
+      const { shown, enabled } = JSON.parse(api.shading());
+      mode.value = shown.mode;
+      lines.box.checked = shown.lines;
+      lines.box.disabled = !enabled.lines;
+      steps.forEach((button, k) => { button.disabled = !enabled[['more', 'fewer', 'turn'][k]]; });
+      combU.box.checked = shown.comb === 'u';
+      combV.box.checked = shown.comb === 'v';
+      if (seamComb) seamComb.box.checked = shown.seam_comb;
+    }
+    const Shade = (what, on = 0) => { api.shadingDo(what, on); ShowShading(); Redrawn(); };
+    mode.addEventListener('change', () => Shade(mode.value));
+    lines.box.addEventListener('change', () => Shade('lines', lines.box.checked ? 1 : 0));
+    steps.forEach((button, k) => button.addEventListener('click', () => Shade(['more', 'fewer', 'turn'][k])));
+    combU.box.addEventListener('change', () => Shade('comb_u', combU.box.checked ? 1 : 0));
+    combV.box.addEventListener('change', () => Shade('comb_v', combV.box.checked ? 1 : 0));
+    seamComb?.box.addEventListener('change', () => Shade('seam_comb', seamComb.box.checked ? 1 : 0));
+    ShowShading();
+
     // The help, as F1 shows it on the desktop.
     const help = Window(`${name}: help`, 'help');
     help.section.querySelector('.body').tabIndex = 0;  // it scrolls, by the keys too
@@ -346,7 +384,7 @@
       element('button', { type: 'button', id: 'export-svg', onclick: () => Export('svg') }, 'Export SVG'));
     const tools = element('section', { class: 'window construction', 'aria-label': 'Construction' },
       element('div', { class: 'caption' }, 'Construction'),
-      element('div', { class: 'body' }, buttons, overlays, note,
+      element('div', { class: 'body' }, buttons, overlays, shading, note,
         element('p', { class: 'hint' }, 'Click on the surface to probe it.')));
 
     // The probe at the mesh point nearest the click.
@@ -366,6 +404,7 @@
       if (shows.probe) ShowProbeAt(shows.probe.patch, shows.probe.u, shows.probe.v);
       else probe.section.hidden = true;
       seam.section.hidden = !shows.overlays.includes('seam');
+      ShowShading();
       Refresh();
     });
 
