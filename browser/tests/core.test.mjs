@@ -6,8 +6,7 @@ import { join } from 'node:path';
 
 import { ReadPng } from './png.mjs';
 import {
-  DrawStarted, Field, LoadCore, Mismatches, PenArea, WeightField, kDivisionByZeroText, kGoldenDir,
-  kPenPixelBudget, kProgramNames, kProgramTable,
+  DrawStarted, Field, LoadCore, Mismatches, PenArea, WeightField, kDivisionByZeroText, kGoldenDir, kPenPixelBudget, kProgramNames, kProgramTable, LabelArea,
 } from './pictures.mjs';
 
 // The reference cases of every row of the program table, as
@@ -17,16 +16,26 @@ const kGoldenCases = kProgramTable.flatMap(({ name: program, referenceCases }) =
 
 const core = await LoadCore();
 
+// The reference with the core's own pixels where the faces paint labels.
+function Unlabelled(reference, drawn, labels) {
+  const out = Uint8Array.from(reference);
+  labels.forEach((inside, p) => { if (inside) out.set(drawn.subarray(4 * p, 4 * p + 4), 4 * p); });
+  return out;
+}
+
 for (const { name, program, fault = '', ...settings } of kGoldenCases) {
   test(`${name}: the reference picture`, () => {
     const rasterOnly = DrawStarted(core, program, settings, false);
     const full = DrawStarted(core, program, settings, true);
     assert.equal(rasterOnly.fault, fault);
     assert.equal(full.fault, fault);
-    const goldenRaster = ReadPng(join(kGoldenDir, `${name}.raster.png`));
-    assert.deepEqual(Mismatches(rasterOnly.rgba, goldenRaster.rgba), { raster: 0, pen: 0 }, 'raster lines alone');
-    const golden = ReadPng(join(kGoldenDir, `${name}.png`));
-    const { raster, pen } = Mismatches(full.rgba, golden.rgba, PenArea(full.rgba, rasterOnly.rgba));
+    // The references have their labels painted (the shading's legend): the
+    // core's pixels are compared around them.
+    const labels = LabelArea(core.labels());
+    const goldenRaster = Unlabelled(ReadPng(join(kGoldenDir, `${name}.raster.png`)).rgba, rasterOnly.rgba, labels);
+    assert.deepEqual(Mismatches(rasterOnly.rgba, goldenRaster), { raster: 0, pen: 0 }, 'raster lines alone');
+    const golden = Unlabelled(ReadPng(join(kGoldenDir, `${name}.png`)).rgba, full.rgba, labels);
+    const { raster, pen } = Mismatches(full.rgba, golden, PenArea(full.rgba, rasterOnly.rgba));
     assert.equal(raster, 0, 'outside the pen lines');
     assert.ok(pen <= kPenPixelBudget, `${pen} pen pixels differ`);
   });

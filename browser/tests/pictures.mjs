@@ -35,6 +35,8 @@ export async function LoadCore() {
     fault: m.cwrap('web_fault', 'string', []),
     faultAdvice: m.cwrap('web_fault_advice', 'string', []),
     penLines: m.cwrap('web_set_pen_lines', null, ['number']),
+    shade: (mode) => m.cwrap('web_shading_do', null, ['string', 'number'])(mode, 0),
+    labels: () => JSON.parse(m.cwrap('web_labels', 'string', [])()),
     Pixels() {
       const at = m.cwrap('web_pixels', 'number', [])();
       return m.HEAPU8.slice(at, at + 500 * 505 * 4);
@@ -43,13 +45,15 @@ export async function LoadCore() {
 }
 
 // Types the settings into a fresh panel of the program and presses Start:
-// { alfa, beta, x1, x2, y1 } texts and weights [[row, column, text]].
+// { alfa, beta, x1, x2, y1 } texts, weights [[row, column, text]] and the
+// shading's mode.
 export function DrawStarted(core, program, settings = {}, penLines = true) {
   if (!core.open(program)) throw new Error(`no program ${program}`);
   core.penLines(penLines ? 1 : 0);
   for (const name of ['x1', 'x2', 'y1', 'alfa', 'beta'])
     if (settings[name] !== undefined) core.type(Field[name], settings[name]);
   for (const [row, column, text] of settings.weights || []) core.type(WeightField(row, column), text);
+  core.shade(settings.shade ?? 'none');
   core.start();
   return { rgba: core.Pixels(), fault: core.fault() };
 }
@@ -65,6 +69,19 @@ export function PenArea(full, rasterOnly, width = 500, height = 505) {
       for (let ny = Math.max(0, y - 1); ny <= Math.min(height - 1, y + 1); ++ny)
         for (let nx = Math.max(0, x - 1); nx <= Math.min(width - 1, x + 1); ++nx) area[ny * width + nx] = 1;
     }
+  return area;
+}
+
+// Where the picture's labels are painted over it (a line of text each, its
+// baseline at y), with a margin: antialiased text is the faces' own, not
+// the core's pixels.
+export function LabelArea(labels, width = 500, height = 505) {
+  const area = new Uint8Array(width * height);
+  const kCharWidth = 9, kAscent = 13, kDescent = 5;
+  for (const { x, y, text } of labels)
+    for (let ny = Math.max(0, y - kAscent); ny <= Math.min(height - 1, y + kDescent); ++ny)
+      for (let nx = Math.max(0, x - 2); nx <= Math.min(width - 1, x + kCharWidth * [...text].length + 2); ++nx)
+        area[ny * width + nx] = 1;
   return area;
 }
 
