@@ -314,6 +314,8 @@ void Explorer::PutShows(const SceneShows& shows) {
   else additions_->SetJoinBroken(shows.join_broken);
   if (shows.probe) Probe().ShowAt(shows.probe->patch, shows.probe->u, shows.probe->v);
   else if (probe_) probe_->hide();
+  additions_->SetShading(shows.shading);
+  shading_menu->ShowState();
 }
 
 Scene Explorer::CurrentScene() const {

@@ -25,8 +25,9 @@ class ShadingMenu : public QObject {
   QAction* comb_v_action;
   QAction* seam_comb_action = nullptr;  // two joined patches
 
- private:
+  // The entries as the shading shown now stands (a scene opened sets it).
   void ShowState();
 
+ private:
   ViewAdditions& additions_;
 };

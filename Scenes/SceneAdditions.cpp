@@ -12,7 +12,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-const char* const kAdditionKeys[] = {"join_broken", "overlays", "palette", "probe", "task"};
+const char* const kAdditionKeys[] = {"join_broken", "overlays", "palette", "probe", "shading", "task"};
 const char* const kCheckKinds[] = {"point", "seam", "weight", "net"};
 const char* const kSeamNames[] = {"none", "C0", "C1", "C2"};  // order + 1
 
@@ -52,6 +52,8 @@ class AdditionsReader {
       if (!Spot(*probe, "probe", spot)) return false;
       for (double* t : {&spot.u, &spot.v}) *t = std::round(*t * kProbeSpotSteps) / kProbeSpotSteps;
     }
+    if (const Json* shading = Member(root, "shading"))
+      if (!ReadShading(*shading, shows.shading)) return false;
     if (const Json* found = Member(root, "task")) return ReadTask(*found, task.emplace());
     return true;
   }
@@ -95,16 +97,66 @@ class AdditionsReader {
     return true;
   }
 
-  // A patch (1 or 2 in the file, where the program has two; 1 if not given) and (u, v).
-  bool Spot(const Json& value, const std::string& field, ProbeSpot& spot) {
-    if (const Json* patch = Member(value, "patch")) {
+  bool Flag(const Json& value, const std::string& field, bool& out) {
+    if (!value.is_boolean()) return Fail(field, "not true or false");
+    out = value.get<bool>();
+    return true;
+  }
+
+  // {"mode": NAME, and at will "stripes", "stripe_angle", "lines", "comb":
+  // {"patch", "along": "u" or "v", "at"}, "seam_comb"}.
+  bool ReadShading(const Json& value, Shading& shading) {
+    if (!Keys(value, "shading", {"mode", "stripes", "stripe_angle", "lines", "comb", "seam_comb"})) return false;
+    const Json* mode = Member(value, "mode");
+    const std::optional<ShadeMode> named =
+        mode && mode->is_string() ? ShadeModeNamed(mode->get<std::string>()) : std::nullopt;
+    if (!named) return Fail("shading.mode", "not \"none\", \"lit\", \"zebra\", \"gaussian\" or \"mean\"");
+    shading.mode = *named;
+    if (const Json* stripes = Member(value, "stripes")) {
       double number = 0;
-      if (!Number(patch, field + ".patch", number)) return false;
-      if (number != 1 && number != 2) return Fail(field + ".patch", "not 1 or 2");
-      if (number == 2 && program_.module.patch_count < 2)
-        return Fail(field + ".patch", "this program has one patch");
-      spot.patch = int(number) - 1;
+      if (!InRange(stripes, "shading.stripes", 1, kMaxStripes, number)) return false;
+      if (number != std::floor(number)) return Fail("shading.stripes", "not a whole number");
+      shading.stripes = int(number);
     }
+    if (const Json* angle = Member(value, "stripe_angle")) {
+      if (!InRange(angle, "shading.stripe_angle", 0, 179, shading.stripe_angle)) return false;
+      if (shading.stripe_angle != std::floor(shading.stripe_angle))
+        return Fail("shading.stripe_angle", "not a whole number");
+    }
+    if (const Json* lines = Member(value, "lines"))
+      if (!Flag(*lines, "shading.lines", shading.lines)) return false;
+    if (const Json* comb = Member(value, "comb")) {
+      if (!Keys(*comb, "shading.comb", {"patch", "along", "at"})) return false;
+      const Json* along = Member(*comb, "along");
+      if (!along || !along->is_string() || (*along != "u" && *along != "v"))
+        return Fail("shading.comb.along", "not \"u\" or \"v\"");
+      IsoCurve curve{0, *along == "u", 0};
+      if (!Patch(Member(*comb, "patch"), "shading.comb.patch", curve.patch)) return false;
+      if (!InRange(Member(*comb, "at"), "shading.comb.at", 0, 1, curve.at)) return false;
+      shading.comb = curve;
+    }
+    if (const Json* seam = Member(value, "seam_comb")) {
+      if (!Flag(*seam, "shading.seam_comb", shading.seam_comb)) return false;
+      if (shading.seam_comb && program_.module.patch_count < 2)
+        return Fail("shading.seam_comb", "this program has one patch");
+    }
+    return true;
+  }
+
+  // A patch: 1 or 2 in the file, where the program has two; the first if not given.
+  bool Patch(const Json* value, const std::string& field, int& patch) {
+    if (!value) return true;
+    double number = 0;
+    if (!Number(value, field, number)) return false;
+    if (number != 1 && number != 2) return Fail(field, "not 1 or 2");
+    if (number == 2 && program_.module.patch_count < 2) return Fail(field, "this program has one patch");
+    patch = int(number) - 1;
+    return true;
+  }
+
+  // A patch and (u, v).
+  bool Spot(const Json& value, const std::string& field, ProbeSpot& spot) {
+    if (!Patch(Member(value, "patch"), field + ".patch", spot.patch)) return false;
     return InRange(Member(value, "u"), field + ".u", 0, 1, spot.u) &&
            InRange(Member(value, "v"), field + ".v", 0, 1, spot.v);
   }
@@ -234,6 +286,19 @@ std::string Spot(const ProbeSpot& spot) {
          ", \"v\": " + ShortestText(spot.v);
 }
 
+std::string ShadingText(const Shading& shading) {
+  const Shading plain;
+  std::string text = "{\"mode\": \"" + std::string(ShadeModeName(shading.mode)) + "\"";
+  if (shading.stripes != plain.stripes) text += ", \"stripes\": " + std::to_string(shading.stripes);
+  if (shading.stripe_angle != plain.stripe_angle) text += ", \"stripe_angle\": " + ShortestText(shading.stripe_angle);
+  if (!shading.lines) text += ", \"lines\": false";
+  if (shading.comb)
+    text += std::string(", \"comb\": {") + (shading.comb->patch ? "\"patch\": 2, " : "") + "\"along\": \"" +
+            (shading.comb->along_u ? "u" : "v") + "\", \"at\": " + ShortestText(shading.comb->at) + "}";
+  if (shading.seam_comb) text += ", \"seam_comb\": true";
+  return text + "}";
+}
+
 std::string CheckText(const TaskCheck& check) {
   if (const auto* point = std::get_if<PointCheck>(&check))
     return "{\"point\": {" + Spot({point->patch, point->u, point->v}) + ", " + Target(point->target) + "}}";
@@ -269,6 +334,7 @@ void AppendSceneAdditions(const Scene& scene, std::string& json) {
   }
   if (shows.palette == Palette::kSafe) json.append(",\n    \"palette\": \"safe\"");
   if (shows.probe) json.append(",\n    \"probe\": {").append(Spot(*shows.probe)).append("}");
+  if (!(shows.shading == Shading{})) json.append(",\n    \"shading\": ").append(ShadingText(shows.shading));
   if (!scene.task) return;
   json.append(",\n    \"task\": {\n        \"text\": ").append(Text(scene.task->text));
   json.append(",\n        \"checks\": [\n");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Shading/Shading.h"
 #include "surfaces/Overlay.h"
 #include "surfaces/Palette.h"
 
@@ -19,6 +20,9 @@ struct SceneShows {
   std::vector<std::string> overlays;  // the program's, in drawing order; the probe's mark aside
   Palette palette = Palette::kDefault;
   std::optional<ProbeSpot> probe;     // where the probe stands, its mark shown
+  Shading shading;                    // the surface shaded under the lines, and its combs
 
-  bool Empty() const { return !join_broken && overlays.empty() && palette == Palette::kDefault && !probe; }
+  bool Empty() const {
+    return !join_broken && overlays.empty() && palette == Palette::kDefault && !probe && shading == Shading{};
+  }
 };

@@ -15,6 +15,7 @@ SceneShows ShowsOf(const SurfaceModule& module, const Construction& construction
     if (overlay->name != kProbeOverlay && shown(overlay->name)) shows.overlays.push_back(overlay->name);
   shows.palette = construction.palette;
   if (shown(kProbeOverlay)) shows.probe = construction.probe;
+  shows.shading = construction.shading;
   return shows;
 }
 
@@ -24,5 +25,6 @@ Construction ConstructionOf(const SceneShows& shows) {
   if (shows.probe) construction.overlays.emplace_back(kProbeOverlay);
   construction.palette = shows.palette;
   construction.probe = shows.probe;
+  construction.shading = shows.shading;
   return construction;
 }

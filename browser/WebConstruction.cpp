@@ -43,5 +43,6 @@ void WebConstruction::PutShows(const SceneShows& shows) {
   changed |= choices_.SetProbe(shown.probe);
   changed |= choices_.SetPalette(shown.palette);
   changed |= choices_.SetJoinBroken(shows.join_broken);
+  changed |= choices_.SetShading(shown.shading);
   RedrawIf(changed);
 }

@@ -23,6 +23,9 @@ Scene FullScene(const ProgramRecord& program) {
     if (overlay->name != kProbeOverlay) scene.shows.overlays.push_back(overlay->name);
   scene.shows.palette = Palette::kSafe;
   scene.shows.probe = ProbeSpot{module.patch_count - 1, 0.125, 0.7};
+  scene.shows.shading.mode = ShadeMode::kMean;
+  scene.shows.shading.comb = IsoCurve{module.patch_count - 1, true, 0.3};
+  scene.shows.shading.seam_comb = module.breakable_join;
   Task task{"Move \"P\" up\nby 10 \xC3\xA9", {}};
   task.checks.push_back(PointCheck{module.patch_count - 1, 0.5, 0.25, {{std::nullopt, 2.5, -1e-7}, 0.1}});
   const PointGrid& grid = scene.data.back();
@@ -54,6 +57,7 @@ TEST_P(SceneAdditionsTest, EveryAdditionReadsBackAsWritten) {
   EXPECT_EQ(read->shows.probe->patch, scene.shows.probe->patch);
   EXPECT_EQ(read->shows.probe->u, 0.125);
   EXPECT_EQ(read->shows.probe->v, 0.7);
+  EXPECT_EQ(read->shows.shading, scene.shows.shading);
   ASSERT_TRUE(read->task);
   EXPECT_EQ(read->task->text, scene.task->text);
   ASSERT_EQ(read->task->checks.size(), scene.task->checks.size());
@@ -84,11 +88,11 @@ TEST_P(SceneAdditionsTest, EveryAdditionReadsBackAsWritten) {
 
 TEST_P(SceneAdditionsTest, APlainSceneGainsNoField) {
   const std::string text = SceneText(BuiltInScene(GetParam()));
-  for (const char* key : {"join_broken", "overlays", "palette", "probe", "task"})
+  for (const char* key : {"join_broken", "overlays", "palette", "probe", "shading", "task"})
     EXPECT_EQ(text.find(key), std::string::npos) << key;
   // Every addition at its plain value writes nothing either.
   Scene scene = BuiltInScene(GetParam());
-  scene.shows = SceneShows{false, {}, Palette::kDefault, std::nullopt};
+  scene.shows = SceneShows{false, {}, Palette::kDefault, std::nullopt, Shading{}};
   EXPECT_EQ(SceneText(scene), text);
 }
 
@@ -97,7 +101,14 @@ INSTANTIATE_TEST_SUITE_P(Programs, SceneAdditionsTest, testing::ValuesIn(AllProg
 
 TEST(SceneAdditionsFormTest, IsTheDocumentedOne) {
   Scene scene = BuiltInScene(*FindProgram("netjoin"));
-  scene.shows = {true, {"normals", "seam"}, Palette::kSafe, ProbeSpot{1, 0.25, 0.5}};
+  Shading zebra;
+  zebra.mode = ShadeMode::kZebra;
+  zebra.stripes = 20;
+  zebra.stripe_angle = 45;
+  zebra.lines = false;
+  zebra.comb = IsoCurve{1, false, 0.375};
+  zebra.seam_comb = true;
+  scene.shows = {true, {"normals", "seam"}, Palette::kSafe, ProbeSpot{1, 0.25, 0.5}, zebra};
   scene.task =
       Task{"Keep it C1.", {SeamCheck{1}, PointCheck{0, 0.5, 0.5, {{std::nullopt, std::nullopt, 300}, 5}}}};
   const std::string text = SceneText(scene);
@@ -107,6 +118,8 @@ TEST(SceneAdditionsFormTest, IsTheDocumentedOne) {
             "    \"overlays\": [\"normals\", \"seam\"],\n"
             "    \"palette\": \"safe\",\n"
             "    \"probe\": {\"patch\": 2, \"u\": 0.25, \"v\": 0.5},\n"
+            "    \"shading\": {\"mode\": \"zebra\", \"stripes\": 20, \"stripe_angle\": 45, \"lines\": false, "
+            "\"comb\": {\"patch\": 2, \"along\": \"v\", \"at\": 0.375}, \"seam_comb\": true},\n"
             "    \"task\": {\n"
             "        \"text\": \"Keep it C1.\",\n"
             "        \"checks\": [\n"
@@ -152,6 +165,24 @@ const BadAddition kBadAdditions[] = {
      "overlays[0]: the probe's mark is shown by the \"probe\" field"},
     {"OverlayNotAName", "fournet", R"("overlays": [3])", "overlays[0]: not a name"},
     {"Palette", "fournet", R"("palette": "bright")", "palette: not \"default\" or \"safe\""},
+    {"ShadingMode", "fournet", R"("shading": {"mode": "glossy"})",
+     "shading.mode: not \"none\", \"lit\", \"zebra\", \"gaussian\" or \"mean\""},
+    {"ShadingStripes", "fournet", R"("shading": {"mode": "zebra", "stripes": 65})", "shading.stripes: not in 1..64"},
+    {"ShadingStripesPart", "fournet", R"("shading": {"mode": "zebra", "stripes": 2.5})",
+     "shading.stripes: not a whole number"},
+    {"ShadingAngle", "fournet", R"("shading": {"mode": "zebra", "stripe_angle": 180})",
+     "shading.stripe_angle: not in 0..179"},
+    {"ShadingLines", "fournet", R"("shading": {"mode": "lit", "lines": 0})", "shading.lines: not true or false"},
+    {"ShadingCombAlong", "fournet", R"("shading": {"mode": "none", "comb": {"along": "w", "at": 0.5}})",
+     "shading.comb.along: not \"u\" or \"v\""},
+    {"ShadingCombAt", "fournet", R"("shading": {"mode": "none", "comb": {"along": "u", "at": 2}})",
+     "shading.comb.at: not in 0..1"},
+    {"ShadingCombPatch", "fournet", R"("shading": {"mode": "none", "comb": {"patch": 2, "along": "u", "at": 0}})",
+     "shading.comb.patch: this program has one patch"},
+    {"ShadingSeamCombOfOnePatch", "fournet", R"("shading": {"mode": "none", "seam_comb": true})",
+     "shading.seam_comb: this program has one patch"},
+    {"ShadingUnknownKey", "fournet", R"("shading": {"mode": "lit", "gloss": 1})",
+     "shading.gloss: not a key of shading"},
     {"ProbeOutside", "fournet", R"("probe": {"u": 1.5, "v": 0})", "probe.u: not in 0..1"},
     {"ProbeMissingV", "fournet", R"("probe": {"u": 0.5})", "probe.v: missing"},
     {"ProbeSecondPatchOfOne", "fournet", R"("probe": {"patch": 2, "u": 0, "v": 0})",

@@ -90,6 +90,34 @@ TEST_P(SurfshotSceneTest, ASceneDrawsWhatItKeptAsTheOptionsDid) {
 INSTANTIATE_TEST_SUITE_P(Programs, SurfshotSceneTest, testing::ValuesIn(AllPrograms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SurfshotSceneTest, AScenesShadingDrawsAsItsOptionsAndShadingOptionsOverItReplaceIt) {
+  QTemporaryDir dir;
+  const QString scene = dir.filePath("s.json");
+  const auto png = [&dir](const char* name) { return Name(dir.filePath(name)); };
+  ASSERT_EQ(RunSurfshotHere({"netjoin", "--shade", "zebra", "--stripes", "20", "--comb", "v=0.5,2", "--seam-comb",
+                             "--png", png("a.png"), "--save-scene", Name(scene)})
+                .status,
+            kSurfshotDone);
+  QString error;
+  const std::optional<Scene> saved = ReadSceneFile(scene, *FindProgram("netjoin"), &error);
+  ASSERT_TRUE(saved) << error.toStdString();
+  Shading expected;
+  expected.mode = ShadeMode::kZebra;
+  expected.stripes = 20;
+  expected.comb = IsoCurve{1, true, 0.5};  // v = 0.5, u running
+  expected.seam_comb = true;
+  EXPECT_EQ(saved->shows.shading, expected);
+  ASSERT_EQ(RunSurfshotHere({"netjoin", "--scene", Name(scene), "--png", png("b.png")}).status, kSurfshotDone);
+  EXPECT_EQ(Read(dir.filePath("b.png")), Read(dir.filePath("a.png")));
+  // The stripes typed over it shade as the scene does, with them alone.
+  ASSERT_EQ(RunSurfshotHere({"netjoin", "--scene", Name(scene), "--stripes", "8", "--png", png("c.png")}).status,
+            kSurfshotDone);
+  ASSERT_EQ(RunSurfshotHere({"netjoin", "--shade", "zebra", "--stripes", "8", "--png", png("d.png")}).status,
+            kSurfshotDone);
+  EXPECT_EQ(Read(dir.filePath("c.png")), Read(dir.filePath("d.png")));
+  EXPECT_NE(Read(dir.filePath("c.png")), Read(dir.filePath("a.png")));
+}
+
 TEST(SurfshotSceneTest, AJoinBrokenIsSavedAndAPlainSceneAsBefore) {
   QTemporaryDir dir;
   const QString broken = dir.filePath("broken.json"), plain = dir.filePath("plain.json");

@@ -214,6 +214,13 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command,
   if (!over("--probe")) input.probe = shown.probe;
   if (!over("--palette")) input.palette = shown.palette;
   if (!over("--break-join")) input.join_broken = scene.shows.join_broken;
+  // The shading's options typed replace the scene's shading; without
+  // --shade they shade as the scene does.
+  if (!over("--shade") && !over("--stripes") && !over("--stripe-angle") && !over("--shade-alone") &&
+      !over("--comb") && !over("--seam-comb"))
+    input.shading = shown.shading;
+  else if (!over("--shade"))
+    input.shading.mode = shown.shading.mode;
   scene.shows = ShowsOf(command.program->module,
                         Construction{input.overlays, input.palette, input.probe, std::nullopt, input.shading}, input.join_broken);
   command.scene = std::move(scene);
@@ -366,7 +373,7 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
   if (shading.mode == ShadeMode::kNone &&
       (options_given.count("--stripes") || options_given.count("--stripe-angle") ||
        options_given.count("--shade-alone")))
-    return Problem("--stripes, --stripe-angle and --shade-alone go with --shade");
+    return Problem("--stripes, --stripe-angle and --shade-alone go with --shade (or a scene that shades)");
   return command;
 }
 
