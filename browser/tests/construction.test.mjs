@@ -7,12 +7,11 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { ReadPng } from './png.mjs';
-import { PenArea, kPenPixelBudget, kProgramNames, kRoot, kSiteDir } from './pictures.mjs';
+import { LabelArea, LoadCore, PenArea, kPenPixelBudget, kProgramNames, kRoot, kSiteDir } from './pictures.mjs';
 import { Address, Serve } from '../serve.mjs';
 
 const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -37,31 +36,16 @@ after(async () => {
   if (scratch) rmSync(scratch, { recursive: true, force: true });
 });
 
-// The page's core in node, to tell the pen lines' pixels from the raster's.
-async function LoadCore() {
-  const m = await createRequire(import.meta.url)(join(kSiteDir, 'surfaces.js'))();
-  return {
-    open: m.cwrap('web_open', 'number', ['string']),
-    start: m.cwrap('web_start', null, []),
-    penLines: m.cwrap('web_set_pen_lines', null, ['number']),
-    setOverlay: m.cwrap('web_set_overlay', 'number', ['string', 'number']),
-    setPalette: m.cwrap('web_set_palette', null, ['number']),
-    setJoinBroken: m.cwrap('web_set_join_broken', 'number', ['number']),
-    showProbe: m.cwrap('web_show_probe', null, ['number', 'number', 'number']),
-    Pixels() {
-      const at = m.cwrap('web_pixels', 'number', [])();
-      return m.HEAPU8.slice(at, at + 500 * 505 * 4);
-    },
-  };
-}
 
-// { overlays: [names], safe, broken, probe: [patch, u, v] } as the core
-// draws it after Start, with or without its pen lines.
+// { overlays: [names], safe, broken, probe: [patch, u, v], shade: mode,
+// combU } as the core draws it after Start, with or without its pen lines.
 function CorePicture(program, settings, penLines) {
   core.open(program);
   core.penLines(penLines ? 1 : 0);
   for (const overlay of settings.overlays || []) assert.equal(core.setOverlay(overlay, 1), 1, overlay);
   if (settings.safe) core.setPalette(1);
+  core.shade(settings.shade ?? 'none');
+  if (settings.combU) core.shadingDo('comb_u', 1);
   if (settings.broken) core.setJoinBroken(1);
   if (settings.probe) core.showProbe(...settings.probe);
   core.start();
@@ -74,6 +58,8 @@ function SurfshotArguments(program, settings) {
   const overlays = [...(settings.overlays || []), ...(settings.probe ? ['probe'] : [])];
   if (overlays.length) args.push('--overlay', overlays.join(','));
   if (settings.safe) args.push('--palette', 'safe');
+  if (settings.shade) args.push('--shade', settings.shade);
+  if (settings.combU) args.push('--comb', 'v=0.5');  // through the middle, where the probe starts
   if (settings.broken) args.push('--break-join');
   if (settings.probe) {
     const [patch, u, v] = settings.probe;
@@ -440,6 +426,32 @@ for (const { program, overlays, safe = false } of kOverlayCases) {
     if (safe) await page.click('#safe-palette');
     await ExpectPicture(page, program, { overlays, safe });
     for (const overlay of overlays) await page.click(`#overlay-${overlay}`);  // off again
+    if (safe) await page.click('#safe-palette');
+    await ExpectPicture(page, program, {});
+    await page.close();
+  });
+}
+
+// The Shading controls draw what the renderer draws with the same options.
+const kShadingCases = [
+  { program: 'netjoin', shade: 'zebra', combU: true },
+  { program: 'massnet', shade: 'mean', safe: true },
+  { program: 'edgeweave', shade: 'lit' },
+];
+
+for (const { program, shade, safe = false, combU = false } of kShadingCases) {
+  test(`${program}: ${shade} shading${combU ? ' with a comb' : ''} is the renderer's`, { skip }, async () => {
+    const page = await NewPage();
+    await Open(page, program);
+    await page.click('#start');
+    await page.select('#shade-mode', shade);
+    if (safe) await page.click('#safe-palette');
+    if (combU) await page.click('#comb-u');
+    const settings = { shade, safe, combU };
+    CorePicture(program, settings, true);
+    await ExpectPicture(page, program, settings, LabelArea(core.labels()));
+    await page.select('#shade-mode', 'none');
+    if (combU) await page.click('#comb-u');
     if (safe) await page.click('#safe-palette');
     await ExpectPicture(page, program, {});
     await page.close();

@@ -35,6 +35,11 @@ export async function LoadCore() {
     fault: m.cwrap('web_fault', 'string', []),
     faultAdvice: m.cwrap('web_fault_advice', 'string', []),
     penLines: m.cwrap('web_set_pen_lines', null, ['number']),
+    setOverlay: m.cwrap('web_set_overlay', 'number', ['string', 'number']),
+    setPalette: m.cwrap('web_set_palette', null, ['number']),
+    setJoinBroken: m.cwrap('web_set_join_broken', 'number', ['number']),
+    showProbe: m.cwrap('web_show_probe', null, ['number', 'number', 'number']),
+    shadingDo: m.cwrap('web_shading_do', null, ['string', 'number']),
     shade: (mode) => m.cwrap('web_shading_do', null, ['string', 'number'])(mode, 0),
     labels: () => JSON.parse(m.cwrap('web_labels', 'string', [])()),
     Pixels() {
