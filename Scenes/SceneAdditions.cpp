@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "EscapedUtf8.h"
+#include "JsonNumber.h"
 #include "TaskCheck.h"
 #include "surfaces/Overlays.h"
 #include "surfaces/ShortestText.h"
@@ -74,11 +75,8 @@ class AdditionsReader {
   }
 
   bool Number(const Json* value, const std::string& field, double& out) {
-    if (!value) return Fail(field, "missing");
-    if (!value->is_number()) return Fail(field, "not a number");
-    out = value->get<double>();
-    if (!std::isfinite(out)) return Fail(field, "not a finite number");
-    return true;
+    const std::optional<std::string_view> problem = NumberProblem(value, out);
+    return !problem || Fail(field, std::string(*problem));
   }
 
   bool InRange(const Json* value, const std::string& field, double low, double high, double& out) {

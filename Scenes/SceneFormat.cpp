@@ -8,6 +8,7 @@
 #include "EscapedUtf8.h"
 #include "SceneAdditions.h"
 #include "JsonTextPrecheck.h"
+#include "JsonNumber.h"
 #include "Picture/NumberText.h"
 #include "ProgramTable/PanelLimits.h"
 #include "surfaces/ShortestText.h"
@@ -74,11 +75,8 @@ class SceneReader {
   }
 
   bool Number(const Json* value, const std::string& field, double& out) {
-    if (!value) return Fail(field, "missing");
-    if (!value->is_number()) return Fail(field, "not a number");
-    out = value->get<double>();
-    if (!std::isfinite(out)) return Fail(field, "not a finite number");
-    return true;
+    const std::optional<std::string_view> problem = NumberProblem(value, out);
+    return !problem || Fail(field, std::string(*problem));
   }
 
   bool WholeNumber(const Json* value, const std::string& field, int low, int high, int& out) {

@@ -13,7 +13,7 @@ import { pathToFileURL } from 'node:url';
 
 import { ReadPng } from './png.mjs';
 import {
-  Field, LoadCore, Mismatches, PenArea, WeightField, kPenPixelBudget, kRoot, kSiteDir, SavedScene,
+  Field, LoadCore, Mismatches, PenArea, WeightField, kPenPixelBudget, kRoot, kSiteDir, SavedScene, ChangedScene,
 } from './pictures.mjs';
 import { Address, Serve } from '../serve.mjs';
 
@@ -81,13 +81,7 @@ function Surfshot(program, settings = {}, scene = undefined) {
 
 // The built-in scene of a program as the renderer saves it, with changes.
 function SceneFile(name, program, change) {
-  const path = join(scratch, name);
-  const run = spawnSync(kSurfshot, [program, '--save-scene', path], { encoding: 'utf8' });
-  assert.equal(run.status, 0, run.stderr);
-  const scene = JSON.parse(readFileSync(path, 'utf8'));
-  change(scene);
-  writeFileSync(path, JSON.stringify(scene));
-  return path;
+  return ChangedScene(join(scratch, name), program, change);
 }
 
 async function Canvas(page) {

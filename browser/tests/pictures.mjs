@@ -1,7 +1,8 @@
 // The tests' shared means: the core compiled to WebAssembly, driven as the
 // page drives it, and the reference pictures' comparison with its pen budget
 // (as tests/GoldenPictureTest.cpp counts it).
-import { readFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -115,4 +116,14 @@ export function SavedScene(page) {
     HTMLAnchorElement.prototype.click = function () {};
     document.getElementById('save-scene').click();
   }));
+}
+
+// The program's built-in scene as the renderer saves it, changed, at path.
+export function ChangedScene(path, program, change) {
+  const run = spawnSync(join(kRoot, 'build/tools/surfshot'), [program, '--save-scene', path], { encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(run.stderr);
+  const scene = JSON.parse(readFileSync(path, 'utf8'));
+  change(scene);
+  writeFileSync(path, JSON.stringify(scene));
+  return path;
 }

@@ -7,52 +7,42 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { ReadPng } from './png.mjs';
 import {
-  LoadCore, Mismatches, PenArea, kPenPixelBudget, kRoot, kSiteDir, SavedScene,
+  LoadCore, Mismatches, PenArea, kPenPixelBudget, kRoot, kSiteDir, SavedScene, ChangedScene,
 } from './pictures.mjs';
-import { Address, Serve } from '../serve.mjs';
+import { Address } from '../serve.mjs';
+import { Launch, Missing } from './browser.mjs';
 
-const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const kSurfshot = join(kRoot, 'build/tools/surfshot');
-const kPuppeteer = join(kRoot, 'browser/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js');
-const missing = [kChromium, kSurfshot, kPuppeteer].filter((path) => !existsSync(path));
-const skip = missing.length ? `not installed: ${missing.join(', ')}` : false;
+const skip = Missing(kSurfshot);
 
-let browser, server, core, scratch, site;
+let browser, server, launched, core, scratch, site;
 before(async () => {
   if (skip) return;
-  const { default: puppeteer } = await import(kPuppeteer);
-  browser = await puppeteer.launch({ executablePath: kChromium, headless: true, args: ['--no-sandbox'] });
   scratch = mkdtempSync(join(tmpdir(), 'surfaces-task-'));
   site = join(scratch, 'site');
   mkdirSync(join(site, 'scenes'), { recursive: true });
   for (const file of readdirSync(kSiteDir)) copyFileSync(join(kSiteDir, file), join(site, file));
-  server = await Serve(site);
+  launched = await Launch(site);
+  ({ browser, server } = launched);
   const base = await LoadCore();
   const m = base.module;
   core = { ...base, openScene: m.cwrap('web_open_scene', 'string', ['string', 'array', 'number']) };
 });
 after(async () => {
-  await browser?.close();
-  server?.close();
+  await launched?.close();
   if (scratch) rmSync(scratch, { recursive: true, force: true });
 });
 
 // The program's built-in scene as the renderer saves it, changed, in the
 // site's scenes folder; its bytes.
 function SiteScene(name, program, change) {
-  const path = join(site, 'scenes', name);
-  const run = spawnSync(kSurfshot, [program, '--save-scene', path], { encoding: 'utf8' });
-  assert.equal(run.status, 0, run.stderr);
-  const scene = JSON.parse(readFileSync(path, 'utf8'));
-  change(scene);
-  writeFileSync(path, JSON.stringify(scene));
-  return path;
+  return ChangedScene(join(site, 'scenes', name), program, change);
 }
 
 function RenderersPicture(program, scene) {
