@@ -17,7 +17,9 @@ constexpr const char* kLinearNames[] = {"1 - t", "t"};
 
 const BlendFamily kCubicBernsteinBlends{"cubic Bernstein polynomials", kCubicNames, {},
                                         TensorBlendValues<kCubicBernstein, 4>};
-const BlendFamily kHermiteBlends{"cubic Hermite functions", kHermiteNames, {}, TensorBlendValues<kHermite, 4>};
+const BlendFamily kHermiteBlends{"cubic Hermite functions", kHermiteNames, {},
+                                 TensorBlendValues<kHermite, 4>};
 const BlendFamily kCoonsCubicBlends{"uniform cubic B-spline blends over 6 (each sums to 1/6)",
                                     kCoonsCubicNames, {}, TensorBlendValues<kCoonsCubic, 4>};
-const BlendFamily kCoonsLinearBlends{"Coons linear blends", kLinearNames, {}, TensorBlendValues<kLinear, 2>};
+const BlendFamily kCoonsLinearBlends{"Coons linear blends", kLinearNames, {},
+                                     TensorBlendValues<kLinear, 2>};
