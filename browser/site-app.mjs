@@ -2,7 +2,7 @@
 // each with its icon) and its service worker, sw.js, which caches the files
 // written so far under a name from the hash of their bytes.
 import { createHash } from 'node:crypto';
-import { copyFileSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 const kTitle = 'Parametric surfaces, drawn as they are built';
@@ -19,16 +19,18 @@ export function WriteApp(webDir, outDir, programs) {
   const manifest = {
     name: kTitle,
     short_name: 'Surfaces',
-    description: 'Eight programs that draw parametric surfaces as they are built: Bézier, rational, Ferguson and Coons patches.',
+    description: 'Programs that draw parametric surfaces as they are built: Bézier, rational, Ferguson and Coons patches.',
     start_url: './',
     scope: './',
     display: 'standalone',
     background_color: '#fafafa',
     theme_color: '#3a5f9a',
     icons: [{ src: 'surfaces-192.png', sizes: '192x192', type: 'image/png' }],
+    // A program's shortcut has its icon where browser/icons has one.
     shortcuts: programs.map(({ name, kind }) => ({
       name: `${name}: ${kind}`, short_name: name, url: `./?program=${name}`,
-      icons: [{ src: `${name}-96.png`, sizes: '96x96', type: 'image/png' }],
+      ...(existsSync(join(webDir, 'icons', `${name}-96.png`))
+        ? { icons: [{ src: `${name}-96.png`, sizes: '96x96', type: 'image/png' }] } : {}),
     })),
   };
   writeFileSync(join(outDir, 'manifest.webmanifest'), `${JSON.stringify(manifest, null, 1)}\n`);

@@ -11,7 +11,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { Launch, Missing, OpenProgram } from './browser.mjs';
-import { kSiteDir } from './pictures.mjs';
+import { kProgramNames, kSiteDir } from './pictures.mjs';
 import { Serve } from '../serve.mjs';
 import { WriteApp } from '../site-app.mjs';
 
@@ -94,9 +94,9 @@ test('the manifest: the app\'s icon and each program\'s, files of the site', { s
   const manifest = JSON.parse(readFileSync(join(kSiteDir, 'manifest.webmanifest'), 'utf8'));
   assert.equal(manifest.start_url, './');
   assert.equal(manifest.display, 'standalone');
-  const icons = [...manifest.icons, ...manifest.shortcuts.flatMap((s) => s.icons)];
+  const icons = [...manifest.icons, ...manifest.shortcuts.flatMap((s) => s.icons ?? [])];
   assert.ok(manifest.icons.some((icon) => Number(icon.sizes.split('x')[0]) >= 144), 'an icon large enough to install');
-  assert.equal(manifest.shortcuts.length, 8);
+  assert.deepEqual(manifest.shortcuts.map((s) => s.short_name), kProgramNames);
   for (const icon of icons) assert.ok(existsSync(join(kSiteDir, icon.src)), icon.src);
   const page = await site.newPage();
   await OpenProgram(page, site.base, 'fournet');

@@ -147,6 +147,6 @@ test('an unknown program in the address is named, and none opens in its place', 
   await page.waitForSelector('body[data-ready=""]');
   assert.equal(await page.$eval('#program-unknown', (p) => p.textContent), 'unknown program: nosuch; choose one from the list');
   assert.equal(await page.$('canvas'), null);
-  assert.equal(await page.$$eval('nav li', (items) => items.length), 8);
+  assert.equal(await page.$$eval('nav li', (items) => items.length), kProgramNames.length);
   await page.close();
 });
