@@ -65,7 +65,7 @@ Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input) 
       ReadState(program, typed, input.data ? *input.data : program.module.BuiltInData());
   state.join_broken = input.join_broken;
   ViewState view = ReadView(typed);
-  view.construction = {input.overlays, input.palette, input.probe, std::nullopt, input.shading};
+  view.construction = {input.overlays, input.palette, input.probe, std::nullopt, input.shading, input.construct};
 
   QtPenCanvas qt_pen;
   CorePenCanvas core_pen;

@@ -340,6 +340,23 @@ TEST(ConstructCommandTest, PrintsTheCoresConstructionStepByStep) {
   }
 }
 
+// With an output, the picture shows the construction over its own lines,
+// which stay as they are.
+TEST(ConstructCommandTest, ThePictureShowsItOverItsOwnLines) {
+  QTemporaryDir dir;
+  const QString bare = dir.filePath("bare.calls"), shown = dir.filePath("shown.calls");
+  ASSERT_EQ(Surfshot({"tangentgrid", "--calls", bare}).exit_code, 0);
+  ASSERT_EQ(Surfshot({"tangentgrid", "--construct", "0.5,0.5", "--calls", shown}).exit_code, 0);
+  QFile a(bare), b(shown);
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+  const QByteArray own = a.readAll(), with = b.readAll();
+  EXPECT_TRUE(with.startsWith(own));
+  // The lines each step cuts: the Bezier net's columns (12 legs), the
+  // levels' 8 and 4, the row of 4 points (3), then 2 and 1; and a mark of
+  // three arms at each of the 16 + 12 + 8 + 4 + 3 + 2 + 1 points.
+  EXPECT_EQ(with.mid(own.size()).count("PenSegment "), 12 + 8 + 4 + 3 + 2 + 1 + 3 * 46);
+}
+
 // A rational point of weight 0 lies at infinity: its coordinates and the
 // probe's are null, the fault named, the JSON still valid.
 TEST(ConstructCommandTest, APointAtInfinityIsNullWithItsFault) {

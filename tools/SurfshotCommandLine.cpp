@@ -228,7 +228,7 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command,
   if (!over("--palette")) input.palette = shown.palette;
   if (!over("--break-join")) input.join_broken = scene.shows.join_broken;
   scene.shows = ShowsOf(command.program->module,
-                        Construction{input.overlays, input.palette, input.probe, std::nullopt, input.shading}, input.join_broken);
+                        Construction{input.overlays, input.palette, input.probe, std::nullopt, input.shading, std::nullopt}, input.join_broken);
   command.scene = std::move(scene);
   return std::nullopt;
 }
