@@ -112,6 +112,7 @@ inline constexpr const char* kPointPrefixes[] = {""};
 // How a point is built, step by step (see PointConstruction.h).
 PointConstruction ConstructPoint(const SurfaceState& state, int patch, double u, double v,
                                  ConstructOrder order);
+
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{Patches::Patch<0>()}},
@@ -119,6 +120,6 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .any_degree = true,
                                        .blends = &kBlends,
                                        .NetPoints = Patches::NetPoints<kPointPrefixes>,
-    .ConstructPoint = ConstructPoint};
+                                       .ConstructPoint = ConstructPoint};
 
 }  // namespace anynet

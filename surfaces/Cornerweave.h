@@ -33,6 +33,7 @@ inline constexpr const char* kPointPrefixes[] = {""};
 // How a point is built, step by step (see PointConstruction.h).
 PointConstruction ConstructPoint(const SurfaceState& state, int patch, double u, double v,
                                  ConstructOrder order);
+
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{Patches::Patch<0>()}},
@@ -41,6 +42,6 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .NetPoints = Patches::NetPoints<kPointPrefixes>,
                                        .overlays = kOverlays,
                                        .data_points_drawn = false,
-    .ConstructPoint = ConstructPoint};
+                                       .ConstructPoint = ConstructPoint};
 
 }  // namespace cornerweave

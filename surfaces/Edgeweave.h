@@ -67,6 +67,7 @@ inline constexpr Rgb kLayerColors[3] = {kOverlayViolet, kOverlayMagenta, kOverla
 // How a point is built, step by step (see PointConstruction.h).
 PointConstruction ConstructPoint(const SurfaceState& state, int patch, double u, double v,
                                  ConstructOrder order);
+
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .mesh_grid = kCurveGrid,
@@ -74,6 +75,6 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .blends = &kCoonsLinearBlends,
                                        .NetPoints = NetPoints,
                                        .overlays = kOverlays,
-    .ConstructPoint = ConstructPoint};
+                                       .ConstructPoint = ConstructPoint};
 
 }  // namespace edgeweave

@@ -55,6 +55,7 @@ inline constexpr Rgb kWeightLabelColor{0, 0, 0};
 // How a point is built, step by step (see PointConstruction.h).
 PointConstruction ConstructPoint(const SurfaceState& state, int patch, double u, double v,
                                  ConstructOrder order);
+
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},
@@ -64,6 +65,6 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .blends = &kRationalBlends,
                                        .NetPoints = NetPoints,
                                        .overlays = kOverlays,
-    .ConstructPoint = ConstructPoint};
+                                       .ConstructPoint = ConstructPoint};
 
 }  // namespace massnet

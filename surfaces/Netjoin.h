@@ -40,6 +40,7 @@ inline constexpr const char* kPointPrefixes[] = {"P", "Q"};
 // How a point is built, step by step (see PointConstruction.h).
 PointConstruction ConstructPoint(const SurfaceState& state, int patch, double u, double v,
                                  ConstructOrder order);
+
 inline constexpr SurfaceModule kModule{
     .BuiltInData = BuiltInData,
     .DrawSurface = DrawBothPatches,

@@ -56,6 +56,7 @@ using Patches = TensorProgram<Program>;
 // How a point is built, step by step (see PointConstruction.h).
 PointConstruction ConstructPoint(const SurfaceState& state, int patch, double u, double v,
                                  ConstructOrder order);
+
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{Patches::Patch<0>()}},
@@ -64,6 +65,6 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .NetPoints = NetPoints,
                                        .overlays = kOverlays,
                                        .Handles = Handles,
-    .ConstructPoint = ConstructPoint};
+                                       .ConstructPoint = ConstructPoint};
 
 }  // namespace tangentgrid

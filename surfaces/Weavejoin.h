@@ -41,6 +41,7 @@ using Patches = TensorProgram<Program>;
 // How a point is built, step by step (see PointConstruction.h).
 PointConstruction ConstructPoint(const SurfaceState& state, int patch, double u, double v,
                                  ConstructOrder order);
+
 // Angle changes re-read everything, so each picture starts from the first patch.
 inline constexpr SurfaceModule kModule{
     .BuiltInData = BuiltInData,
