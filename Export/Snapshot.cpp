@@ -37,6 +37,8 @@ void Check(const ProgramRecord& program, const SnapshotInput& input) {
       throw std::invalid_argument(name + " has no overlay " + overlay);
   if ((input.join_broken || input.seam) && !module.breakable_join)
     throw std::invalid_argument(name + " has no join");
+  if (input.construct && (input.construct->patch < 0 || input.construct->patch >= module.patch_count))
+    throw std::invalid_argument(name + " has no patch " + std::to_string(input.construct->patch + 1));
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input) 
       ReadState(program, typed, input.data ? *input.data : program.module.BuiltInData());
   state.join_broken = input.join_broken;
   ViewState view = ReadView(typed);
-  view.construction = {input.overlays, input.palette, input.probe, std::nullopt, input.shading};
+  view.construction = {input.overlays, input.palette, input.probe, std::nullopt, input.shading, input.construct};
 
   QtPenCanvas qt_pen;
   CorePenCanvas core_pen;
@@ -81,6 +83,11 @@ Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input) 
     Outcome<SeamReport> seam = SeamOf(program, state);
     snapshot.seam = std::move(seam.value);
     fault = seam.fault;
+  }
+  if (input.construct && !fault) {
+    Outcome<PointConstruction> construction = ConstructionAt(program, state, *input.construct);
+    snapshot.construction = std::move(construction.value);
+    fault = construction.fault;
   }
   if (fault) snapshot.fault = QString::fromStdString(*fault);
   return snapshot;

@@ -11,6 +11,7 @@
 #include "Picture/Picture.h"
 #include "ProgramTable/ProgramTable.h"
 #include "surfaces/Palette.h"
+#include "surfaces/PointConstruction.h"
 #include "surfaces/Seam.h"
 
 // What to type into the panel before Start; unset fields keep the defaults.
@@ -34,6 +35,7 @@ struct SnapshotInput {
   std::optional<ProbeSpot> probe;
   bool join_broken = false;
   bool seam = false;
+  std::optional<ConstructSpot> construct;  // how the point there is built
   Shading shading;  // the surface shaded under the lines; none by default
 };
 
@@ -45,6 +47,7 @@ struct Snapshot {
   std::vector<PictureLabel> labels;  // the overlays' text, painted over the image
   std::optional<ProbeResult> probe;  // at input.probe, unless a fault stopped it
   std::optional<SeamReport> seam;    // with input.seam
+  std::optional<PointConstruction> construction;  // with input.construct
   std::optional<Raster> shading;     // the shaded surface alone, with input.shading
 };
 

@@ -8,6 +8,7 @@
 #include "ShadedPicture.h"
 #include "Graph3d/ViewImageSize.h"
 #include "HandleMotion.h"
+#include "surfaces/ConstructionDraw.h"
 #include "surfaces/Overlays.h"
 
 namespace {
@@ -44,6 +45,10 @@ Picture DrawPicture(const ProgramRecord& program, const SurfaceState& state, con
       DrawOverlays(*engine, context, overlays, true);
       module.DrawSurface(*engine, state, view.alfa, view.beta);
       DrawOverlays(*engine, context, overlays, false);
+      engine->Repaint();
+    }
+    if (const std::optional<ConstructSpot>& spot = view.construction.construct) {
+      DrawPointConstruction(*engine, module, state, *spot, view.alfa, view.beta);
       engine->Repaint();
     }
     const Shading& shading = view.construction.shading;

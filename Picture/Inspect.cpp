@@ -1,5 +1,7 @@
 #include "Inspect.h"
 
+#include <limits>
+
 #include "Caught.h"
 #include "surfaces/MeshPick.h"
 
@@ -18,6 +20,21 @@ Outcome<ProbeResult> ProbeAt(const ProgramRecord& program, const SurfaceState& s
                              const ProbeSpot& spot) {
   return Answer<ProbeResult>(
       [&] { return program.module.patches[spot.patch].Probe(state, spot.u, spot.v); });
+}
+
+Outcome<PointConstruction> ConstructionAt(const ProgramRecord& program, const SurfaceState& state,
+                                          const ConstructSpot& spot) {
+  const SurfaceModule& module = program.module;
+  Outcome<PointConstruction> outcome;
+  outcome.value = module.ConstructPoint(state, spot.patch, spot.u, spot.v, spot.order);
+  outcome.fault = Caught([&] {
+    CompareWithProbe(*outcome.value, module.patches[std::size_t(spot.patch)].Probe(state, spot.u, spot.v).point);
+  });
+  if (outcome.fault) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    CompareWithProbe(*outcome.value, {nan, nan, nan});
+  }
+  return outcome;
 }
 
 Outcome<SeamReport> SeamOf(const ProgramRecord& program, const SurfaceState& state) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Picture.h"
+#include "surfaces/PointConstruction.h"
 #include "surfaces/Probe.h"
 #include "surfaces/Seam.h"
 
@@ -18,6 +19,11 @@ struct Outcome {
 // The probe of the spot's patch at its (u, v).
 Outcome<ProbeResult> ProbeAt(const ProgramRecord& program, const SurfaceState& state,
                              const ProbeSpot& spot);
+
+// How the point at the spot is built; where the probe meets a fault, its S
+// and the difference are not numbers and the fault is told.
+Outcome<PointConstruction> ConstructionAt(const ProgramRecord& program, const SurfaceState& state,
+                                          const ConstructSpot& spot);
 
 // The seam of a program of two joined patches.
 Outcome<SeamReport> SeamOf(const ProgramRecord& program, const SurfaceState& state);

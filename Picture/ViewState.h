@@ -8,6 +8,7 @@
 #include "surfaces/DataHandles.h"
 #include "surfaces/Overlay.h"
 #include "surfaces/Palette.h"
+#include "surfaces/PointConstruction.h"
 
 // What the picture shows besides the program's own lines, on request: the
 // construction's overlays (by name, the program's), the colours, and where
@@ -21,6 +22,8 @@ struct Construction {
   std::optional<DataCell> picked;
   // The surface shaded under the lines (or alone); none by default.
   Shading shading;
+  // How the point there is built, drawn over the picture; none by default.
+  std::optional<ConstructSpot> construct;
 };
 
 // How a picture looks at its surface: the angles, the world window and the

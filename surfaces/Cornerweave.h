@@ -30,6 +30,10 @@ using Patches = TensorProgram<Program>;
 // The net's points, labelled "ij".
 inline constexpr const char* kPointPrefixes[] = {""};
 
+// How a point is built, step by step (see PointConstruction.h).
+PointConstruction ConstructPoint(const SurfaceState& state, int patch, double u, double v,
+                                 ConstructOrder order);
+
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{Patches::Patch<0>()}},
@@ -37,6 +41,7 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .blends = &kCoonsCubicBlends,
                                        .NetPoints = Patches::NetPoints<kPointPrefixes>,
                                        .overlays = kOverlays,
-                                       .data_points_drawn = false};
+                                       .data_points_drawn = false,
+                                       .ConstructPoint = ConstructPoint};
 
 }  // namespace cornerweave

@@ -64,12 +64,17 @@ void DrawLayers(TDraw3D& view, const OverlayContext& context);
 inline constexpr ConstructionOverlay kOverlays[] = {{"layers", false, DrawLayers}};
 inline constexpr Rgb kLayerColors[3] = {kOverlayViolet, kOverlayMagenta, kOverlayBrown};
 
+// How a point is built, step by step (see PointConstruction.h).
+PointConstruction ConstructPoint(const SurfaceState& state, int patch, double u, double v,
+                                 ConstructOrder order);
+
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .mesh_grid = kCurveGrid,
                                        .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},
                                        .blends = &kCoonsLinearBlends,
                                        .NetPoints = NetPoints,
-                                       .overlays = kOverlays};
+                                       .overlays = kOverlays,
+                                       .ConstructPoint = ConstructPoint};
 
 }  // namespace edgeweave

@@ -27,11 +27,16 @@ using Patches = TensorProgram<Program>;
 // The net's points, labelled "ij".
 inline constexpr const char* kPointPrefixes[] = {""};
 
+// How a point is built, step by step (see PointConstruction.h).
+PointConstruction ConstructPoint(const SurfaceState& state, int patch, double u, double v,
+                                 ConstructOrder order);
+
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{Patches::Patch<0>()}},
     .Jets = Patches::Jets,
                                        .blends = &kCubicBernsteinBlends,
-                                       .NetPoints = Patches::NetPoints<kPointPrefixes>};
+                                       .NetPoints = Patches::NetPoints<kPointPrefixes>,
+                                       .ConstructPoint = ConstructPoint};
 
 }  // namespace fournet

@@ -52,6 +52,10 @@ inline constexpr Rgb kGhostColor{150, 110, 190};
 inline constexpr int kGhostPenWidth = 3;
 inline constexpr Rgb kWeightLabelColor{0, 0, 0};
 
+// How a point is built, step by step (see PointConstruction.h).
+PointConstruction ConstructPoint(const SurfaceState& state, int patch, double u, double v,
+                                 ConstructOrder order);
+
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},
@@ -60,6 +64,7 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .weighted = true,
                                        .blends = &kRationalBlends,
                                        .NetPoints = NetPoints,
-                                       .overlays = kOverlays};
+                                       .overlays = kOverlays,
+                                       .ConstructPoint = ConstructPoint};
 
 }  // namespace massnet

@@ -37,6 +37,10 @@ using Patches = TensorProgram<Program>;
 // The nets' points, labelled "Pij" and "Qij".
 inline constexpr const char* kPointPrefixes[] = {"P", "Q"};
 
+// How a point is built, step by step (see PointConstruction.h).
+PointConstruction ConstructPoint(const SurfaceState& state, int patch, double u, double v,
+                                 ConstructOrder order);
+
 inline constexpr SurfaceModule kModule{
     .BuiltInData = BuiltInData,
     .DrawSurface = DrawBothPatches,
@@ -45,6 +49,7 @@ inline constexpr SurfaceModule kModule{
     .patch_count = 2,
     .blends = &kCubicBernsteinBlends,
     .NetPoints = Patches::NetPoints<kPointPrefixes>,
-    .breakable_join = true};
+    .breakable_join = true,
+    .ConstructPoint = ConstructPoint};
 
 }  // namespace netjoin

@@ -7,6 +7,7 @@
 #include "DataHandles.h"
 #include "Graph3d/Draw3D.h"
 #include "Overlay.h"
+#include "PointConstruction.h"
 #include "ParameterGrid.h"
 #include "Probe.h"
 #include "SurfaceJet.h"
@@ -85,4 +86,8 @@ struct SurfaceModule {
   // The picture draws the data's points (a net, corners, tangents); where it
   // does not, they are taken only while the net-points overlay shows them.
   bool data_points_drawn = true;
+  // How the point of a patch (0 or 1) at (u, v) is built, step by step; the
+  // probe's S is left to ConstructPointAt.
+  PointConstruction (*ConstructPoint)(const SurfaceState& state, int patch, double u, double v,
+                                      ConstructOrder order) = nullptr;
 };

@@ -53,6 +53,10 @@ struct Program : TensorBases<kHermite, kHermite> {
 };
 using Patches = TensorProgram<Program>;
 
+// How a point is built, step by step (see PointConstruction.h).
+PointConstruction ConstructPoint(const SurfaceState& state, int patch, double u, double v,
+                                 ConstructOrder order);
+
 inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .patches = {{Patches::Patch<0>()}},
@@ -60,6 +64,7 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .blends = &kHermiteBlends,
                                        .NetPoints = NetPoints,
                                        .overlays = kOverlays,
-                                       .Handles = Handles};
+                                       .Handles = Handles,
+                                       .ConstructPoint = ConstructPoint};
 
 }  // namespace tangentgrid

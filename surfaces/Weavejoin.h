@@ -38,6 +38,10 @@ struct Program : TensorBases<kCoonsCubic, kCoonsCubic>, NetLabels<kNetNames> {
 };
 using Patches = TensorProgram<Program>;
 
+// How a point is built, step by step (see PointConstruction.h).
+PointConstruction ConstructPoint(const SurfaceState& state, int patch, double u, double v,
+                                 ConstructOrder order);
+
 // Angle changes re-read everything, so each picture starts from the first patch.
 inline constexpr SurfaceModule kModule{
     .BuiltInData = BuiltInData,
@@ -50,6 +54,7 @@ inline constexpr SurfaceModule kModule{
     .NetPoints = NetPoints,
     .overlays = kOverlays,
     .breakable_join = true,
-    .data_points_drawn = false};
+    .data_points_drawn = false,
+    .ConstructPoint = ConstructPoint};
 
 }  // namespace weavejoin

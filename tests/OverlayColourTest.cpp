@@ -2,13 +2,18 @@
 // picture's own lines, in both palettes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <tuple>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Picture/PanelInput.h"
 #include "Picture/Picture.h"
+#include "surfaces/ConstructionDraw.h"
 #include "surfaces/Overlays.h"
 
 namespace {
@@ -87,6 +92,52 @@ TEST(OverlayColourTest, NormalsAreDarkerThanTheMarks) {
       EXPECT_GT(ContrastOnWhite(call.color), ContrastOnWhite(kNetPointColor));
     }
   EXPECT_GT(normals, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// How a point is built, drawn over the picture: each step in a colour of
+// its own from a list that is readable and apart from the picture's lines
+// in both palettes; the picture's own calls stay as they are.
+TEST(OverlayColourTest, ThePointsConstructionIsReadableApartAndLeavesThePictureAlone) {
+  for (const ProgramRecord& program : AllPrograms())
+    for (Palette palette : {Palette::kDefault, Palette::kSafe}) {
+      SCOPED_TRACE(std::string(program.name) + (palette == Palette::kSafe ? " (safe)" : ""));
+      const Picture bare = Drawn(program, {}, palette);
+      ViewState view = ReadView(StartInput(program));
+      view.construction.palette = palette;
+      view.construction.construct = ConstructSpot{program.module.patch_count - 1, 0.5, 0.25};
+      const Picture picture = DrawPicture(
+          program, ReadState(program, StartInput(program), program.module.BuiltInData()), view, nullptr);
+      ASSERT_FALSE(picture.fault);
+      std::vector<DrawCall> own;
+      std::set<std::tuple<int, int, int>> colours;
+      for (const DrawCall& call : picture.calls) {
+        if (std::string(call.group) != "construction") {
+          own.push_back(call);
+          continue;
+        }
+        colours.insert({call.color.red, call.color.green, call.color.blue});
+      }
+      ASSERT_EQ(own.size(), bare.calls.size());
+      for (std::size_t k = 0; k < own.size(); ++k) {
+        const DrawCall &a = own[k], &b = bare.calls[k];
+        EXPECT_TRUE(std::string(a.operation) == b.operation && a.color == b.color &&
+                    a.pen_width == b.pen_width && a.points == b.points && std::string(a.group) == b.group)
+            << "call " << k;
+      }
+      // The net's step, the levels and the point: more than one colour.
+      EXPECT_GE(colours.size(), 3u);
+      for (const auto& [r, g, b] : colours) {
+        const Rgb c{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
+        EXPECT_NE(std::find(std::begin(kConstructionColors), std::end(kConstructionColors), c),
+                  std::end(kConstructionColors));
+        EXPECT_GE(ContrastOnWhite(c), kReadableContrast);
+        for (const DrawCall& call : bare.calls) EXPECT_GE(Distance(c, call.color), kApart);
+      }
+    }
 }
 
 }  // namespace

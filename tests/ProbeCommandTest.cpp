@@ -17,6 +17,7 @@
 #include "ProgramTable/ProgramTable.h"
 #include "Scenes/Scene.h"
 #include "surfaces/Seam.h"
+#include "surfaces/PointConstruction.h"
 #include "tools/ConstructionJson.h"
 
 namespace {
@@ -270,6 +271,13 @@ TEST_F(OverlayCommandTest, BadConstructionOptionsNameTheOptionAndExitTwo) {
       {{"fournet", "--seam"}, "--seam"},
       {{"tangentgrid", "--break-join", "--png", png}, "--break-join"},
       {{"netjoin", "--seam", "--probe", "0,0"}, "--seam"},
+      {{"fournet", "--construct", "0.5,1.5"}, "--construct takes U,V"},
+      {{"fournet", "--construct", "0.5"}, "--construct takes U,V"},
+      {{"fournet", "--construct-order", "uv", "--png", png}, "--construct-order goes with --construct"},
+      {{"fournet", "--construct", "0,0", "--construct-order", "xy"}, "--construct-order takes uv or vu"},
+      {{"fournet", "--construct", "0,0", "--probe", "0,0"}, "--probe and --construct"},
+      {{"netjoin", "--construct", "0,0", "--seam"}, "--seam and --construct"},
+      {{"fournet", "--construct", "0,0", "--patch", "2"}, "--patch: this program has one patch"},
   };
   for (const auto& c : bad) {
     const CommandRun run = Surfshot(c.arguments);
@@ -280,11 +288,96 @@ TEST_F(OverlayCommandTest, BadConstructionOptionsNameTheOptionAndExitTwo) {
   EXPECT_FALSE(QFile::exists(png));
 }
 
+// --construct prints the core's construction of the patch at (u, v): every
+// step's labelled points and lines, bit for bit, the weights for massnet
+// alone, the probe's S and the difference.
+TEST(ConstructCommandTest, PrintsTheCoresConstructionStepByStep) {
+  const struct {
+    QStringList arguments;
+    const char* program;
+    int patch;
+    double u, v;
+    ConstructOrder order;
+  } cases[] = {
+      {{"massnet", "--weight", "11=500", "--construct", "0.3,0.7"}, "massnet", 0, 0.3, 0.7, ConstructOrder::kUFirst},
+      {{"weavejoin", "--construct", "0.25,0.5", "--patch", "2", "--construct-order", "vu"},
+       "weavejoin", 1, 0.25, 0.5, ConstructOrder::kVFirst},
+      {{"edgeweave", "--construct", "0.1,0.9"}, "edgeweave", 0, 0.1, 0.9, ConstructOrder::kUFirst},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const CommandRun run = Surfshot(c.arguments);
+    ASSERT_EQ(run.exit_code, 0) << run.error.toStdString();
+    const QJsonObject json = Json(run);
+    const SurfaceModule& module = FindProgram(c.program)->module;
+    SurfaceState state{module.BuiltInData(), {}, false};
+    for (auto& row : state.weights) row.fill(100);
+    state.weights[1][1] = 500;
+    const PointConstruction want = ConstructPointAt(module, state, c.patch, c.u, c.v, c.order);
+    EXPECT_EQ(json.contains("patch"), module.patch_count > 1);
+    EXPECT_EQ(json["order"].toString(), c.order == ConstructOrder::kUFirst ? "uv" : "vu");
+    EXPECT_EQ(json["scheme"].toString().toStdString(), want.scheme);
+    const QJsonArray steps = json["steps"].toArray();
+    ASSERT_EQ(steps.size(), qsizetype(want.steps.size()));
+    for (qsizetype k = 0; k < steps.size(); ++k) {
+      const ConstructionStep& step = want.steps[std::size_t(k)];
+      const QJsonArray points = steps[k].toObject()["points"].toArray();
+      ASSERT_EQ(points.size(), qsizetype(step.points.size()));
+      for (qsizetype m = 0; m < points.size(); ++m) {
+        const QJsonObject point = points[m].toObject();
+        EXPECT_EQ(point["label"].toString().toStdString(), step.points[std::size_t(m)].label);
+        ExpectVector(point["point"], step.points[std::size_t(m)].point);
+        EXPECT_EQ(point.contains("weight"), want.weighted);
+        if (want.weighted) {
+          EXPECT_EQ(point["weight"].toDouble(), step.points[std::size_t(m)].weight);
+        }
+      }
+      EXPECT_EQ(steps[k].toObject()["lines"].toArray().size(), qsizetype(step.chains.size()));
+    }
+    ExpectVector(json["point"], want.point);
+    ExpectVector(json["probe_point"], want.probe_point);
+    ExpectVector(json["difference"], want.difference);
+  }
+}
+
+// With an output, the picture shows the construction over its own lines,
+// which stay as they are.
+TEST(ConstructCommandTest, ThePictureShowsItOverItsOwnLines) {
+  QTemporaryDir dir;
+  const QString bare = dir.filePath("bare.calls"), shown = dir.filePath("shown.calls");
+  ASSERT_EQ(Surfshot({"tangentgrid", "--calls", bare}).exit_code, 0);
+  ASSERT_EQ(Surfshot({"tangentgrid", "--construct", "0.5,0.5", "--calls", shown}).exit_code, 0);
+  QFile a(bare), b(shown);
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+  const QByteArray own = a.readAll(), with = b.readAll();
+  EXPECT_TRUE(with.startsWith(own));
+  // The lines each step cuts: the Bezier net's columns (12 legs), the
+  // levels' 8 and 4, the row of 4 points (3), then 2 and 1; and a mark of
+  // three arms at each of the 16 + 12 + 8 + 4 + 3 + 2 + 1 points.
+  EXPECT_EQ(with.mid(own.size()).count("PenSegment "), 12 + 8 + 4 + 3 + 2 + 1 + 3 * 46);
+}
+
+// A rational point of weight 0 lies at infinity: its coordinates and the
+// probe's are null, the fault named, the JSON still valid.
+TEST(ConstructCommandTest, APointAtInfinityIsNullWithItsFault) {
+  const CommandRun run = Surfshot({"massnet", "--weight", "00=0", "--weight", "01=0", "--weight", "10=0",
+                                   "--weight", "11=0", "--construct", "0,0"});
+  EXPECT_EQ(run.exit_code, 1);
+  const QJsonObject json = Json(run);
+  EXPECT_TRUE(json["point"].toArray()[0].isNull());
+  EXPECT_TRUE(json["probe_point"].toArray()[0].isNull());
+  EXPECT_EQ(json["fault"].toString(), "steps[1].points[0].point[0]: not a number");
+  // The data's points themselves stand where they are, weight 0 or not.
+  EXPECT_EQ(json["steps"].toArray()[0].toObject()["points"].toArray()[0].toObject()["point"].toArray()[0].toDouble(),
+            -150);
+  EXPECT_TRUE(run.error.contains("division by zero")) << run.error.toStdString();
+}
+
 TEST(HelpTest, ListsEveryConstructionOption) {
   const CommandRun run = Surfshot({"--help"});
   EXPECT_EQ(run.exit_code, 0);
   for (const char* option : {"--probe U,V", "--patch 1|2", "--seam", "--overlay NAME", "--palette NAME",
-                             "--break-join"})
+                             "--break-join", "--construct U,V", "--construct-order uv|vu"})
     EXPECT_TRUE(run.out.contains(option)) << option;
   EXPECT_TRUE(run.out.contains("  massnet: ghost normals net-points probe\n"));
   EXPECT_TRUE(run.out.contains("  weavejoin: spans normals net-points probe seam\n"));

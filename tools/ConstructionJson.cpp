@@ -82,6 +82,41 @@ std::string ProbeJson(std::string_view program, std::optional<int> patch, double
   return json + "]" + numbers.End(fault);
 }
 
+std::string PointConstructionJson(std::string_view program, std::optional<int> patch, const ConstructSpot& spot,
+                                  const PointConstruction& construction, std::optional<std::string>* fault) {
+  Numbers numbers;
+  std::string json = "{\"program\": " + Quoted(program);
+  if (patch) json += ", \"patch\": " + std::to_string(*patch);
+  json += ", \"u\": " + numbers.Number(spot.u, "u") + ", \"v\": " + numbers.Number(spot.v, "v");
+  json += ", \"order\": " + Quoted(spot.order == ConstructOrder::kUFirst ? "uv" : "vu");
+  json += ", \"scheme\": " + Quoted(construction.scheme) + ", \"note\": " + Quoted(construction.note);
+  json += std::string(", \"weighted\": ") + (construction.weighted ? "true" : "false") + ", \"steps\": [";
+  for (std::size_t k = 0; k < construction.steps.size(); ++k) {
+    const ConstructionStep& step = construction.steps[k];
+    json += std::string(k ? ", " : "") + "{\"title\": " + Quoted(step.title) + ", \"points\": [";
+    for (std::size_t m = 0; m < step.points.size(); ++m) {
+      const ConstructedPoint& p = step.points[m];
+      const std::string field = "steps[" + std::to_string(k) + "].points[" + std::to_string(m) + "].";
+      json += std::string(m ? ", " : "") + "{\"label\": " + Quoted(p.label) +
+              ", \"point\": " + numbers.Vector(p.point, field + "point");
+      if (construction.weighted) json += ", \"weight\": " + numbers.Number(p.weight, field + "weight");
+      json += "}";
+    }
+    json += "], \"lines\": [";
+    for (std::size_t c = 0; c < step.chains.size(); ++c) {
+      json += c ? ", [" : "[";
+      for (std::size_t m = 0; m < step.chains[c].size(); ++m)
+        json += (m ? ", " : "") + std::to_string(step.chains[c][m]);
+      json += "]";
+    }
+    json += "]}";
+  }
+  json += "], \"point\": " + numbers.Vector(construction.point, "point") +
+          ", \"probe_point\": " + numbers.Vector(construction.probe_point, "probe_point") +
+          ", \"difference\": " + numbers.Vector(construction.difference, "difference");
+  return json + numbers.End(fault);
+}
+
 std::string SeamJson(std::string_view program, const SeamReport& seam, std::optional<std::string>* fault) {
   Numbers numbers;
   std::string json = "{\"program\": " + Quoted(program) + ", \"samples\": [";

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "surfaces/PointConstruction.h"
 #include "surfaces/Probe.h"
 #include "surfaces/Seam.h"
 
@@ -19,6 +20,15 @@ std::string JsonNumber(double value);
 // ("du[0]: not a number"); fault, if given, gets that text too.
 std::string ProbeJson(std::string_view program, std::optional<int> patch, double u, double v,
                       const ProbeResult& probe, std::optional<std::string>* fault = nullptr);
+
+// How a point is built, as one JSON object: program, patch (as the probe's),
+// u, v, order ("uv" or "vu"), scheme, note, weighted, steps (title, points
+// (label, point [x, y, z], and weight where weighted), lines: index lists
+// into the points), point, probe_point (the probe's S), difference; a value
+// that is not finite is null, with "fault" as the probe's.
+std::string PointConstructionJson(std::string_view program, std::optional<int> patch, const ConstructSpot& spot,
+                                  const PointConstruction& construction,
+                                  std::optional<std::string>* fault = nullptr);
 
 // The seam as one JSON object: program, samples (t, gap, d1_jump, d2_jump),
 // continuity ("C2", "C1", "C0" or "none"), and "fault" as the probe's.

@@ -28,6 +28,8 @@ const char* const kHelp =
     "usage: surfshot PROGRAM [options] OUTPUT...\n"
     "       surfshot PROGRAM [options] --probe U,V [--patch 1|2] [OUTPUT...]\n"
     "       surfshot PROGRAM [options] --seam [OUTPUT...]\n"
+    "       surfshot PROGRAM [options] --construct U,V [--patch 1|2]\n"
+    "                [--construct-order uv|vu] [OUTPUT...]\n"
     "       surfshot --all DIR\n"
     "       surfshot --check [--json] SCENE...\n"
     "       surfshot --help\n"
@@ -74,7 +76,23 @@ const char* const kHelp =
     "                    and second derivatives duu, duv, dvv, unit normal (null\n"
     "                    where du x dv vanishes) and the terms (label,\n"
     "                    coefficient, vector) whose sum is the point\n"
-    "  --patch 1|2       the patch --probe looks at (two patches; default 1)\n"
+    "  --patch 1|2       the patch --probe or --construct looks at (two patches;\n"
+    "                    default 1)\n"
+    "  --construct U,V   how the point at (U, V) is built, step by step: de\n"
+    "                    Casteljau's scheme on the net (fournet, anynet,\n"
+    "                    netjoin), on (w P, w) with each point's weight\n"
+    "                    (massnet), on the Bezier net of the same patch\n"
+    "                    (tangentgrid); de Boor's on the net over 36\n"
+    "                    (cornerweave, weavejoin); the boundary points, ruled\n"
+    "                    and bilinear parts (edgeweave). Each step's points\n"
+    "                    (label, [x, y, z]) and the lines the next step cuts,\n"
+    "                    the point, the probe's S and the difference; with an\n"
+    "                    output, the picture shows each step's points and lines\n"
+    "                    in a colour of its own, the last segment (along the\n"
+    "                    tangent) broad and the point marked large\n"
+    "  --construct-order uv|vu\n"
+    "                    along u on every column first, then along v (uv, the\n"
+    "                    default), or v first\n"
     "  --seam            (two joined patches) gap and jumps of the first and second\n"
     "                    derivatives across the common boundary at t = 0, 0.1, .., 1,\n"
     "                    and the continuity they show (C2, C1, C0 or none)\n"
@@ -106,7 +124,7 @@ const char* const kHelp =
     "exit status: 0 done; 1 a floating-point fault (the partial picture is still\n"
     "written) or a file that could not be written; 2 a bad command line or a\n"
     "scene file that is refused (nothing is drawn or written).\n"
-    "The JSON of --probe and --seam is valid JSON whatever the data: a value that\n"
+    "The JSON of --probe, --seam and --construct is valid JSON whatever the data: a value that\n"
     "is not finite (a net near the largest number, say) is null, the object's\n"
     "\"fault\" names the first one (\"du[0]: not a number\"), and the exit status is 1.\n";
 
@@ -166,6 +184,13 @@ int Render(const SurfshotCommand& command, std::FILE* out, std::FILE* err) {
   if (snapshot.probe && command.probe_asked)
     std::fprintf(out, "%s\n",
                  ProbeJson(program.name, patch, input.probe->u, input.probe->v, *snapshot.probe, &json_fault)
+                     .c_str());
+  if (snapshot.construction)
+    std::fprintf(out, "%s\n",
+                 PointConstructionJson(program.name,
+                                       program.module.patch_count > 1 ? std::optional(input.construct->patch + 1)
+                                                                      : std::nullopt,
+                                       *input.construct, *snapshot.construction, &json_fault)
                      .c_str());
   if (snapshot.seam) std::fprintf(out, "%s\n", SeamJson(program.name, *snapshot.seam, &json_fault).c_str());
   if (json_fault) {

@@ -46,6 +46,8 @@ const OptionSpec kOptions[] = {
     {"--scene", OptionKind::kScene, nullptr, nullptr},
     {"--probe", OptionKind::kConstruction, nullptr, nullptr},
     {"--patch", OptionKind::kConstruction, nullptr, nullptr},
+    {"--construct", OptionKind::kConstruction, nullptr, nullptr},
+    {"--construct-order", OptionKind::kConstruction, nullptr, nullptr},
     {"--overlay", OptionKind::kConstruction, nullptr, nullptr},
     {"--palette", OptionKind::kConstruction, nullptr, nullptr},
     {"--shade", OptionKind::kConstruction, nullptr, nullptr},
@@ -142,6 +144,17 @@ std::optional<UsageProblem> ReadConstruction(const std::string& name, const char
     command.probe_asked = true;
   } else if (name == "--patch") {
     patch = value;
+  } else if (name == "--construct") {
+    const auto parameters = ParseProbeParameters(value);
+    if (!parameters) return Problem("--construct takes U,V, two numbers in 0..1, not " + ShownUtf8(value));
+    ConstructSpot& spot = command.input.construct.emplace(command.input.construct.value_or(ConstructSpot{}));
+    spot.u = parameters->first;
+    spot.v = parameters->second;
+  } else if (name == "--construct-order") {
+    const std::string_view order = value;
+    if (order != "uv" && order != "vu") return Problem("--construct-order takes uv or vu, not " + ShownUtf8(value));
+    ConstructSpot& spot = command.input.construct.emplace(command.input.construct.value_or(ConstructSpot{}));
+    spot.order = order == "uv" ? ConstructOrder::kUFirst : ConstructOrder::kVFirst;
   } else if (name == "--shade" || name == "--stripes" || name == "--stripe-angle" || name == "--comb") {
     return ReadShading(name, value, program.module.patch_count, command.input.shading);
   } else if (name == "--overlay") {
@@ -222,7 +235,7 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command,
   else if (!over("--shade"))
     input.shading.mode = shown.shading.mode;
   scene.shows = ShowsOf(command.program->module,
-                        Construction{input.overlays, input.palette, input.probe, std::nullopt, input.shading}, input.join_broken);
+                        Construction{input.overlays, input.palette, input.probe, std::nullopt, input.shading, std::nullopt}, input.join_broken);
   command.scene = std::move(scene);
   return std::nullopt;
 }
@@ -351,15 +364,20 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
       case OptionKind::kShadeFlag: break;
     }
   }
+  if (options_given.count("--construct-order") && !options_given.count("--construct"))
+    return Problem("--construct-order goes with --construct");
   if (patch) {
-    if (!command.input.probe) return Problem("--patch goes with --probe");
+    if (!command.input.probe && !command.input.construct) return Problem("--patch goes with --probe or --construct");
     if (program.module.patch_count < 2) return Problem("--patch: this program has one patch");
     if (*patch != "1" && *patch != "2") return Problem("--patch takes 1 or 2, not " + ShownUtf8(*patch));
-    command.input.probe->patch = *patch == "1" ? 0 : 1;
+    (command.input.probe ? command.input.probe->patch : command.input.construct->patch) = *patch == "1" ? 0 : 1;
   }
   if (command.input.probe && command.input.seam)
     return Problem("--probe and --seam print one JSON object each: give one");
-  if (outputs_given.empty() && !command.input.probe && !command.input.seam)
+  if (command.input.construct && (command.input.probe || command.input.seam))
+    return Problem(std::string(command.input.probe ? "--probe" : "--seam") +
+                   " and --construct print one JSON object each: give one");
+  if (outputs_given.empty() && !command.input.probe && !command.input.seam && !command.input.construct)
     return Problem("no output: give --png, --svg, --obj, --calls, --save-scene, --probe or --seam");
   if (std::optional<UsageProblem> problem =
           ApplyScene(scene_read ? *scene_read : BuiltInScene(program), command, options_given))
@@ -379,5 +397,5 @@ std::variant<SurfshotCommand, UsageProblem> ParseSurfshotCommandLine(int argc, c
 
 bool SurfshotCommand::Draws() const {
   return !outputs.png.isEmpty() || !outputs.svg.isEmpty() || !outputs.obj.isEmpty() ||
-         !outputs.calls.isEmpty() || probe_asked || input.seam;
+         !outputs.calls.isEmpty() || probe_asked || input.seam || input.construct;
 }

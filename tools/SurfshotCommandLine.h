@@ -31,7 +31,8 @@ struct SurfshotCommand {
   // with --scene, and the options over it), and where --save-scene puts it.
   Scene scene;
   QByteArray save_scene;
-  // Whether anything is drawn: an output, the probe or the seam.
+  // Whether anything is drawn: an output, the probe, the seam or a point's
+  // construction.
   bool Draws() const;
 };
 
