@@ -195,6 +195,31 @@ JetSource HalfCylinder() {
           }};
 }
 
+// Finding a pixel's point asks for partial jets: each part must be the very
+// number the whole jet holds, or a shaded pixel would move.
+TEST(ShadingTest, APartialJetIsThatPartOfTheWholeJet) {
+  auto same = [](const TPoint3D& a, const TPoint3D& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+  for (const ProgramRecord& program : AllPrograms()) {
+    const SurfaceState state = ReadState(program, StartInput(program), program.module.BuiltInData());
+    const JetSource jets = JetsOf(program.module, state);
+    for (int patch = 0; patch < jets.patches; ++patch)
+      for (double u : {0.0, 0.3, 0.71, 1.0})
+        for (double v : {0.0, 0.45, 0.9}) {
+          const SurfaceJet whole = jets.jet(patch, u, v);
+          const SurfaceJet point = PartialJet(jets, patch, u, v, JetOrder::kPoint);
+          const SurfaceJet first = PartialJet(jets, patch, u, v, JetOrder::kFirst);
+          const SurfaceJet second = PartialJet(jets, patch, u, v, JetOrder::kSecond);
+          EXPECT_TRUE(same(point.point, whole.point)) << program.name << " " << u << ", " << v;
+          EXPECT_TRUE(same(first.point, whole.point) && same(first.du, whole.du) &&
+                      same(first.dv, whole.dv))
+              << program.name << " " << u << ", " << v;
+          EXPECT_TRUE(same(second.duu, whole.duu) && same(second.duv, whole.duv) &&
+                      same(second.dvv, whole.dvv))
+              << program.name << " " << u << ", " << v;
+        }
+  }
+}
+
 TEST(CurvatureCombTest, ACirclesCombStandsOutwardsAndEven) {
   const CurvatureComb comb = IsoCurveComb(HalfCylinder(), {0, true, 0.5});
   ASSERT_EQ(comb.tips.size(), std::size_t(kCombSamples));
