@@ -46,7 +46,7 @@ struct SeamText {
 // The seam table's column titles, in the order of a row's cells.
 inline constexpr const char* kSeamColumns[] = {
     "t", "gap (C0)", "jump of S_u (C1)", "jump of S_uu (C2)",
-    "curvature across, patch 1", "curvature across, patch 2",
+    "k across, patch 1", "k across, patch 2",
     "K, patch 1", "K, patch 2", "H, patch 1", "H, patch 2"};
 
 SeamText SeamTextOf(const Outcome<SeamReport>& seam);

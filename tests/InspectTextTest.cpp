@@ -127,7 +127,7 @@ TEST(InspectTextTest, TheSeamsCurvaturesBesideTheJumps) {
       EXPECT_EQ(text.rows[row][column + 4].text, shown[row][column]) << row << ", " << column;
   }
   EXPECT_EQ(text.rows[1][4].exact, "3e-13");
-  EXPECT_STREQ(kSeamColumns[4], "curvature across, patch 1");
+  EXPECT_STREQ(kSeamColumns[4], "k across, patch 1");
   EXPECT_STREQ(kSeamColumns[9], "H, patch 2");
 }
 
