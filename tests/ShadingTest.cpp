@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <numbers>
 
@@ -15,6 +16,7 @@
 #include "Shading/CurvatureComb.h"
 #include "Shading/ProgramJets.h"
 #include "Shading/ShadeColors.h"
+#include "Shading/ShadedImage.h"
 #include "Shading/SurfaceCover.h"
 #include "surfaces/Probe.h"
 
@@ -217,6 +219,46 @@ TEST(ShadingTest, APartialJetIsThatPartOfTheWholeJet) {
                       same(second.dvv, whole.dvv))
               << program.name << " " << u << ", " << v;
         }
+  }
+}
+
+// While moving, each block's first seen pixel is found exactly, as in the
+// whole picture, and lends its colour (or its curvature) to the block's seen
+// pixels; what is seen is what the whole picture sees.
+TEST(ShadingTest, ACoarsePictureGivesEachBlockItsFirstSeenPixel) {
+  const ProgramRecord& program = *FindProgram("netjoin");
+  const SurfaceState state = ReadState(program, StartInput(program), program.module.BuiltInData());
+  const ViewMapping mapping = TestMapping(20, 30);
+  const JetSource jets = JetsOf(program.module, state);
+  for (ShadeMode mode : {ShadeMode::kLit, ShadeMode::kMean}) {
+    Shading shading;
+    shading.mode = mode;
+    const ShadedImage whole = ShadeSurface(jets, mapping, 90, 70, shading, Palette::kDefault);
+    shading.coarse = true;
+    const ShadedImage coarse = ShadeSurface(jets, mapping, 90, 70, shading, Palette::kDefault);
+    int blocks = 0;
+    for (int by = 0; by < 70; by += kCoarseBlock)
+      for (int bx = 0; bx < 90; bx += kCoarseBlock) {
+        int fx = -1, fy = -1;
+        for (int y = by; y < std::min(70, by + kCoarseBlock) && fx < 0; ++y)
+          for (int x = bx; x < std::min(90, bx + kCoarseBlock); ++x)
+            if (whole.covered[std::size_t(y) * 90 + x]) {
+              fx = x, fy = y;
+              break;
+            }
+        for (int y = by; y < std::min(70, by + kCoarseBlock); ++y)
+          for (int x = bx; x < std::min(90, bx + kCoarseBlock); ++x) {
+            const std::size_t at = std::size_t(y) * 90 + x;
+            ASSERT_EQ(coarse.covered[at] != 0, whole.covered[at] != 0) << x << ", " << y;
+            if (!coarse.covered[at]) continue;
+            // A curvature map's scale is the coarse picture's own: one colour a block.
+            const ShadedImage& standing = mode == ShadeMode::kMean ? coarse : whole;
+            EXPECT_EQ(std::memcmp(coarse.image.Row(y) + 3 * x, standing.image.Row(fy) + 3 * fx, 3), 0)
+                << x << ", " << y;
+          }
+        blocks += fx >= 0;
+      }
+    EXPECT_GT(blocks, 40);
   }
 }
 
