@@ -109,6 +109,7 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
   AddSeparator();
   AddWindowActions();
   input_->SetClickAction([this](QPoint pixel) { ProbeAt(pixel); });
+  input_->SetMovingAction([this](bool moving) { additions_->SetMoving(moving); });
   // A point taken by hand and the data editor's cell go together while it is open.
   drag_->SetKeepMark([this] { return editor_ && editor_->isVisible(); });
   drag_->SetPickAction([this](DataCell cell) {

@@ -69,6 +69,7 @@ bool PointDrag::Move(const QMouseEvent& event) {
     if (motion.manhattanLength() < QApplication::startDragDistance()) return true;
     moving_ = true;
     panel_.DeferErrorReports(true);
+    additions_.SetMoving(true);
   }
   const TPoint3D& from = held_->position;
   const std::optional<TPoint3D> to =
@@ -100,6 +101,7 @@ void PointDrag::Finish() {
   held_.reset();
   history_.End(kWhat);
   if (moving_) panel_.DeferErrorReports(false);
+  if (moving_) additions_.SetMoving(false);
   moving_ = false;
   if (!(keep_mark_ && keep_mark_())) additions_.SetPicked(std::nullopt);
   if (picked_) picked_(cell);

@@ -63,6 +63,7 @@ bool ViewInput::MouseMove(const QMouseEvent& event) {
     }
     dragging_ = true;
     panel_.DeferErrorReports(true);
+    if (moving_) moving_(true);
   }
   const Angles turned = DraggedAngles({press_alfa_, press_beta_}, motion.x(), motion.y());
   panel_.TurnTo(turned.alfa, turned.beta);
@@ -81,6 +82,7 @@ bool ViewInput::MouseRelease(const QMouseEvent& event) {
   if (dragging_) {
     dragging_ = false;
     panel_.DeferErrorReports(false);
+    if (moving_) moving_(false);
   } else if (click_) {
     click_(press_pixel_);
   }

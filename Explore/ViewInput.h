@@ -21,6 +21,8 @@ class ViewInput : public QObject {
 
   // A press and release without motion, at that pixel of the view.
   void SetClickAction(std::function<void(QPoint)> action) { click_ = std::move(action); }
+  // Told true when a drag starts turning the view, false when it ends.
+  void SetMovingAction(std::function<void(bool)> action) { moving_ = std::move(action); }
 
   static const char* const kStartFirst;
 
@@ -40,6 +42,7 @@ class ViewInput : public QObject {
 
   TControl_Panel& panel_;
   std::function<void(QPoint)> click_;
+  std::function<void(bool)> moving_;
   bool pressed_ = false, dragging_ = false, refused_drag_ = false;
   QPoint press_pixel_;
   int press_alfa_ = 0, press_beta_ = 0;

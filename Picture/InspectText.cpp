@@ -130,9 +130,30 @@ SeamText SeamTextOf(const Outcome<SeamReport>& seam) {
   std::vector<double> all;
   for (const SeamSample& s : seam.value->samples) all.insert(all.end(), {s.t, s.gap, s.d1_jump, s.d2_jump});
   const double largest = LargestMagnitude(all);
+  // Each curvature column read with its own kind on both sides: the normal
+  // and mean curvatures are of one unit, the Gaussian of its square, and all
+  // are far below the jumps.
+  std::vector<double> across, gaussian, mean;
+  for (const SeamSample& s : seam.value->samples)
+    for (const SeamCurvature* c : {&s.first_curvature, &s.second_curvature}) {
+      if (!c->defined) continue;
+      across.push_back(c->across);
+      gaussian.push_back(c->gaussian);
+      mean.push_back(c->mean);
+    }
+  const double largest_across = LargestMagnitude(across), largest_gaussian = LargestMagnitude(gaussian),
+               largest_mean = LargestMagnitude(mean);
+  const auto side = [](const SeamCurvature& c, double value, double largest) {
+    return c.defined ? Number(value, largest) : ShownText{"no normal", "no normal"};
+  };
   for (const SeamSample& s : seam.value->samples) {
     std::vector<ShownText>& row = text.rows.emplace_back();
     for (double value : {s.t, s.gap, s.d1_jump, s.d2_jump}) row.push_back(Number(value, largest));
+    const SeamCurvature& a = s.first_curvature;
+    const SeamCurvature& b = s.second_curvature;
+    row.insert(row.end(), {side(a, a.across, largest_across), side(b, b.across, largest_across),
+                           side(a, a.gaussian, largest_gaussian), side(b, b.gaussian, largest_gaussian),
+                           side(a, a.mean, largest_mean), side(b, b.mean, largest_mean)});
   }
   text.verdict = std::string("Continuity across the seam: ") + ContinuityName(seam.value->continuity) +
                  " (a jump counts as zero within 1e-12 of the quantities it compares)";

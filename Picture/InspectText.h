@@ -37,11 +37,16 @@ inline constexpr const char* kProbeColumns[] = {"term", "coefficient", "vector"}
 ProbeText ProbeTextOf(const Outcome<ProbeResult>& probe, const ProbeSpot& spot);
 
 struct SeamText {
-  std::vector<std::vector<ShownText>> rows;  // t, gap, jump of S_u, jump of S_uu; none after a fault
+  // t, gap, jump of S_u, jump of S_uu, then each patch's curvature across,
+  // Gaussian and mean curvature; none after a fault.
+  std::vector<std::vector<ShownText>> rows;
   std::string verdict;
 };
 
 // The seam table's column titles, in the order of a row's cells.
-inline constexpr const char* kSeamColumns[] = {"t", "gap (C0)", "jump of S_u (C1)", "jump of S_uu (C2)"};
+inline constexpr const char* kSeamColumns[] = {
+    "t", "gap (C0)", "jump of S_u (C1)", "jump of S_uu (C2)",
+    "k across, patch 1", "k across, patch 2",
+    "K, patch 1", "K, patch 2", "H, patch 1", "H, patch 2"};
 
 SeamText SeamTextOf(const Outcome<SeamReport>& seam);

@@ -35,7 +35,7 @@ SeamWindow::SeamWindow(TControl_Panel& panel, ViewAdditions& additions, QWidget*
   layout->addWidget(Table, 1);
   layout->addWidget(Verdict);
   layout->addWidget(BreakJoin);
-  resize(520, 420);
+  resize(1200, 420);  // the jumps and both sides' curvatures side by side
   connect(BreakJoin, &QCheckBox::toggled, this, [this](bool broken) {
     additions_.SetJoinBroken(broken);
     Refresh();

@@ -25,6 +25,13 @@ void ViewAdditions::SetPalette(Palette palette) { RedrawIf(choices_.SetPalette(p
 
 void ViewAdditions::SetShading(const Shading& shading) { RedrawIf(choices_.SetShading(shading)); }
 
+void ViewAdditions::SetMoving(bool moving) {
+  Shading shading = ShadingShown();
+  if (shading.mode == ShadeMode::kNone) return;
+  shading.coarse = moving;
+  SetShading(shading);
+}
+
 void ViewAdditions::SetComb(std::optional<bool> along_u) { RedrawIf(choices_.SetComb(along_u)); }
 
 bool ViewAdditions::SetJoinBroken(bool broken) {

@@ -33,6 +33,9 @@ class ViewAdditions {
   void SetShading(const Shading& shading);
   const Shading& ShadingShown() const { return choices_.ShadingShown(); }
   void SetComb(std::optional<bool> along_u);
+  // While the picture moves (a drag), the shading coarse; whole again, and
+  // redrawn so, when it stops. Nothing without a shading mode.
+  void SetMoving(bool moving);
   // Breaks or restores a joined program's join; false for a program of one patch.
   bool SetJoinBroken(bool broken);
   bool JoinBroken() const { return choices_.JoinBroken(); }

@@ -37,32 +37,48 @@ ShadedImage ShadeSurface(const JetSource& source, const ViewMapping& mapping, in
   // Curvature maps need every value before the scale is known.
   std::vector<double> values(curvature ? samples.size() : 0);
   std::vector<double> sizes;
-  for (int y = 0; y < height; ++y) {
-    std::uint8_t* row = shaded.image.Row(y);
-    for (int x = 0; x < width; ++x) {
-      const std::size_t at = static_cast<std::size_t>(y) * width + x;
-      if (samples[at].patch < 0) continue;
-      shaded.covered[at] = 1;
-      const CurvatureAt c = CurvatureOf(JetAtPixel(source, mapping, samples[at], x, y));
+  // Each block's first seen pixel stands for the block's seen pixels; a
+  // block of one pixel (the whole picture) is that pixel alone.
+  const int block = shading.coarse ? kCoarseBlock : 1;
+  for (int by = 0; by < height; by += block)
+    for (int bx = 0; bx < width; bx += block) {
+      const int y_end = std::min(height, by + block), x_end = std::min(width, bx + block);
+      int first_x = -1, first_y = -1;
+      for (int y = by; y < y_end && first_x < 0; ++y)
+        for (int x = bx; x < x_end; ++x)
+          if (samples[static_cast<std::size_t>(y) * width + x].patch >= 0) {
+            first_x = x, first_y = y;
+            break;
+          }
+      if (first_x < 0) continue;
+      const std::size_t first = static_cast<std::size_t>(first_y) * width + first_x;
+      const CurvatureAt c = CurvatureOf(JetAtPixel(source, mapping, samples[first], first_x, first_y));
+      Rgb color = kNoNormalColor;
+      double value = 0;
       if (!c.defined) {
         shaded.no_normal = true;
-        shaded.covered[at] = 2;
-        StorePixel(row, x, kNoNormalColor);
-        continue;
+      } else if (shading.mode == ShadeMode::kLit) {
+        color = LitColor(c.normal, towards, up, right);
+      } else if (shading.mode == ShadeMode::kZebra) {
+        color = ZebraColor(c.normal, towards, up, right, shading.stripes, shading.stripe_angle);
+      } else {
+        value = shading.mode == ShadeMode::kGaussian ? c.gaussian : c.mean;
       }
-      switch (shading.mode) {
-        case ShadeMode::kLit: StorePixel(row, x, LitColor(c.normal, towards, up, right)); break;
-        case ShadeMode::kZebra:
-          StorePixel(row, x,
-                     ZebraColor(c.normal, towards, up, right, shading.stripes, shading.stripe_angle));
-          break;
-        default:
-          values[at] = shading.mode == ShadeMode::kGaussian ? c.gaussian : c.mean;
-          if (std::isfinite(values[at])) sizes.push_back(std::fabs(values[at]));
-          break;
+      for (int y = by; y < y_end; ++y) {
+        std::uint8_t* row = shaded.image.Row(y);
+        for (int x = bx; x < x_end; ++x) {
+          const std::size_t at = static_cast<std::size_t>(y) * width + x;
+          if (samples[at].patch < 0) continue;
+          shaded.covered[at] = c.defined ? 1 : 2;
+          if (!c.defined || !curvature) {
+            StorePixel(row, x, color);
+            continue;
+          }
+          values[at] = value;
+          if (std::isfinite(value)) sizes.push_back(std::fabs(value));
+        }
       }
     }
-  }
   if (!curvature) return shaded;
   shaded.limit = ScaleLimit(std::move(sizes));
   for (int y = 0; y < height; ++y) {

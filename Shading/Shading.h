@@ -37,11 +37,18 @@ struct Shading {
   // joined patches) across the seam from both sides.
   std::optional<IsoCurve> comb;
   bool seam_comb = false;
+  // While the picture moves (a point dragged, the view turned): one pixel of
+  // each kCoarseBlock x kCoarseBlock block found exactly and its colour given
+  // to the block's seen pixels, as viewers do; the whole picture when the
+  // motion stops. Never saved.
+  bool coarse = false;
 };
+
+inline constexpr int kCoarseBlock = 4;
 
 inline bool operator==(const Shading& a, const Shading& b) {
   return a.mode == b.mode && a.stripes == b.stripes && a.stripe_angle == b.stripe_angle &&
-         a.lines == b.lines && a.comb == b.comb && a.seam_comb == b.seam_comb;
+         a.lines == b.lines && a.comb == b.comb && a.seam_comb == b.seam_comb && a.coarse == b.coarse;
 }
 
 // The modes in the order the menus list them.

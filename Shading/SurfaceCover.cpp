@@ -76,7 +76,7 @@ std::vector<CoverSample> CoverPixels(const JetSource& source, const ViewMapping&
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) {
         const double u = double(i) / kCoverSteps, v = double(j) / kCoverSteps;
-        const TPoint3D p = source.jet(patch, u, v).point;
+        const TPoint3D p = PartialJet(source, patch, u, v, JetOrder::kPoint).point;
         grid[i * n + j] = {mapping.PixelX(p), mapping.PixelY(p), Dot(p, towards), u, v};
       }
     for (int i = 0; i < kCoverSteps; ++i)
@@ -94,12 +94,16 @@ std::vector<CoverSample> CoverPixels(const JetSource& source, const ViewMapping&
 
 SurfaceJet JetAtPixel(const JetSource& source, const ViewMapping& mapping, const CoverSample& sample,
                       int x, int y) {
-  const SurfaceJet first = source.jet(sample.patch, sample.u, sample.v);
-  SurfaceJet jet = first;
+  // Newton's steps need the point and its first derivatives alone; the
+  // whole jet is evaluated once, where they end.
+  auto first_order = [&](double u, double v) {
+    return PartialJet(source, sample.patch, u, v, JetOrder::kFirst);
+  };
+  SurfaceJet jet = first_order(sample.u, sample.v);
   double u = sample.u, v = sample.v;
   for (int step = 0; step < kNewtonSteps; ++step) {
     const double rx = mapping.PixelX(jet.point) - x, ry = mapping.PixelY(jet.point) - y;
-    if (std::hypot(rx, ry) <= kSettled) return jet;
+    if (std::hypot(rx, ry) <= kSettled) return source.jet(sample.patch, u, v);
     // The pixel position's derivatives in u and v: the mapping is linear.
     const double a = mapping.scale_x * ProjectPoint(mapping.matrix, jet.du).u;
     const double b = mapping.scale_x * ProjectPoint(mapping.matrix, jet.dv).u;
@@ -109,8 +113,9 @@ SurfaceJet JetAtPixel(const JetSource& source, const ViewMapping& mapping, const
     if (!(std::fabs(det) > 0)) break;
     u = std::clamp(u - (d * rx - b * ry) / det, 0.0, 1.0);
     v = std::clamp(v - (a * ry - c * rx) / det, 0.0, 1.0);
-    jet = source.jet(sample.patch, u, v);
+    jet = first_order(u, v);
   }
   const double rx = mapping.PixelX(jet.point) - x, ry = mapping.PixelY(jet.point) - y;
-  return std::hypot(rx, ry) <= 1 ? jet : first;
+  return std::hypot(rx, ry) <= 1 ? source.jet(sample.patch, u, v)
+                                 : source.jet(sample.patch, sample.u, sample.v);
 }

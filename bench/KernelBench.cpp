@@ -1,8 +1,6 @@
 // anynet's mesh of a degree-25 net against the general geometry kernel a user
 // would otherwise pick, point by point; and both against arithmetic exact
 // enough to stand for exact on the same points.
-#include <Geom_BezierSurface.hxx>
-#include <TColgp_Array2OfPnt.hxx>
 #include <gmpxx.h>
 
 #include <benchmark/benchmark.h>
@@ -12,35 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "KernelNet.h"
 #include "RatioReporter.h"
 #include "surfaces/Anynet.h"
 #include "surfaces/ParameterGrid.h"
 
 namespace {
 
-constexpr int kPoints = 26;  // degree 25 in both directions
 // Products of up to fifty 53-bit numbers and their sums need some 2,900 bits.
 constexpr int kExactBits = 4096;
-
-// A wavy net over a 500 x 500 square.
-SurfaceData Net() {
-  PointGrid net{"net", kPoints, kPoints, {}};
-  for (int i = 0; i < kPoints; ++i)
-    for (int j = 0; j < kPoints; ++j)
-      net.points.push_back({i * 20.0 - 250, j * 20.0 - 250,
-                            100 * std::sin(i * 0.7) * std::cos(j * 0.5) + 3 * i - 2 * j});
-  return {net};
-}
-
-Handle(Geom_BezierSurface) KernelSurface(const PointGrid& net) {
-  TColgp_Array2OfPnt poles(1, net.rows, 1, net.columns);
-  for (int i = 0; i < net.rows; ++i)
-    for (int j = 0; j < net.columns; ++j) {
-      const TPoint3D& p = net.At(i, j);
-      poles(i + 1, j + 1) = gp_Pnt(p.x, p.y, p.z);
-    }
-  return new Geom_BezierSurface(poles);
-}
 
 std::vector<TPoint3D> KernelMesh(const Geom_BezierSurface& surface, const std::vector<double>& t) {
   std::vector<TPoint3D> mesh;
@@ -108,12 +86,12 @@ struct Grid {
 const Grid kGrids[] = {{"21x21", kMeshGrid}, {"101x101", {0.01, false}}};
 
 void Ours(benchmark::State& state, const Grid* grid) {
-  const SurfaceState surface{Net()};
+  const SurfaceState surface{KernelNet()};
   for (auto _ : state) benchmark::DoNotOptimize(anynet::EvaluateMesh(surface, grid->grid));
 }
 
 void Kernel(benchmark::State& state, const Grid* grid) {
-  const Handle(Geom_BezierSurface) surface = KernelSurface(Net()[0]);
+  const Handle(Geom_BezierSurface) surface = KernelSurface(KernelNet()[0]);
   const std::vector<double> t = GridValues(grid->grid, kPointArraySize);
   for (auto _ : state) benchmark::DoNotOptimize(KernelMesh(*surface, t));
 }
@@ -124,7 +102,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   std::vector<RatioReporter::Pair> pairs;
   int worse = 0;
-  const PointGrid net = Net()[0];
+  const PointGrid net = KernelNet()[0];
   const SurfaceState ours_of{{net}};
   const Handle(Geom_BezierSurface) surface = KernelSurface(net);
   for (const Grid& grid : kGrids) {

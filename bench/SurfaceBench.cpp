@@ -24,6 +24,7 @@
 #include "Graph3d/QtPenCanvas.h"
 #include "Graph3d/ViewImageSize.h"
 #include "RatioReporter.h"
+#include "WindowSteps.h"
 #include "surfaces/Overlays.h"
 #include "ProgramTable/ProgramTable.h"
 
@@ -62,13 +63,6 @@ void Memset(State& state) {
 }
 
 // ---- Surface evaluation: term by term against the draw path's mesh --------
-
-// Start's state and view of a program, as its panel opens.
-SurfaceState StartState(const ProgramRecord& program) {
-  return ReadState(program, StartInput(program), program.module.BuiltInData());
-}
-
-ViewState StartView(const ProgramRecord& program) { return ReadView(StartInput(program)); }
 
 // Start's window, set in the engine.
 void SetStartWindow(const ProgramRecord& program, TDraw3D& view) {
@@ -186,24 +180,6 @@ void WholePicture(State& state, const ProgramRecord* program) {
   }
 }
 
-// Shows a window and waits until it can be painted.
-void ShowExposed(QWidget& window) {
-  window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) qWarning("a window was not exposed in time");
-}
-
-// A program's two windows, shown and painted, with its explorer, after Start.
-struct StartedWindows {
-  explicit StartedWindows(const ProgramRecord& program)
-      : panel(program), explorer(panel, program) {
-    ShowExposed(panel);
-    ShowExposed(panel.Draw3D());
-    panel.Construction();
-  }
-  TControl_Panel panel;
-  Explorer explorer;
-};
-
 void SpinChange(State& state, const ProgramRecord* program) {
   StartedWindows windows(*program);
   TControl_Panel& panel = windows.panel;
@@ -212,43 +188,6 @@ void SpinChange(State& state, const ProgramRecord* program) {
     panel.SpinEditAlfa->SetValue(++step % 2 ? 25 : 20);  // ChangeView
     panel.Draw3D().repaint();                            // its frame, painted now
   }
-}
-
-// One step of a drag on the view window: the mouse moves a pixel, the angle
-// follows, the picture is drawn and painted.
-void DragStep(State& state, const ProgramRecord* program) {
-  StartedWindows windows(*program);
-  QWidget* view = &windows.panel.Draw3D();
-  QTest::mousePress(view, Qt::LeftButton, {}, {200, 200});
-  QTest::mouseMove(view, {210, 200});  // past the drag distance: turning from here on
-  int step = 0;
-  for (auto _ : state) {
-    QTest::mouseMove(view, {210 + 2 * (++step % 2), 200});  // one degree either way
-    view->repaint();
-  }
-  QTest::mouseRelease(view, Qt::LeftButton, {}, {210, 200});
-}
-
-// One step of a control point's drag: the mouse moves a pixel, the point
-// follows, the picture is drawn (with the point's mark) and painted.
-void PointDragStep(State& state, const ProgramRecord* program) {
-  StartedWindows windows(*program);
-  // cornerweave's and weavejoin's points are taken while the overlay shows them.
-  if (!program->module.data_points_drawn) windows.explorer.Additions().SetOverlay(kNetPointsOverlay, true);
-  QWidget* view = &windows.panel.Draw3D();
-  const PixelPos at = PictureMapping(windows.panel.Shown().view)
-                          .PixelOf(HandlesOf(program->module, windows.panel.State())[0].position);
-  const QPoint pressed(at.x, at.y);
-  QTest::mousePress(view, Qt::LeftButton, {}, pressed);
-  QTest::mouseMove(view, pressed + QPoint(10, 0));  // past the drag distance
-  int step = 0;
-  for (auto _ : state) {
-    QTest::mouseMove(view, pressed + QPoint(10 + (++step % 2), 0));
-    view->repaint();
-  }
-  QTest::mouseRelease(view, Qt::LeftButton, {}, pressed + QPoint(10, 0));
-  if (windows.explorer.History().Stack().count() != 1)
-    state.SkipWithError("the drag did not take the point");
 }
 
 // One edited cell of the data editor: the data changes, Start's path draws.
@@ -341,9 +280,11 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     RegisterBenchmark(("SpinChange/" + name).c_str(), SpinChange, &program)
         ->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark(("DragStep/" + name).c_str(), DragStep, &program)
+    RegisterBenchmark(("DragStep/" + name).c_str(),
+                      [&program](State& state) { DragStep(state, program, {}); })
         ->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark(("PointDrag/" + name).c_str(), PointDragStep, &program)
+    RegisterBenchmark(("PointDrag/" + name).c_str(),
+                      [&program](State& state) { PointDragStep(state, program, {}); })
         ->Unit(benchmark::kMicrosecond);
     RegisterBenchmark(("CellEdit/" + name).c_str(), CellEdit, &program)
         ->Unit(benchmark::kMicrosecond);

@@ -1,20 +1,47 @@
 #include "BernsteinBasis.h"
 
+#include <array>
+
+namespace {
+
+// C(degree, m) for every degree a net may have, each worked out by the same
+// recurrence a form once ran for every call (exact in every Extended), once.
+using BinomialRows = std::array<std::array<Extended, kMaxDegree + 1>, kMaxDegree + 1>;
+
+BinomialRows MakeBinomials() {
+  BinomialRows rows{};
+  for (int degree = 0; degree <= kMaxDegree; ++degree) {
+    Extended binomial = 1;
+    for (int m = 0; m <= degree; ++m) {
+      rows[degree][m] = binomial;
+      binomial = binomial * (degree - m) / (m + 1);
+    }
+  }
+  return rows;
+}
+
+const BinomialRows& Binomials() {
+  static const BinomialRows rows = MakeBinomials();
+  return rows;
+}
+
+}  // namespace
+
 DerivativeForm BernsteinForm(std::size_t count, int order, double t) {
   DerivativeForm form;
   const int n = int(count) - 1;
   if (order > n) return form;
+  if (n > kMaxDegree) throw std::length_error("a Bernstein sum of more terms than a net holds");
   Extended factor = 1;
   for (int k = 0; k < order; ++k) factor *= n - k;
   const int degree = n - order;
   const Extended T = t, S = 1 - T;
-  Extended binomial = 1;  // C(degree, m), exact
+  const auto& binomials = Binomials()[degree];
   for (int m = 0; m <= degree; ++m) {
-    Extended value = factor * binomial;
+    Extended value = factor * binomials[m];
     for (int k = 0; k < m; ++k) value *= T;
     for (int k = m; k < degree; ++k) value *= S;
     form.terms.push_back({value, std::size_t(m), order});
-    binomial = binomial * (degree - m) / (m + 1);
   }
   return form;
 }

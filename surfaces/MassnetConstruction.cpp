@@ -45,7 +45,8 @@ JetSource Jets(const SurfaceState& state) {
   const Weights weights = WeightsOf(state);
   const std::vector<double> weight_list(&weights.w[0][0], &weights.w[0][0] + 16);
   auto jets = std::make_shared<TensorJets>(NetOf(state).at, weight_list, BernsteinForm, BernsteinForm);
-  return {1, [jets](int, double u, double v) { return jets->At(u, v); }};
+  return {1, [jets](int, double u, double v) { return jets->At(u, v); },
+          [jets](int, double u, double v, JetOrder order) { return jets->At(u, v, order); }};
 }
 
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {

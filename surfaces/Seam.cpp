@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Curvature.h"
 #include "SurfaceModule.h"
 
 namespace {
@@ -13,6 +14,14 @@ double Jump(const TPoint3D& a, const TPoint3D& b, bool& zero) {
   const double jump = Length(Minus(a, b));
   zero = jump <= kRelativeZero * std::max(Length(a), Length(b));
   return jump;
+}
+
+double Dot(const TPoint3D& a, const TPoint3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+SeamCurvature CurvatureAcross(const ProbeResult& probe) {
+  const CurvatureAt c = CurvatureOf({probe.point, probe.du, probe.dv, probe.duu, probe.duv, probe.dvv});
+  if (!c.defined) return {};
+  return {true, Dot(probe.duu, c.normal) / Dot(probe.du, probe.du), c.gaussian, c.mean};
 }
 
 }  // namespace
@@ -28,6 +37,8 @@ SeamReport InspectSeam(const SurfaceModule& module, const SurfaceState& state) {
     s.point = first.point;
     s.first_du = first.du;
     s.second_du = second.du;
+    s.first_curvature = CurvatureAcross(first);
+    s.second_curvature = CurvatureAcross(second);
     s.gap = Jump(first.point, second.point, s.gap_zero);
     s.d1_jump = Jump(first.du, second.du, s.d1_zero);
     s.d2_jump = Jump(first.duu, second.duu, s.d2_zero);

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
+#include <stdexcept>
 #include <vector>
 
 #include "Graph3d/Extended.h"
+#include "SurfaceData.h"
 
 // One direction of a patch's derivatives: the derivative of order 0..2 of
 // sum over k of b_k(t) P_k as the sum over terms of weight times the
@@ -18,8 +21,33 @@ struct DerivativeTerm {
   std::size_t index;
   int differences;
 };
+// A form's terms, held in place: a jet asks for six forms, and allocating
+// each would cost more than the sums they weigh. At most one term per data
+// point of a direction.
+class FormTerms {
+ public:
+  static constexpr std::size_t kCapacity = kMaxDegree + 1;
+  FormTerms() = default;
+  FormTerms(std::initializer_list<DerivativeTerm> terms) {
+    for (const DerivativeTerm& term : terms) push_back(term);
+  }
+  void push_back(const DerivativeTerm& term) {
+    if (size_ == kCapacity) throw std::length_error("a derivative form of more terms than data points");
+    terms_[size_++] = term;
+  }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const DerivativeTerm* begin() const { return terms_.data(); }
+  const DerivativeTerm* end() const { return terms_.data() + size_; }
+  const DerivativeTerm& operator[](std::size_t k) const { return terms_[k]; }
+
+ private:
+  std::array<DerivativeTerm, kCapacity> terms_;
+  std::size_t size_ = 0;
+};
+
 struct DerivativeForm {
-  std::vector<DerivativeTerm> terms;
+  FormTerms terms;
   Extended divisor = 1;
 };
 

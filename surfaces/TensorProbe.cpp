@@ -2,10 +2,11 @@
 
 namespace {
 
-// A direction's forms of order 0, 1 and 2.
+// A direction's forms of order 0 up to the jet's order.
 struct Forms {
-  Forms(DerivativeFormFn forms, std::size_t count, double t)
-      : order{forms(count, 0, t), forms(count, 1, t), forms(count, 2, t)} {}
+  Forms(DerivativeFormFn forms, std::size_t count, double t, int up_to) {
+    for (int k = 0; k <= up_to; ++k) order[k] = forms(count, k, t);
+  }
   DerivativeForm order[3];
 };
 
@@ -72,15 +73,24 @@ TensorJets::TensorJets(NetView net, const std::vector<double>& weights, Derivati
   rational_.emplace(WeightedChannels(net, weights), net.columns);
 }
 
-SurfaceJet TensorJets::At(double u, double v) {
-  const Forms fu(along_u_, rows_, u), fv(along_v_, columns_, v);
+SurfaceJet TensorJets::At(double u, double v, JetOrder order) {
+  const int up_to = static_cast<int>(order);
+  const Forms fu(along_u_, rows_, u, up_to), fv(along_v_, columns_, v, up_to);
+  SurfaceJet jet{};
   if (polynomial_) {
     auto derivative = [&](int in_u, int in_v) {
       const Channels<3> d = Derivative(*polynomial_, columns_, fu, fv, in_u, in_v);
       return Stored({d[0], d[1], d[2]});
     };
-    return {derivative(0, 0), derivative(1, 0), derivative(0, 1),
-            derivative(2, 0), derivative(1, 1), derivative(0, 2)};
+    jet.point = derivative(0, 0);
+    if (order == JetOrder::kPoint) return jet;
+    jet.du = derivative(1, 0);
+    jet.dv = derivative(0, 1);
+    if (order == JetOrder::kFirst) return jet;
+    jet.duu = derivative(2, 0);
+    jet.duv = derivative(1, 1);
+    jet.dvv = derivative(0, 2);
+    return jet;
   }
   struct Homogeneous {
     Vector n;
@@ -90,18 +100,22 @@ SurfaceJet TensorJets::At(double u, double v) {
     const Channels<4> h = Derivative(*rational_, columns_, fu, fv, in_u, in_v);
     return Homogeneous{{h[0], h[1], h[2]}, h[3]};
   };
-  const Homogeneous h = derivative(0, 0), h_u = derivative(1, 0), h_v = derivative(0, 1);
-  const Homogeneous h_uu = derivative(2, 0), h_uv = derivative(1, 1), h_vv = derivative(0, 2);
+  const Homogeneous h = derivative(0, 0);
   const Extended d = h.d;
   const Vector S = h.n / d;
+  jet.point = Stored(S);
+  if (order == JetOrder::kPoint) return jet;
+  const Homogeneous h_u = derivative(1, 0), h_v = derivative(0, 1);
   const Vector S_u = (h_u.n - h_u.d * S) / d;
   const Vector S_v = (h_v.n - h_v.d * S) / d;
-  return {Stored(S),
-          Stored(S_u),
-          Stored(S_v),
-          Stored((h_uu.n - 2 * h_u.d * S_u - h_uu.d * S) / d),
-          Stored((h_uv.n - h_v.d * S_u - h_u.d * S_v - h_uv.d * S) / d),
-          Stored((h_vv.n - 2 * h_v.d * S_v - h_vv.d * S) / d)};
+  jet.du = Stored(S_u);
+  jet.dv = Stored(S_v);
+  if (order == JetOrder::kFirst) return jet;
+  const Homogeneous h_uu = derivative(2, 0), h_uv = derivative(1, 1), h_vv = derivative(0, 2);
+  jet.duu = Stored((h_uu.n - 2 * h_u.d * S_u - h_uu.d * S) / d);
+  jet.duv = Stored((h_uv.n - h_v.d * S_u - h_u.d * S_v - h_uv.d * S) / d);
+  jet.dvv = Stored((h_vv.n - 2 * h_v.d * S_v - h_vv.d * S) / d);
+  return jet;
 }
 
 void SetTensorDerivatives(ProbeResult& result, NetView net, DerivativeFormFn along_u,

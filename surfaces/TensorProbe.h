@@ -21,7 +21,9 @@ class TensorJets {
   TensorJets(NetView net, DerivativeFormFn along_u, DerivativeFormFn along_v);
   TensorJets(NetView net, const std::vector<double>& weights, DerivativeFormFn along_u,
              DerivativeFormFn along_v);
-  SurfaceJet At(double u, double v);
+  // The jet up to the order asked (the derivatives beyond it zero); each
+  // part the same as in the whole jet.
+  SurfaceJet At(double u, double v, JetOrder order = JetOrder::kSecond);
 
  private:
   std::size_t rows_, columns_;

@@ -103,7 +103,10 @@ struct TensorProgram {
     auto jets = std::make_shared<std::vector<TensorJets>>();
     for (const TensorNet& net : nets) jets->emplace_back(net.View(), Program::kFormsU, Program::kFormsV);
     return {int(nets.size()),
-            [jets](int patch, double u, double v) { return (*jets)[std::size_t(patch)].At(u, v); }};
+            [jets](int patch, double u, double v) { return (*jets)[std::size_t(patch)].At(u, v); },
+            [jets](int patch, double u, double v, JetOrder order) {
+              return (*jets)[std::size_t(patch)].At(u, v, order);
+            }};
   }
 
   template <std::size_t kPatch>

@@ -108,4 +108,27 @@ TEST(InspectTextTest, TheSeamTableIsReadAsOne) {
   EXPECT_EQ(none.verdict, "No seam: Floating point overflow");
 }
 
+// Each kind of curvature is read against its own largest size on both
+// sides, far below the jumps; a side with no normal says so.
+TEST(InspectTextTest, TheSeamsCurvaturesBesideTheJumps) {
+  SeamSample a = Sample(0, 0, 0, 480), b = Sample(1, 0, 0, 120);
+  a.first_curvature = {true, 0.006, 1.25e-5, 0.004};
+  a.second_curvature = {true, -0.009, -2e-5, -0.0055};
+  b.first_curvature = {true, 3e-13, 1e-18, 0.0025};
+  SeamReport report;
+  report.samples = {a, b};
+  const SeamText text = SeamTextOf({report, std::nullopt});
+  ASSERT_EQ(text.rows.size(), 2u);
+  const char* const shown[][6] = {{"0.006", "-0.009", "1.25e-5", "-2e-5", "0.004", "-0.0055"},
+                                  {"0", "no normal", "0", "no normal", "0.0025", "no normal"}};
+  for (std::size_t row = 0; row < 2; ++row) {
+    ASSERT_EQ(text.rows[row].size(), std::size(kSeamColumns));
+    for (std::size_t column = 0; column < 6; ++column)
+      EXPECT_EQ(text.rows[row][column + 4].text, shown[row][column]) << row << ", " << column;
+  }
+  EXPECT_EQ(text.rows[1][4].exact, "3e-13");
+  EXPECT_STREQ(kSeamColumns[4], "k across, patch 1");
+  EXPECT_STREQ(kSeamColumns[9], "H, patch 2");
+}
+
 }  // namespace

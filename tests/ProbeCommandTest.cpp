@@ -133,7 +133,23 @@ TEST(SeamCommandTest, VerdictsOfTheBuiltInAndBrokenJoins) {
     ASSERT_EQ(samples.size(), 11);
     EXPECT_EQ(samples[1].toObject()["t"].toDouble(), 0.1);
     for (const char* key : {"gap", "d1_jump", "d2_jump"}) EXPECT_TRUE(samples[0].toObject().contains(key));
+    const QJsonArray sides = samples[0].toObject()["curvature"].toArray();
+    ASSERT_EQ(sides.size(), 2);
+    for (const char* key : {"across", "gaussian", "mean"})
+      EXPECT_TRUE(sides[1].toObject()[key].isDouble()) << key;
   }
+}
+
+// The curvature on both sides of netjoin's seam at t = 0, as the seam test
+// works it out by hand: each side's curve v = 0 bends its own way.
+TEST(SeamCommandTest, TheCurvatureOnBothSides) {
+  const CommandRun run = Surfshot({"netjoin", "--seam"});
+  ASSERT_EQ(run.exit_code, 0) << run.error.toStdString();
+  const QJsonArray sides = Json(run)["samples"].toArray()[0].toObject()["curvature"].toArray();
+  ASSERT_EQ(sides.size(), 2);
+  const double scale = std::sqrt(11709.0) * 60525;
+  EXPECT_NEAR(sides[0].toObject()["across"].toDouble(), 39240 / scale, 1e-15);
+  EXPECT_NEAR(sides[1].toObject()["across"].toDouble(), -59400 / scale, 1e-15);
 }
 
 // Every number JSON cannot hold is null, read strictly by Qt's reader; the

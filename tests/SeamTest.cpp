@@ -75,6 +75,46 @@ TEST_F(SeamTest, WeavejoinBrokenOpensAGap) {
   }
 }
 
+// At t = 0 both patches share S_u = 3 (P30 - P20) = (0, 150, -195) and
+// S_v = 3 (P31 - P30) = (300, 0, 225), so the normal (45, -78, -60) /
+// sqrt(11709); the curve v = 0 bends by S_uu . n / |S_u|^2 with |S_u|^2 =
+// 60525 and the S_uu of each side (see above): 39240 and -59400 over
+// sqrt(11709) 60525.
+TEST_F(SeamTest, NetjoinsCurvatureAcrossTheSeamByHand) {
+  const SeamSample s = Inspect("netjoin", false).samples[0];
+  ASSERT_TRUE(s.first_curvature.defined);
+  ASSERT_TRUE(s.second_curvature.defined);
+  const double scale = std::sqrt(11709.0) * 60525;
+  EXPECT_NEAR(s.first_curvature.across, 39240 / scale, 1e-15);
+  EXPECT_NEAR(s.second_curvature.across, -59400 / scale, 1e-15);
+}
+
+// C1 but not C2: the same tangent plane on both sides, but each side bends
+// its own way, so every curvature jumps at every sample.
+TEST_F(SeamTest, NetjoinsCurvaturesDifferAcrossTheSeam) {
+  for (const SeamSample& s : Inspect("netjoin", false).samples) {
+    const SeamCurvature& a = s.first_curvature;
+    const SeamCurvature& b = s.second_curvature;
+    ASSERT_TRUE(a.defined && b.defined) << s.t;
+    EXPECT_GT(std::fabs(a.across - b.across), 1e-3 * std::fabs(a.across)) << s.t;
+    EXPECT_GT(std::fabs(a.gaussian - b.gaussian), 1e-3 * std::fabs(a.gaussian)) << s.t;
+    EXPECT_GT(std::fabs(a.mean - b.mean), 1e-3 * std::fabs(a.mean)) << s.t;
+  }
+}
+
+// C2: equal first and second derivatives, so equal curvatures on both sides.
+TEST_F(SeamTest, WeavejoinsCurvaturesAgreeAcrossTheSeam) {
+  for (const SeamSample& s : Inspect("weavejoin", false).samples) {
+    const SeamCurvature& a = s.first_curvature;
+    const SeamCurvature& b = s.second_curvature;
+    ASSERT_TRUE(a.defined && b.defined) << s.t;
+    EXPECT_NE(a.across, 0) << s.t;
+    EXPECT_NEAR(a.across, b.across, 1e-9 * std::fabs(a.across)) << s.t;
+    EXPECT_NEAR(a.gaussian, b.gaussian, 1e-9 * std::fabs(a.gaussian)) << s.t;
+    EXPECT_NEAR(a.mean, b.mean, 1e-9 * std::fabs(a.mean)) << s.t;
+  }
+}
+
 TEST_F(SeamTest, RestoringTheJoinRestoresTheVerdict) {
   Inspect("netjoin", true);
   EXPECT_EQ(Inspect("netjoin", false).continuity, 1);

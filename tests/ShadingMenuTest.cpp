@@ -54,6 +54,25 @@ TEST_F(ShadingMenuTest, EachModeDrawsTheRenderersPictureAndNoneGivesThePlainOneB
   EXPECT_EQ(Shown(), plain);
 }
 
+// A drag turns the view with the shading coarse, and the release draws it
+// whole again: the picture the menu draws at the angles the drag left.
+TEST_F(ShadingMenuTest, ADragShadesCoarselyAndTheReleaseWhole) {
+  Open("netjoin");
+  Menu().mode_actions[1]->trigger();  // lit
+  QWidget* view = &panel->Draw3D();
+  QTest::mousePress(view, Qt::LeftButton, {}, {200, 200});
+  QTest::mouseMove(view, {230, 200});
+  ASSERT_TRUE(explorer->Additions().ShadingShown().coarse);
+  const QImage moving = Shown();
+  QTest::mouseRelease(view, Qt::LeftButton, {}, {230, 200});
+  EXPECT_FALSE(explorer->Additions().ShadingShown().coarse);
+  const QImage whole = Shown();
+  EXPECT_NE(whole, moving);
+  Menu().mode_actions[0]->trigger();
+  Menu().mode_actions[1]->trigger();  // drawn afresh, whole, at the same angles
+  EXPECT_EQ(Shown(), whole);
+}
+
 TEST_F(ShadingMenuTest, StripesAndLinesStepAsTheRendererTakesThem) {
   Open("fournet");
   EXPECT_FALSE(Menu().more_stripes_action->isEnabled());  // zebra only

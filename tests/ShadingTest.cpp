@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <numbers>
 
@@ -15,6 +16,7 @@
 #include "Shading/CurvatureComb.h"
 #include "Shading/ProgramJets.h"
 #include "Shading/ShadeColors.h"
+#include "Shading/ShadedImage.h"
 #include "Shading/SurfaceCover.h"
 #include "surfaces/Probe.h"
 
@@ -193,6 +195,71 @@ JetSource HalfCylinder() {
                               {},
                               {}};
           }};
+}
+
+// Finding a pixel's point asks for partial jets: each part must be the very
+// number the whole jet holds, or a shaded pixel would move.
+TEST(ShadingTest, APartialJetIsThatPartOfTheWholeJet) {
+  auto same = [](const TPoint3D& a, const TPoint3D& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+  for (const ProgramRecord& program : AllPrograms()) {
+    const SurfaceState state = ReadState(program, StartInput(program), program.module.BuiltInData());
+    const JetSource jets = JetsOf(program.module, state);
+    for (int patch = 0; patch < jets.patches; ++patch)
+      for (double u : {0.0, 0.3, 0.71, 1.0})
+        for (double v : {0.0, 0.45, 0.9}) {
+          const SurfaceJet whole = jets.jet(patch, u, v);
+          const SurfaceJet point = PartialJet(jets, patch, u, v, JetOrder::kPoint);
+          const SurfaceJet first = PartialJet(jets, patch, u, v, JetOrder::kFirst);
+          const SurfaceJet second = PartialJet(jets, patch, u, v, JetOrder::kSecond);
+          EXPECT_TRUE(same(point.point, whole.point)) << program.name << " " << u << ", " << v;
+          EXPECT_TRUE(same(first.point, whole.point) && same(first.du, whole.du) &&
+                      same(first.dv, whole.dv))
+              << program.name << " " << u << ", " << v;
+          EXPECT_TRUE(same(second.duu, whole.duu) && same(second.duv, whole.duv) &&
+                      same(second.dvv, whole.dvv))
+              << program.name << " " << u << ", " << v;
+        }
+  }
+}
+
+// While moving, each block's first seen pixel is found exactly, as in the
+// whole picture, and lends its colour (or its curvature) to the block's seen
+// pixels; what is seen is what the whole picture sees.
+TEST(ShadingTest, ACoarsePictureGivesEachBlockItsFirstSeenPixel) {
+  const ProgramRecord& program = *FindProgram("netjoin");
+  const SurfaceState state = ReadState(program, StartInput(program), program.module.BuiltInData());
+  const ViewMapping mapping = TestMapping(20, 30);
+  const JetSource jets = JetsOf(program.module, state);
+  for (ShadeMode mode : {ShadeMode::kLit, ShadeMode::kMean}) {
+    Shading shading;
+    shading.mode = mode;
+    const ShadedImage whole = ShadeSurface(jets, mapping, 90, 70, shading, Palette::kDefault);
+    shading.coarse = true;
+    const ShadedImage coarse = ShadeSurface(jets, mapping, 90, 70, shading, Palette::kDefault);
+    int blocks = 0;
+    for (int by = 0; by < 70; by += kCoarseBlock)
+      for (int bx = 0; bx < 90; bx += kCoarseBlock) {
+        int fx = -1, fy = -1;
+        for (int y = by; y < std::min(70, by + kCoarseBlock) && fx < 0; ++y)
+          for (int x = bx; x < std::min(90, bx + kCoarseBlock); ++x)
+            if (whole.covered[std::size_t(y) * 90 + x]) {
+              fx = x, fy = y;
+              break;
+            }
+        for (int y = by; y < std::min(70, by + kCoarseBlock); ++y)
+          for (int x = bx; x < std::min(90, bx + kCoarseBlock); ++x) {
+            const std::size_t at = std::size_t(y) * 90 + x;
+            ASSERT_EQ(coarse.covered[at] != 0, whole.covered[at] != 0) << x << ", " << y;
+            if (!coarse.covered[at]) continue;
+            // A curvature map's scale is the coarse picture's own: one colour a block.
+            const ShadedImage& standing = mode == ShadeMode::kMean ? coarse : whole;
+            EXPECT_EQ(std::memcmp(coarse.image.Row(y) + 3 * x, standing.image.Row(fy) + 3 * fx, 3), 0)
+                << x << ", " << y;
+          }
+        blocks += fx >= 0;
+      }
+    EXPECT_GT(blocks, 40);
+  }
 }
 
 TEST(CurvatureCombTest, ACirclesCombStandsOutwardsAndEven) {

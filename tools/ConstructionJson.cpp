@@ -126,7 +126,18 @@ std::string SeamJson(std::string_view program, const SeamReport& seam, std::opti
     json += std::string(k ? ", " : "") + "{\"t\": " + numbers.Number(s.t, field + "t") +
             ", \"gap\": " + numbers.Number(s.gap, field + "gap") +
             ", \"d1_jump\": " + numbers.Number(s.d1_jump, field + "d1_jump") +
-            ", \"d2_jump\": " + numbers.Number(s.d2_jump, field + "d2_jump") + "}";
+            ", \"d2_jump\": " + numbers.Number(s.d2_jump, field + "d2_jump") + ", \"curvature\": [";
+    const SeamCurvature* sides[] = {&s.first_curvature, &s.second_curvature};
+    for (std::size_t p = 0; p < 2; ++p) {
+      const SeamCurvature& c = *sides[p];
+      const std::string at = field + "curvature[" + std::to_string(p) + "].";
+      json += p ? ", " : "";
+      json += !c.defined ? "null"
+                         : "{\"across\": " + numbers.Number(c.across, at + "across") +
+                               ", \"gaussian\": " + numbers.Number(c.gaussian, at + "gaussian") +
+                               ", \"mean\": " + numbers.Number(c.mean, at + "mean") + "}";
+    }
+    json += "]}";
   }
   return json + "], \"continuity\": " + Quoted(ContinuityName(seam.continuity)) + numbers.End(fault);
 }

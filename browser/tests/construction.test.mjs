@@ -397,8 +397,14 @@ for (const program of ['netjoin', 'weavejoin']) {
       const exact = await page.$$eval('#seam tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((td) => Number(td.title))));
       const values = expected.samples.map((s) => [s.t, s.gap, s.d1_jump, s.d2_jump]);
       const largest = Largest(values.flat());
-      assert.deepEqual(cells, values.map((row) => row.map((x) => Readable(x, largest))));  // the desktop's texts
-      assert.deepEqual(exact, values);
+      // Each side's curvature, each kind read against its own largest.
+      const kinds = ['across', 'gaussian', 'mean'];
+      const sides = (s, kind) => s.curvature.map((side) => side[kind]);
+      const largestOf = Object.fromEntries(kinds.map((kind) => [kind, Largest(expected.samples.flatMap((s) => sides(s, kind)))]));
+      const curvatures = expected.samples.map((s) => kinds.flatMap((kind) => sides(s, kind)));
+      const curvatureTexts = expected.samples.map((s) => kinds.flatMap((kind) => sides(s, kind).map((x) => Readable(x, largestOf[kind]))));
+      assert.deepEqual(cells, values.map((row, k) => [...row.map((x) => Readable(x, largest)), ...curvatureTexts[k]]));  // the desktop's texts
+      assert.deepEqual(exact, values.map((row, k) => [...row, ...curvatures[k]]));
       await ExpectPicture(page, program, { overlays: ['seam'], broken });
     }
     // The two verdicts differ: breaking the join is seen.
