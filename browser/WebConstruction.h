@@ -26,6 +26,10 @@ class WebConstruction {
   // Where the probe overlay marks the point; nothing: no mark.
   void SetProbe(std::optional<ProbeSpot> spot);
   void SetPalette(Palette palette);
+  // The point marked as picked (a point taken by hand, a cell chosen in the
+  // data editor); nothing: no mark.
+  void SetPicked(std::optional<DataCell> cell);
+  const std::optional<DataCell>& Picked() const { return choices_.Picked(); }
   // Breaks or restores a joined program's join; false for a program of one patch.
   bool SetJoinBroken(bool broken);
   bool JoinBroken() const { return choices_.JoinBroken(); }
