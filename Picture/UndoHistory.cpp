@@ -34,7 +34,9 @@ PanelInput MergedInput(PanelInput now, const PanelInput& wanted, const PanelInpu
 void UndoHistory::Push(std::string what, HistoryState before, HistoryState after, int control) {
   if (SameState(before, after)) return;
   steps_.resize(done_);
-  if (control > 0 && done_ > 0 && steps_[done_ - 1].control == control) {
+  const bool merge = !settled_ && control > 0 && done_ > 0 && steps_[done_ - 1].control == control;
+  settled_ = false;
+  if (merge) {
     Step& last = steps_[done_ - 1];
     last.after = std::move(after);
     if (SameState(last.before, last.after)) {  // typed back to where it began: no step at all
@@ -50,12 +52,14 @@ void UndoHistory::Push(std::string what, HistoryState before, HistoryState after
 
 std::optional<UndoHistory::Move> UndoHistory::Undo() {
   if (!CanUndo()) return std::nullopt;
+  settled_ = true;
   const Step& step = steps_[--done_];
   return Move{step.before, step.after};
 }
 
 std::optional<UndoHistory::Move> UndoHistory::Redo() {
   if (!CanRedo()) return std::nullopt;
+  settled_ = true;
   const Step& step = steps_[done_++];
   return Move{step.after, step.before};
 }

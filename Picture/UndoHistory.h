@@ -34,8 +34,12 @@ class UndoHistory {
   // A change named `what` from `before` to `after`; nothing if it changed
   // nothing. With `control` above 0, a change of the same control as the
   // step below it becomes part of that step (typing a number, holding an
-  // arrow), which goes where the two end where it began.
+  // arrow), which goes where the two end where it began; not once the step
+  // is settled.
   void Push(std::string what, HistoryState before, HistoryState after, int control = -1);
+  // The last step ends: the next change is a step of its own (the control
+  // left). An undo and a redo settle it too.
+  void Settle() { settled_ = true; }
 
   // A step to take: the state to put back, and the state now that it
   // replaces.
@@ -60,4 +64,5 @@ class UndoHistory {
   std::size_t limit_;
   std::vector<Step> steps_;
   std::size_t done_ = 0;  // the steps below this one are done, those above undone
+  bool settled_ = false;
 };

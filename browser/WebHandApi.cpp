@@ -26,6 +26,7 @@ namespace {
 // The hand and the editor of the open program; made afresh when another
 // program was opened.
 struct Tools {
+  int opened = 0;  // OpenedCount() when they were made
   WebPanel* panel = nullptr;
   std::unique_ptr<WebHand> hand;
   std::unique_ptr<WebDataEditor> editor;
@@ -37,8 +38,10 @@ Tools tools;
 Tools* Open() {
   WebPanel* panel = OpenProgram();
   if (!panel) return nullptr;
-  if (tools.panel != panel) {
+  // A program opened anew may stand where an earlier one stood.
+  if (tools.panel != panel || tools.opened != OpenedCount()) {
     tools.panel = panel;
+    tools.opened = OpenedCount();
     tools.hand = std::make_unique<WebHand>(*panel);
     tools.editor = std::make_unique<WebDataEditor>(*panel);
     tools.history = std::make_unique<WebHistory>(*panel);
@@ -187,6 +190,10 @@ EMSCRIPTEN_KEEPALIVE int web_zoom_key(int in) {
 EMSCRIPTEN_KEEPALIVE int web_home() {
   Tools* t = Open();
   return t ? t->hand->Home() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void web_settle_history() {
+  if (Tools* t = Open()) t->history->Settle();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_data() {

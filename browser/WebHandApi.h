@@ -39,6 +39,8 @@ void web_pick_cell(int table, int row, int column);
 int web_undo();
 int web_redo();
 int web_history();
+// A cell left: its next change is another step.
+void web_settle_history();
 
 // The data editor: the tables as JSON ({"tables": [{"name", "rows",
 // "columns", "cells": [[[x, y, z] texts]]}], "weights": [[texts]] or null,

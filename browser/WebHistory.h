@@ -25,6 +25,8 @@ class WebHistory {
   // End keeps everything since as one step.
   void Begin();
   void End(const std::string& what);
+  // The control left: its next change is another step.
+  void Settle() { steps_.Settle(); }
 
   // False where there is no step to take (or a drag is under way).
   bool Undo();

@@ -39,6 +39,7 @@
       undo: m.cwrap('web_undo', 'number', []),
       redo: m.cwrap('web_redo', 'number', []),
       history: m.cwrap('web_history', 'number', []),
+      settleHistory: m.cwrap('web_settle_history', null, []),
       data: m.cwrap('web_data', 'string', []),
       setCell: m.cwrap('web_set_cell', 'number', ['number', 'number', 'number', 'number', 'string']),
       setWeight: m.cwrap('web_set_weight_cell', 'number', ['number', 'number', 'string']),
@@ -180,6 +181,8 @@
         show();
         changed();
       });
+      // Typed key by key, a cell is one step until it is left.
+      input.addEventListener('change', () => hand.settleHistory());
       // A point's cell chosen marks the point in the picture.
       if (cell) {
         input.dataset.cell = cell.join(' ');

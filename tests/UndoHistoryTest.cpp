@@ -64,6 +64,13 @@ TEST(UndoHistoryTest, OneControlsChangesInARowAreOneStepAndNoneWhereTheyEndWhere
   EXPECT_EQ(history.UndoName(), "cell edit");
   EXPECT_EQ(XOf(history.Undo()->wanted), 1);  // the typed-back step is none
   EXPECT_EQ(history.UndoName(), "drag");
+  // Settled (the cell left), or after an undo or a redo: a step of its own.
+  history.Push("cell edit", StateOf(1), StateOf(6), 7);
+  history.Settle();
+  history.Push("cell edit", StateOf(6), StateOf(7), 7);
+  EXPECT_EQ(XOf(history.Undo()->wanted), 6);
+  history.Push("cell edit", StateOf(6), StateOf(8), 7);
+  EXPECT_EQ(XOf(history.Undo()->wanted), 6);
 }
 
 // The horizontal angle, the left edge and the weight m12 as texts.
