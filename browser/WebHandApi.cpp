@@ -170,7 +170,9 @@ EMSCRIPTEN_KEEPALIVE int web_wheel(double x, double y, double notches) {
 }
 EMSCRIPTEN_KEEPALIVE int web_pinch_begin() {
   Tools* t = Open();
-  return t ? t->hand->PinchBegin() : 0;
+  if (!t) return 0;
+  if (t->drag->Held()) t->drag->Release();  // the point's drag ends where the second finger lands
+  return t->hand->PinchBegin();
 }
 EMSCRIPTEN_KEEPALIVE int web_pinch_to(double x, double y, double distance_ratio) {
   Tools* t = Open();

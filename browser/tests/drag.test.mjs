@@ -275,3 +275,30 @@ test('the page\'s help says what the page does, the desktop\'s words kept where 
   assert.ok(titles(own).every((title) => titles(panel).includes(title)));
   await page.close();
 });
+
+test('a net resized and the built-in data brought back are steps too, each undone to its picture', { skip }, async () => {
+  const page = await Start('anynet');
+  const pictures = [await Canvas(page)];
+  await page.$eval('input[aria-label="Rows"]', (input) => {
+    input.value = '4';
+    input.dispatchEvent(new Event('change'));
+  });
+  pictures.push(await Canvas(page));
+  await page.$eval('input[aria-label="Columns"]', (input) => {
+    input.value = '7';
+    input.dispatchEvent(new Event('change'));
+  });
+  pictures.push(await Canvas(page));
+  await page.click('#reset-data');
+  assert.deepEqual(await Canvas(page), pictures[0]);  // the built-in net
+  for (const k of [2, 1, 0]) {
+    await page.click('#undo');
+    assert.deepEqual(await Canvas(page), pictures[k], `undone to picture ${k}`);
+  }
+  assert.equal(await page.$eval('input[aria-label="Rows"]', (input) => input.value), '6');
+  await page.click('#redo');
+  assert.deepEqual(await Canvas(page), pictures[1]);
+  assert.equal(await page.$eval('input[aria-label="Rows"]', (input) => input.value), '4');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
