@@ -379,5 +379,19 @@
       startFirst.hidden = true;
     });
     window.surfacesData = editor;  // scenes refill the editor
+    // An export leaves the mark out, as the desktop's does: the picture
+    // drawn without it while `act` runs, then with it again.
+    window.surfacesWithoutMark = (act) => {
+      const picked = JSON.parse(hand.picked());
+      if (!picked) return act();
+      hand.pickCell(-1, 0, 0);
+      show();
+      try {
+        return act();
+      } finally {
+        hand.pickCell(...picked);
+        show();
+      }
+    };
   });
 })();

@@ -129,6 +129,17 @@ test('a drag moves the point in the plane parallel to the picture, as on the des
     ['0 1 1', '0 1 1', '0 1 1']);
   assert.equal(await page.$eval('#field-4', (input) => input.value), '20');
   const marked = await Canvas(page);
+  // An export leaves the mark out, as the desktop's does, and the mark stays.
+  await page.evaluate(() => {
+    window.downloads = [];
+    const make = URL.createObjectURL;
+    URL.createObjectURL = (blob) => { window.downloads.push(blob); return make(blob); };
+  });
+  await page.click('#export-svg');
+  await page.waitForFunction(() => window.downloads.length >= 1);
+  const svg = await page.evaluate(() => window.downloads[0].text());
+  assert.deepEqual(await Canvas(page), marked);
+  await page.focus('canvas');
   await page.keyboard.press('Escape');  // the mark let go: the renderer's picture of the data
   assert.equal(await page.$('td.picked'), null);
   const { expected, penArea } = await RenderersPicture(await Net(page));
@@ -136,6 +147,9 @@ test('a drag moves the point in the plane parallel to the picture, as on the des
   assert.equal(raster, 0, 'the renderer\'s raster lines');
   assert.ok(pen <= kPenPixelBudget, `${pen} pen pixels differ from the renderer's`);
   assert.ok(Mismatches(marked, expected, null).raster > 0, 'the mark shows');
+  await page.click('#export-svg');
+  await page.waitForFunction(() => window.downloads.length >= 2);
+  assert.equal(svg, await page.evaluate(() => window.downloads[1].text()), 'the SVG of the picture without its mark');
 
   // Shift: z alone, by the motion's part along the z axis's image.
   const p21 = await CellPoint(page, 0, 2, 1);
