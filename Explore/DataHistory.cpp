@@ -5,37 +5,6 @@
 #include "ControlPanel/ControlPanel.h"
 #include "ProgramTable/PanelLimits.h"
 
-namespace {
-
-bool SameData(const SurfaceData& a, const SurfaceData& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k)
-    if (a[k].name != b[k].name || a[k].rows != b[k].rows || a[k].columns != b[k].columns ||
-        a[k].points != b[k].points)
-      return false;
-  return true;
-}
-
-// The panel's texts: each that differs between the two states taken from
-// `wanted`, the others from `now`.
-PanelInput Merged(PanelInput now, const PanelInput& wanted, const PanelInput& other) {
-  std::string PanelInput::*const kTexts[] = {&PanelInput::alfa, &PanelInput::beta, &PanelInput::x1,
-                                             &PanelInput::x2,   &PanelInput::y1,   &PanelInput::y2};
-  for (std::string PanelInput::*text : kTexts)
-    if (wanted.*text != other.*text) now.*text = wanted.*text;
-  for (std::size_t i = 0; i < now.weights.size(); ++i)
-    for (std::size_t j = 0; j < now.weights[i].size(); ++j)
-      if (wanted.weights[i][j] != other.weights[i][j]) now.weights[i][j] = wanted.weights[i][j];
-  return now;
-}
-
-bool SameInput(const PanelInput& a, const PanelInput& b) {
-  return a.alfa == b.alfa && a.beta == b.beta && a.x1 == b.x1 && a.x2 == b.x2 && a.y1 == b.y1 &&
-         a.y2 == b.y2 && a.weights == b.weights;
-}
-
-}  // namespace
-
 const char* const DataHistory::kUndo = "Undo";
 const char* const DataHistory::kRedo = "Redo";
 
@@ -60,7 +29,7 @@ class DataHistory::Step : public QUndoCommand {
   bool mergeWith(const QUndoCommand* next) override {
     after_ = static_cast<const Step*>(next)->after_;
     // Typed back to where it began: no step at all.
-    setObsolete(SameData(before_.data, after_.data) && SameInput(before_.input, after_.input));
+    setObsolete(SameState(before_, after_));
     return true;
   }
 
@@ -103,7 +72,7 @@ void DataHistory::Made(const QString& what, HistoryState before, int control) {
 
 void DataHistory::Push(const QString& what, HistoryState before, int control) {
   HistoryState after = Now();
-  if (SameData(before.data, after.data) && SameInput(before.input, after.input)) return;
+  if (SameState(before, after)) return;
   stack_.push(new Step(*this, what, std::move(before), std::move(after), control));
 }
 
@@ -118,7 +87,7 @@ void DataHistory::Redo() {
 void DataHistory::Restore(const HistoryState& wanted, const HistoryState& other) {
   if (!SameData(wanted.data, other.data)) panel_.SetData(wanted.data);
   if (!SameInput(wanted.input, other.input))
-    panel_.PutInput(Merged(panel_.Input(), wanted.input, other.input));
+    panel_.PutInput(MergedInput(panel_.Input(), wanted.input, other.input));
   if (panel_.Started()) panel_.Construction();
   if (restored_) restored_();
 }

@@ -7,18 +7,10 @@
 #include <functional>
 #include <optional>
 
-#include "Picture/PanelInput.h"
-#include "surfaces/SurfaceData.h"
+#include "Picture/UndoHistory.h"
 
 class QAction;
 class TControl_Panel;
-
-// What an undo step gives back: the data and the panel's texts (angles,
-// window edges, weights). A step restores only what it changed.
-struct HistoryState {
-  SurfaceData data;
-  PanelInput input;
-};
 
 // The undo history of the data: every change made through it (a cell typed,
 // a net resized, the built-in data brought back, a scene opened, a point

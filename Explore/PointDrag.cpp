@@ -3,26 +3,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include <cmath>
-
-#include "Picture/DataEdits.h"
 #include "ControlPanel/ControlPanel.h"
 #include "DataHistory.h"
-#include "Picture/HandleMotion.h"
 #include "Probe/ViewAdditions.h"
 #include "surfaces/Overlays.h"
-
-namespace {
-
-// A coordinate moved by `by`: typed at the picture's resolution, or as it
-// was where the move is below half that step (a drag across the screen
-// leaves the depth it does not change alone).
-double MovedCoordinate(double was, double by, int decimals) {
-  if (!(std::fabs(by) >= 0.5 * std::pow(10.0, -decimals))) return was;
-  return TypedCoordinate(was + by, decimals);
-}
-
-}  // namespace
 
 const char* const PointDrag::kWhat = "drag";
 
@@ -41,29 +25,24 @@ bool PointDrag::eventFilter(QObject*, QEvent* event) {
 }
 
 bool PointDrag::Press(const QMouseEvent& event) {
-  if (held_) Finish();  // a release that never came (the pointer grabbed elsewhere)
+  if (drag_.Held()) Finish();  // a release that never came (the pointer grabbed elsewhere)
   if (event.button() != Qt::LeftButton || !panel_.Started() || panel_.Shown().fault) return false;
   const SurfaceModule& module = panel_.Module();
-  if (!module.data_points_drawn && !additions_.OverlayOn(kNetPointsOverlay)) return false;
-  const SurfaceState state = panel_.State();
-  const std::vector<DataHandle> handles = HandlesOf(module, state);
+  if (!HandleDrag::Takable(module, additions_.OverlayOn(kNetPointsOverlay))) return false;
   const QPoint pixel = event.position().toPoint();
-  const std::optional<std::size_t> nearest =
-      NearestHandle(panel_.Shown().view, handles, {pixel.x(), pixel.y()}, kPickRadius);
-  if (!nearest) return false;
-  held_ = handles[*nearest];
-  press_view_ = panel_.Shown().view;
-  press_data_ = state.data;
+  const std::optional<DataCell> cell =
+      drag_.Press(module, panel_.State(), panel_.Shown().view, {pixel.x(), pixel.y()});
+  if (!cell) return false;
   press_pixel_ = pixel;
   moving_ = false;
   history_.Begin();
-  additions_.SetPicked(held_->cell);
-  if (picked_) picked_(held_->cell);
+  additions_.SetPicked(*cell);
+  if (picked_) picked_(*cell);
   return true;
 }
 
 bool PointDrag::Move(const QMouseEvent& event) {
-  if (!held_) return false;
+  if (!drag_.Held()) return false;
   const QPoint motion = event.position().toPoint() - press_pixel_;
   if (!moving_) {
     if (motion.manhattanLength() < QApplication::startDragDistance()) return true;
@@ -71,34 +50,23 @@ bool PointDrag::Move(const QMouseEvent& event) {
     panel_.DeferErrorReports(true);
     additions_.SetMoving(true);
   }
-  const TPoint3D& from = held_->position;
-  const std::optional<TPoint3D> to =
-      event.modifiers() & Qt::ShiftModifier
-          ? MovedAlongZ(press_view_, from, motion.x(), motion.y())
-          : MovedInPicturePlane(press_view_, from, motion.x(), motion.y());
-  if (!to) return true;
-  const int decimals = PixelDecimals(press_view_);
-  SurfaceData data = press_data_;
-  PointGrid& grid = data[std::size_t(held_->cell.grid)];
-  TPoint3D& cell = grid.points[std::size_t(held_->cell.row * grid.columns + held_->cell.column)];
-  const double sign = held_->sign;
-  cell = {MovedCoordinate(cell.x, sign * (to->x - from.x), decimals),
-          MovedCoordinate(cell.y, sign * (to->y - from.y), decimals),
-          MovedCoordinate(cell.z, sign * (to->z - from.z), decimals)};
-  panel_.SetData(std::move(data));
+  std::optional<SurfaceData> data =
+      drag_.Moved(motion.x(), motion.y(), event.modifiers().testFlag(Qt::ShiftModifier));
+  if (!data) return true;
+  panel_.SetData(std::move(*data));
   panel_.Construction();
   return true;
 }
 
 bool PointDrag::Release(const QMouseEvent& event) {
-  if (event.button() != Qt::LeftButton || !held_) return false;
+  if (event.button() != Qt::LeftButton || !drag_.Held()) return false;
   Finish();
   return true;
 }
 
 void PointDrag::Finish() {
-  const DataCell cell = held_->cell;
-  held_.reset();
+  const DataCell cell = drag_.Cell();
+  drag_.Release();
   history_.End(kWhat);
   if (moving_) panel_.DeferErrorReports(false);
   if (moving_) additions_.SetMoving(false);

@@ -4,23 +4,19 @@
 #include <QPoint>
 
 #include <functional>
-#include <optional>
 
-#include "Picture/Picture.h"
-#include "surfaces/DataHandles.h"
+#include "Picture/HandleDrag.h"
 
 class DataHistory;
 class QMouseEvent;
 class TControl_Panel;
 class ViewAdditions;
 
-// A control point taken by hand on the view: a press within kPickRadius
-// pixels of one of the data's points (a net point, a corner, a tangent's
-// tip) picks it, and a drag moves it in the plane through it parallel to the
-// picture plane, with Shift along z alone. Each motion types the moved
-// coordinates, at the picture's resolution, into the data as the data editor
-// reads a typed cell, and redraws through Start's path; the drag is one step
-// of the history. It sees the view's mouse before the turning does: a press
+// A control point taken by hand on the view, by the core's rule
+// (Picture/HandleDrag.h): a press near one of the data's points picks it,
+// and a drag moves it, with Shift along z alone. Each motion puts the moved
+// data in and redraws through Start's path; the drag is one step of the
+// history. It sees the view's mouse before the turning does: a press
 // away from the points, or before the first Start, is left to it.
 class PointDrag : public QObject {
  public:
@@ -32,7 +28,7 @@ class PointDrag : public QObject {
   // the point's cell); by default it does not.
   void SetKeepMark(std::function<bool()> keep) { keep_mark_ = std::move(keep); }
 
-  static constexpr int kPickRadius = 8;  // pixels
+  static constexpr int kPickRadius = HandleDrag::kPickRadius;
   static const char* const kWhat;        // the history's name for a drag
 
  protected:
@@ -50,10 +46,7 @@ class PointDrag : public QObject {
   DataHistory& history_;
   std::function<void(DataCell)> picked_;
   std::function<bool()> keep_mark_;
-  // The point held, and the picture and data as they were at the press.
-  std::optional<DataHandle> held_;
-  PictureView press_view_;
-  SurfaceData press_data_;
+  HandleDrag drag_;
   QPoint press_pixel_;
   bool moving_ = false;
 };

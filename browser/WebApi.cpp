@@ -24,12 +24,14 @@ constexpr int kLongestTypedText = 32767;
 constexpr std::size_t kShownNameBytes = 80;
 
 std::unique_ptr<WebPanel> open_program;
+int opened_count = 0;
 std::string returned_text;
 std::vector<std::uint8_t> rgba;
 
 }  // namespace
 
 WebPanel* OpenProgram() { return open_program.get(); }
+int OpenedCount() { return opened_count; }
 
 // Cut between UTF-8 characters.
 std::string ShownName(std::string_view name) {
@@ -77,6 +79,7 @@ EMSCRIPTEN_KEEPALIVE int web_open(const char* name) {
   const ProgramRecord* record = FindProgram(name);
   if (!record) return 0;
   open_program = std::make_unique<WebPanel>(*record);
+  ++opened_count;
   return 1;
 }
 

@@ -17,6 +17,8 @@ bool WebConstruction::SetOverlay(std::string_view name, bool on) {
 
 void WebConstruction::SetProbe(std::optional<ProbeSpot> spot) { RedrawIf(choices_.SetProbe(spot)); }
 
+void WebConstruction::SetPicked(std::optional<DataCell> cell) { RedrawIf(choices_.SetPicked(cell)); }
+
 void WebConstruction::SetPalette(Palette palette) { RedrawIf(choices_.SetPalette(palette)); }
 
 void WebConstruction::SetShading(const Shading& shading) { RedrawIf(choices_.SetShading(shading)); }

@@ -31,6 +31,10 @@ class WebConstruction {
   void SetShading(const Shading& shading);
   const Shading& ShadingShown() const { return choices_.ShadingShown(); }
   void SetComb(std::optional<bool> along_u);
+  // The point marked as picked (a point taken by hand, a cell chosen in the
+  // data editor); nothing: no mark.
+  void SetPicked(std::optional<DataCell> cell);
+  const std::optional<DataCell>& Picked() const { return choices_.Picked(); }
   // Breaks or restores a joined program's join; false for a program of one patch.
   bool SetJoinBroken(bool broken);
   bool JoinBroken() const { return choices_.JoinBroken(); }

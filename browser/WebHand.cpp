@@ -6,22 +6,13 @@
 #include "Picture/FitWindow.h"
 #include "Picture/ViewGestures.h"
 
-namespace {
-
-// The motion, in pixels along x plus along y, before a press becomes a drag
-// (Qt's default start drag distance, which the desktop view goes by).
-constexpr int kDragStartDistance = 10;
-
-// A pixel position as a whole pixel, as Qt rounds one: halves away from zero.
-int Pixel(double coordinate) { return int(std::lround(coordinate)); }
-
-}  // namespace
+int WebHand::WholePixel(double coordinate) { return int(std::lround(coordinate)); }
 
 WebHand::Outcome WebHand::Press(double x, double y) {
   pressed_ = true;
   dragging_ = false;
-  press_x_ = Pixel(x);
-  press_y_ = Pixel(y);
+  press_x_ = WholePixel(x);
+  press_y_ = WholePixel(y);
   press_alfa_ = panel_.Alfa();
   press_beta_ = panel_.Beta();
   return kNothing;
@@ -29,7 +20,7 @@ WebHand::Outcome WebHand::Press(double x, double y) {
 
 WebHand::Outcome WebHand::Move(double x, double y) {
   if (!pressed_) return kNothing;
-  const int dx = Pixel(x) - press_x_, dy = Pixel(y) - press_y_;
+  const int dx = WholePixel(x) - press_x_, dy = WholePixel(y) - press_y_;
   if (!dragging_) {
     if (std::abs(dx) + std::abs(dy) < kDragStartDistance) return kNothing;
     if (!panel_.Started()) {
@@ -109,5 +100,13 @@ WebHand::Outcome WebHand::ZoomKey(int in) {
 WebHand::Outcome WebHand::Home() {
   if (!panel_.Started()) return kStartFirst;
   panel_.ResetView();
+  return kChanged;
+}
+
+WebHand::Outcome WebHand::Fit() {
+  if (!panel_.Started()) return kStartFirst;
+  const std::optional<WindowEdges> fitted =
+      SettledFit(panel_.Program(), panel_.State(), panel_.View(), panel_.Shown());
+  if (!fitted || !panel_.ShowWindowOutward(fitted->x1, fitted->x2, fitted->y1)) return kNothing;
   return kChanged;
 }

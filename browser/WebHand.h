@@ -19,7 +19,14 @@ class WebHand {
     kChanged = 1,     // the view changed (and was redrawn if it differed)
     kStartFirst = 2,  // there is no picture yet: say Start comes first
     kClick = 3,       // a press and release without a drag, at the press's pixel
+    kTaken = 4,       // a data point taken or let go (its cell: web_picked)
   };
+
+  // The motion, in pixels along x plus along y, before a press becomes a
+  // drag (Qt's default start drag distance, which the desktop view goes by).
+  static constexpr int kDragStartDistance = 10;
+  // A pixel position as a whole pixel, as Qt rounds one: halves away from zero.
+  static int WholePixel(double coordinate);
 
   explicit WebHand(WebPanel& panel) : panel_(panel) {}
 
@@ -39,6 +46,9 @@ class WebHand {
   // + (in > 0) or - (in < 0) about the picture's centre.
   Outcome ZoomKey(int in);
   Outcome Home();
+  // Fit: the window edges that hold the whole picture, by the desktop's
+  // rule (Picture/FitWindow.h); kNothing where there is nothing to fit.
+  Outcome Fit();
 
   // The pixel a click stood at.
   int ClickX() const { return press_x_; }

@@ -8,8 +8,11 @@
 extern "C" {
 int web_started();
 const char* web_start_first_text();
+// A press near a data point takes it (4, its cell: web_picked); a motion
+// then moves it (along z alone where along_z is not 0), and the release lets
+// it go (4). Elsewhere a press and a drag turn the view.
 int web_press(double x, double y);
-int web_move(double x, double y);
+int web_move(double x, double y, int along_z);
 int web_release();
 int web_click_x();
 int web_click_y();
@@ -24,6 +27,20 @@ int web_arrow(int right, int up);
 // + (in > 0) or - (in < 0) about the picture's centre.
 int web_zoom_key(int in);
 int web_home();
+// The window edges that hold the whole picture, as the desktop's Fit.
+int web_fit();
+// The point marked: "[table, row, column]" or "null"; a cell of the data
+// editor chosen marks its point (a table below 0: no mark).
+const char* web_picked();
+void web_pick_cell(int table, int row, int column);
+// The undo history of the data editor's changes, the drags and the scenes
+// opened: 1 where a step was taken; web_history's bit 1 an undo to take,
+// bit 2 a redo.
+int web_undo();
+int web_redo();
+int web_history();
+// A cell left: its next change is another step.
+void web_settle_history();
 
 // The data editor: the tables as JSON ({"tables": [{"name", "rows",
 // "columns", "cells": [[[x, y, z] texts]]}], "weights": [[texts]] or null,

@@ -5,6 +5,7 @@
 #include "Graph3d/FloatFault.h"
 #include "Graph3d/ViewImageSize.h"
 #include "Graph3d/WindowTop.h"
+#include "Picture/EdgeText.h"
 #include "Picture/FaultAdvice.h"
 #include "Picture/GeneralText.h"
 #include "Picture/NumberText.h"
@@ -172,6 +173,19 @@ void WebPanel::ShowWindow(double x1, double x2, double y1) {
   ChangeView();
 }
 
+bool WebPanel::ShowWindowOutward(double x1, double x2, double y1) {
+  BeginAction();
+  const std::string x1_text = EdgeText(x1, kZoomedEdgeDigits, EdgeRounding::kDown);
+  const std::string x2_text = EdgeText(x2, kZoomedEdgeDigits, EdgeRounding::kUp);
+  if (!(TextToFloat(x1_text) < TextToFloat(x2_text))) return false;
+  input_.x1 = x1_text;
+  input_.x2 = x2_text;
+  input_.y1 = EdgeText(y1, kZoomedEdgeDigits, EdgeRounding::kDown);
+  SetY2();
+  ChangeView();
+  return true;
+}
+
 void WebPanel::ResetView() {
   BeginAction();
   const PanelSettings& settings = program_.settings;
@@ -210,6 +224,13 @@ void WebPanel::PutScene(const Scene& scene) {
   input_ = SceneInput(scene, input_);
   SetY2();
   data_ = scene.data;
+  RereadIfStarted();
+}
+
+void WebPanel::PutState(SurfaceData data, PanelInput input) {
+  BeginAction();
+  data_ = std::move(data);
+  input_ = std::move(input);
   RereadIfStarted();
 }
 

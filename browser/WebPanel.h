@@ -56,6 +56,10 @@ class WebPanel {
   // digits, as the desktop view's zoom types them), derives the top edge
   // and redraws.
   void ShowWindow(double x1, double x2, double y1);
+  // The same, each edge rounded outward (left and bottom down, right up) so
+  // that the window holds the one asked for, as the desktop's Fit types it;
+  // false, changing nothing, where the edges' texts are not apart.
+  bool ShowWindowOutward(double x1, double x2, double y1);
   // The program's starting angles and window edges, then a redraw.
   void ResetView();
   // While deferred, the first fault met is kept over the actions that
@@ -80,6 +84,9 @@ class WebPanel {
 
   // The controls' texts.
   const PanelInput& Input() const { return input_; }
+  // Data and texts put back as they were (an undo): no check of their
+  // shape; drawn as Start draws once Start has run.
+  void PutState(SurfaceData data, PanelInput input);
   // A scene of the program put into the controls and data as the desktop
   // opens one: typed in without drawing (the top edge derived), then drawn
   // as Start draws once Start has run.

@@ -7,6 +7,7 @@
 #include "OpenProgram.h"
 #include "Scenes/EscapedUtf8.h"
 #include "WebConstruction.h"
+#include "WebHistory.h"
 #include "Scenes/SceneFormat.h"
 #include "Scenes/SceneInput.h"
 
@@ -30,7 +31,7 @@ Scene ShownScene() {
 }
 
 void PutShownScene(const Scene& scene) {
-  OpenProgram()->PutScene(scene);
+  OpenHistory()->Record("open scene", [&] { OpenProgram()->PutScene(scene); });
   if (!scene.shows.Empty()) OpenConstruction()->PutShows(scene.shows);
 }
 

@@ -360,8 +360,12 @@
     function Export(type) {
       if (!api.started()) { Note(kNoPictureYet); return; }
       Note('');
-      if (type === 'svg') Download(`${name}.svg`, new Blob([api.svg()], { type: 'image/svg+xml' }));
-      else canvas.toBlob((blob) => Download(`${name}.png`, blob), 'image/png');
+      // Without the point marked (hand.js), as the desktop exports: the
+      // canvas's bitmap is taken as toBlob is called.
+      (window.surfacesWithoutMark || ((act) => act()))(() => {
+        if (type === 'svg') Download(`${name}.svg`, new Blob([api.svg()], { type: 'image/svg+xml' }));
+        else canvas.toBlob((blob) => Download(`${name}.png`, blob), 'image/png');
+      });
     }
 
     const buttons = element('div', { class: 'buttons' },

@@ -9,7 +9,9 @@
 
 (function () {
   // What a gesture did (browser/WebHandApi.h).
-  const kChanged = 1, kStartFirst = 2, kClick = 3;
+  const kChanged = 1, kStartFirst = 2, kClick = 3, kTaken = 4;
+  // web_history's bits: an undo to take, a redo.
+  const kCanUndo = 1, kCanRedo = 2;
   const kAxes = ['x', 'y', 'z'];
 
   const { element } = window.SurfacesDom;
@@ -20,7 +22,7 @@
       startFirstText: m.cwrap('web_start_first_text', 'string', [])(),
       notANumberText: m.cwrap('web_not_a_number_text', 'string', [])(),
       press: m.cwrap('web_press', 'number', ['number', 'number']),
-      move: m.cwrap('web_move', 'number', ['number', 'number']),
+      move: m.cwrap('web_move', 'number', ['number', 'number', 'number']),
       release: m.cwrap('web_release', 'number', []),
       clickX: m.cwrap('web_click_x', 'number', []),
       clickY: m.cwrap('web_click_y', 'number', []),
@@ -31,6 +33,13 @@
       arrow: m.cwrap('web_arrow', 'number', ['number', 'number']),
       zoomKey: m.cwrap('web_zoom_key', 'number', ['number']),
       home: m.cwrap('web_home', 'number', []),
+      fit: m.cwrap('web_fit', 'number', []),
+      picked: m.cwrap('web_picked', 'string', []),
+      pickCell: m.cwrap('web_pick_cell', null, ['number', 'number', 'number']),
+      undo: m.cwrap('web_undo', 'number', []),
+      redo: m.cwrap('web_redo', 'number', []),
+      history: m.cwrap('web_history', 'number', []),
+      settleHistory: m.cwrap('web_settle_history', null, []),
       data: m.cwrap('web_data', 'string', []),
       setCell: m.cwrap('web_set_cell', 'number', ['number', 'number', 'number', 'number', 'string']),
       setWeight: m.cwrap('web_set_weight_cell', 'number', ['number', 'number', 'string']),
@@ -48,9 +57,11 @@
     return -event.deltaY / 100;
   }
 
-  // The canvas takes the hand: one pointer turns, two (fingers) zoom, the
-  // wheel and + / - zoom, the arrows turn, Home resets.
-  function Hand(hand, canvas, note, show) {
+  // The canvas takes the hand: one pointer takes a data point near it or
+  // turns, two (fingers) zoom, the wheel and + / - zoom, the arrows turn,
+  // Home resets, Escape lets the point marked go. taken(): a point was taken
+  // or let go.
+  function Hand(hand, canvas, note, show, taken) {
     canvas.tabIndex = 0;  // its touch-action (page.css): none, the page scrolls from elsewhere
     function Pixel(event) {
       const box = canvas.getBoundingClientRect();
@@ -61,6 +72,7 @@
       if (outcome === kStartFirst) note.textContent = hand.startFirstText;
       else if (outcome === kChanged) note.textContent = '';
       if (outcome === kChanged) show();
+      if (outcome === kTaken) taken();
       if (outcome === kClick) {
         canvas.dispatchEvent(new CustomEvent('surfaces:click', { detail: { x: hand.clickX(), y: hand.clickY() } }));
       }
@@ -91,7 +103,7 @@
       if (!pointers.has(event.pointerId)) return;
       pointers.set(event.pointerId, Pixel(event));
       if (pointers.size === 1) {
-        Outcome(hand.move(...Pixel(event)));
+        Outcome(hand.move(...Pixel(event), event.shiftKey ? 1 : 0));
       } else if (pinchDistance > 0) {
         const pinch = Pinch();
         Outcome(hand.pinchTo(pinch.x, pinch.y, pinch.distance / pinchDistance));
@@ -125,6 +137,7 @@
         '=': () => hand.zoomKey(1),
         '-': () => hand.zoomKey(-1),
         Home: () => hand.home(),
+        Escape: () => { hand.pickCell(-1, 0, 0); return kTaken; },
       }[event.key];
       if (!act || event.ctrlKey || event.altKey || event.metaKey) return;
       event.preventDefault();
@@ -134,7 +147,7 @@
 
   // The data editor: a tab a point table (and the weights), a cell an
   // input; a changed cell takes effect at once, a bad one is marked.
-  function DataEditor(hand, show) {
+  function DataEditor(hand, show, changed) {
     const tabs = element('div', { class: 'tabs', role: 'tablist' });
     const body = element('div', { class: 'table-scroll' });
     // Past the table in one Tab: the link before it, the sizes after it.
@@ -145,20 +158,64 @@
       element('p', { class: 'hint' }, 'The table is one Tab stop: the arrow keys move from cell to cell.'),
       skip, body, sizes);
     let current = 0;
+    let filling = false;  // the tables being made anew: a focus lost to that is none
+    // The point a chosen cell marked goes once the focus leaves the table.
+    body.addEventListener('focusout', (event) => {
+      if (filling || body.contains(event.relatedTarget)) return;
+      if (!event.target.dataset.cell || JSON.parse(hand.picked())?.join(' ') !== event.target.dataset.cell) return;
+      hand.pickCell(-1, 0, 0);
+      ShowPicked();
+      show();
+    });
 
     function Mark(input, good) {
       input.classList.toggle('bad', !good);
       input.title = good ? '' : hand.notANumberText;
       input.setAttribute('aria-invalid', good ? 'false' : 'true');
     }
-    function Cell(text, label, take) {
+    function Cell(text, label, take, cell) {
       const input = element('input', { type: 'text', value: text, 'aria-label': label, spellcheck: 'false',
         autocomplete: 'off', inputmode: 'decimal', tabindex: '-1' });
       input.addEventListener('input', () => {
         Mark(input, take(input.value) !== 0);
         show();
+        changed();
       });
+      // Typed key by key, a cell is one step until it is left.
+      input.addEventListener('change', () => hand.settleHistory());
+      // A point's cell chosen marks the point in the picture.
+      if (cell) {
+        input.dataset.cell = cell.join(' ');
+        input.addEventListener('focus', () => {
+          hand.pickCell(...cell);
+          ShowPicked();
+          show();
+        });
+      }
       return input;
+    }
+    // The cell of the point marked, selected: its x, y and z.
+    function ShowPicked() {
+      const picked = JSON.parse(hand.picked());
+      const at = picked ? picked.join(' ') : null;
+      for (const input of body.querySelectorAll('input[data-cell]')) {
+        const on = input.dataset.cell === at;
+        input.parentElement.classList.toggle('picked', on);
+        input.parentElement.setAttribute('aria-selected', on ? 'true' : 'false');
+      }
+    }
+    // The point taken by hand: its table brought forward, its cell selected
+    // (the focus stays on the picture).
+    function Select() {
+      const picked = JSON.parse(hand.picked());
+      if (picked && picked[0] !== current) current = picked[0];
+      Fill();
+      const first = body.querySelector('td.picked input');
+      if (first) {
+        for (const input of body.querySelectorAll('input')) input.tabIndex = -1;
+        first.tabIndex = 0;
+        first.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      }
     }
     function Table(name, headers, rows) {
       const head = element('tr', {}, element('td'), ...headers.map((h) => element('th', { scope: 'col' }, h)));
@@ -206,7 +263,8 @@
       for (let j = 0; j < grid.columns; ++j) for (const axis of kAxes) headers.push(`${j} ${axis}`);
       const rows = grid.cells.map((row, i) => element('tr', {}, element('th', { scope: 'row' }, `row ${i}`),
         ...row.flatMap((point, j) => point.map((text, c) => element('td', {},
-          Cell(text, `${grid.name} row ${i} ${j} ${kAxes[c]}`, (value) => hand.setCell(k, i, j, c, value)))))));
+          Cell(text, `${grid.name} row ${i} ${j} ${kAxes[c]}`, (value) => hand.setCell(k, i, j, c, value),
+            [k, i, j]))))));
       return Table(grid.name, headers, rows);
     }
     function WeightTable(weights) {
@@ -225,8 +283,10 @@
         type: 'button', role: 'tab', 'aria-selected': k === current ? 'true' : 'false', 'data-table': name,
         onclick: () => { current = k; Fill(); },
       }, name)));
+      filling = true;
       body.replaceChildren(current < data.tables.length ? PointTable(data.tables[current], current)
         : WeightTable(data.weights));
+      filling = false;
       body.firstChild.dataset.table = names[current];
       sizes.replaceChildren();
       if (data.any_size) {
@@ -239,6 +299,7 @@
           for (const input of [rows, columns]) input.classList.toggle('bad', !good);
           if (good) Fill();
           show();
+          changed();
         };
         rows.addEventListener('change', resize);
         columns.addEventListener('change', resize);
@@ -246,9 +307,11 @@
       }
       sizes.append(element('button', { type: 'button', id: 'reset-data',
         onclick: () => { hand.resetData(); Fill(); show(); } }, 'Reset to built-in data'));
+      ShowPicked();
+      changed();
     }
     Fill();
-    return { section, Fill };
+    return { section, Fill, Select };
   }
 
   document.addEventListener('surfaces:open', (event) => {
@@ -258,17 +321,77 @@
     // Said until Start is pressed: from then on it would only puzzle.
     const startFirst = element('span', { id: 'start-first' }, 'Press Start first.');
     const howTo = element('p', { class: 'how-to' },
-      'Drag the picture to turn it (one finger on a touch screen); the wheel, two fingers, + and − ',
-      'zoom about the point under the pointer; the arrow keys turn by a degree; Home resets the view. ',
-      startFirst);
-    canvas.after(note, howTo);
-    Hand(hand, canvas, note, show);
-    const editor = DataEditor(hand, show);
+      'Drag the picture to turn it (one finger on a touch screen); drag a data point to move it ',
+      '(with Shift along z); the wheel, two fingers, + and − zoom about the point under the pointer; ',
+      'the arrow keys turn by a degree; Home resets the view; F fits the picture; Ctrl+Z undoes, ',
+      'Ctrl+Shift+Z redoes. ', startFirst);
+    // Undo, Redo and Fit as buttons, for a hand without keys.
+    const undo = element('button', { type: 'button', id: 'undo', 'aria-keyshortcuts': 'Control+Z' }, 'Undo');
+    const redo = element('button', { type: 'button', id: 'redo', 'aria-keyshortcuts': 'Control+Shift+Z Control+Y' },
+      'Redo');
+    const fit = element('button', { type: 'button', id: 'fit', 'aria-keyshortcuts': 'F' }, 'Fit');
+    const tools = element('div', { class: 'view-tools', role: 'toolbar', 'aria-label': 'View' }, undo, redo, fit);
+    canvas.after(note, tools, howTo);
+    let editor = null;
+    function Changed() {
+      const can = hand.history();
+      undo.disabled = !(can & kCanUndo);
+      redo.disabled = !(can & kCanRedo);
+    }
+    Hand(hand, canvas, note, show, () => {
+      editor.Select();
+      show();
+    });
+    editor = DataEditor(hand, show, Changed);
     document.querySelector('.program').append(editor.section);
+    function Step(took) {
+      if (!took) return;
+      editor.Fill();
+      show();
+    }
+    function Fit() {
+      const outcome = hand.fit();
+      if (outcome === kStartFirst) note.textContent = hand.startFirstText;
+      else if (outcome === kChanged) {
+        note.textContent = '';
+        show();
+      }
+    }
+    undo.addEventListener('click', () => Step(hand.undo()));
+    redo.addEventListener('click', () => Step(hand.redo()));
+    fit.addEventListener('click', Fit);
+    // The keys anywhere on the page, but where a text is typed: there they
+    // are the text's own.
+    document.addEventListener('keydown', (event) => {
+      if (event.altKey || (event.target.closest && event.target.closest('input, textarea, select'))) return;
+      const key = event.key.toLowerCase();
+      const command = event.ctrlKey || event.metaKey;
+      let act = null;
+      if (command && key === 'z') act = event.shiftKey ? () => Step(hand.redo()) : () => Step(hand.undo());
+      else if (command && key === 'y' && !event.shiftKey) act = () => Step(hand.redo());
+      else if (!command && !event.shiftKey && key === 'f') act = Fit;
+      if (!act) return;
+      event.preventDefault();
+      act();
+    });
     document.getElementById('start').addEventListener('click', () => {
       note.textContent = '';
       startFirst.hidden = true;
     });
     window.surfacesData = editor;  // scenes refill the editor
+    // An export leaves the mark out, as the desktop's does: the picture
+    // drawn without it while `act` runs, then with it again.
+    window.surfacesWithoutMark = (act) => {
+      const picked = JSON.parse(hand.picked());
+      if (!picked) return act();
+      hand.pickCell(-1, 0, 0);
+      show();
+      try {
+        return act();
+      } finally {
+        hand.pickCell(...picked);
+        show();
+      }
+    };
   });
 })();

@@ -22,7 +22,23 @@ const webDir = dirname(fileURLToPath(import.meta.url));
 const root = join(webDir, '..');
 
 const { programs: table } = JSON.parse(readFileSync(join(root, 'ProgramTable/programs.json'), 'utf8'));
-const panelHelp = readFileSync(join(root, 'docs/help/panel.md'), 'utf8');
+// The panel's help as the page shows it: the desktop's (panel.md), each
+// paragraph that differs between the two faces in the page's own words
+// (page.md), found by its bold title; a title page.md has and panel.md
+// lacks stops the build.
+function PageHelp(shared, own) {
+  const title = (paragraph) => /^\*\*([^*]+)\*\*/.exec(paragraph)?.[1];
+  const ownParagraphs = new Map(own.trim().split(/\n\s*\n/).map((paragraph) => [title(paragraph), paragraph]));
+  const paragraphs = shared.trim().split(/\n\s*\n/).map((paragraph) => {
+    const replaced = ownParagraphs.get(title(paragraph));
+    ownParagraphs.delete(title(paragraph));
+    return replaced ?? paragraph;
+  });
+  if (ownParagraphs.size) throw new Error(`docs/help/page.md: no such paragraph in panel.md: ${[...ownParagraphs.keys()].join(', ')}`);
+  return paragraphs.join('\n\n') + '\n';
+}
+const panelHelp = PageHelp(readFileSync(join(root, 'docs/help/panel.md'), 'utf8'),
+  readFileSync(join(root, 'docs/help/page.md'), 'utf8'));
 const programs = [];
 const helpPages = {};
 for (const { name, kind } of table) {
@@ -30,8 +46,8 @@ for (const { name, kind } of table) {
   const summary = help.split(/\n\s*\n/)[0].replace(/\s+/g, ' ').trim();
   programs.push({ name, kind, summary });
   // As F1 shows it (Help/HelpText.cpp): the program's page under its name,
-  // then the panel's.
-  helpPages[name] = MarkdownToHtml(`# ${name}\n\n${help}\n${panelHelp}`, `docs/help/${name}.md and panel.md`);
+  // then the panel's, in the page's words where the faces differ.
+  helpPages[name] = MarkdownToHtml(`# ${name}\n\n${help}\n${panelHelp}`, `docs/help/${name}.md, panel.md and page.md`);
 }
 
 mkdirSync(outDir, { recursive: true });

@@ -27,9 +27,12 @@
 #include "ProgramTable/PanelLimits.h"
 #include "Scenes/Scene.h"
 #include "Scenes/SceneInput.h"
+#include "browser/WebConstruction.h"
 #include "browser/WebDataEditor.h"
 #include "browser/WebHand.h"
 #include "browser/WebPanel.h"
+#include "browser/WebPointDrag.h"
+#include "surfaces/DataHandles.h"
 
 namespace {
 
@@ -341,6 +344,80 @@ TEST(WebHandTest, AnOpenedSceneIsTheDesktopsAndABadOneChangesNothing) {
   EXPECT_EQ(error, desktop_error.toStdString());
   EXPECT_EQ(error, "view.alfa: not a whole number from 1 to 359 but 90, 180 and 270");
   EXPECT_EQ(both.page.Input().alfa, before.alfa);
+}
+
+// The page's hand on the data points, its history and its Fit beside the
+// desktop's: a press on a handle (a net point, tangentgrid's tip, edgeweave's
+// corner), a drag and a Shift-drag, undone and redone, then Fit.
+TEST(WebHandTest, APointDraggedUndoneAndRedoneAndTheFitAreTheDesktops) {
+  for (const char* name : {"fournet", "tangentgrid", "edgeweave"}) {
+    Both both(name);
+    auto construction = std::make_shared<WebConstruction>(both.page);
+    both.page.SetAmendment([construction](SurfaceState& state, ViewState& view) { construction->Amend(state, view); });
+    WebHistory history(both.page);
+    WebPointDrag drag(both.page, history);
+    both.Start();
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+      QMouseEvent event(type, at, both.View()->mapToGlobal(at), button,
+                        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, keys);
+      QApplication::sendEvent(both.View(), &event);
+    };
+    const auto drag_both = [&](QPoint from, QPoint by, bool along_z) {
+      const Qt::KeyboardModifiers keys = along_z ? Qt::ShiftModifier : Qt::NoModifier;
+      send(QEvent::MouseButtonPress, from, Qt::LeftButton, keys);
+      ASSERT_TRUE(drag.Press(from.x(), from.y(), *construction));
+      for (int k = 1; k <= 3; ++k) {
+        const QPoint at = from + by * k / 3;
+        send(QEvent::MouseMove, at, Qt::NoButton, keys);
+        drag.Move(at.x(), at.y(), along_z);
+      }
+      send(QEvent::MouseButtonRelease, from + by, Qt::LeftButton, keys);
+      drag.Release();
+    };
+    const std::vector<DataHandle> handles = HandlesOf(both.program.module, both.panel.State());
+    const DataHandle& handle = handles[handles.size() / 2 + 1];
+    const PixelPos at = PictureMapping(both.panel.Shown().view).PixelOf(handle.position);
+    drag_both({at.x + 2, at.y - 1}, {31, -19}, false);
+    EXPECT_EQ(construction->Picked(), handle.cell) << name;
+    // The page's mark stays for its data editor, always on show; the
+    // desktop's goes with its editor closed.
+    construction->SetPicked(std::nullopt);
+    const SurfaceData dragged = both.page.Data();
+    EXPECT_NE(dragged[std::size_t(handle.cell.grid)].points,
+              both.program.module.BuiltInData()[std::size_t(handle.cell.grid)].points)
+        << name;
+    both.ExpectSame(std::string(name) + " dragged");
+    const std::optional<DataHandle> now = HandleOfCell(both.program.module, both.panel.State(), handle.cell);
+    ASSERT_TRUE(now);
+    const PixelPos moved = PictureMapping(both.panel.Shown().view).PixelOf(now->position);
+    drag_both({moved.x, moved.y}, {-7, 40}, true);
+    construction->SetPicked(std::nullopt);
+    both.ExpectSame(std::string(name) + " along z");
+
+    both.explorer->undo_action->trigger();
+    EXPECT_TRUE(history.Undo());
+    both.ExpectSame(std::string(name) + " undone once");
+    EXPECT_EQ(SceneText(SceneOf(both.program, both.page.Input(), both.page.Data())),
+              SceneText(SceneOf(both.program, both.page.Input(), dragged)));
+    both.explorer->undo_action->trigger();
+    EXPECT_TRUE(history.Undo());
+    EXPECT_FALSE(history.Undo());
+    both.ExpectSame(std::string(name) + " undone twice");
+    both.explorer->redo_action->trigger();
+    EXPECT_TRUE(history.Redo());
+    both.ExpectSame(std::string(name) + " redone");
+
+    const std::optional<WindowEdges> fitted = SettledFit(both.program, both.page.State(), both.page.View(), both.page.Shown());
+    ASSERT_TRUE(fitted);
+    both.explorer->fit_action->trigger();
+    EXPECT_EQ(both.hand.Fit(), WebHand::kChanged);
+    // The page's edges hold the fitted window, rounded outward.
+    EXPECT_LE(TextToFloat(both.page.Input().x1), fitted->x1);
+    EXPECT_GE(TextToFloat(both.page.Input().x2), fitted->x2);
+    EXPECT_LE(TextToFloat(both.page.Input().y1), fitted->y1);
+    both.ExpectSame(std::string(name) + " fitted");
+    EXPECT_TRUE(both.desktop_errors.empty());
+  }
 }
 
 }  // namespace

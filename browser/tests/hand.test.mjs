@@ -249,6 +249,11 @@ test('an edited cell redraws at once, a bad one is marked and changes nothing', 
   assert.equal(await page.$eval(cell, (input) => input.value), '300');
   await page.click(cell, { clickCount: 3 });
   await page.keyboard.type('600');
+  // The cell chosen marks its point, as the desktop's editor does; the mark
+  // goes with the focus.
+  assert.equal(await page.evaluate(() => document.querySelector('td.picked input')?.ariaLabel), 'net row 0 1 x');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.$('td.picked'), null);
   const scene = SceneFile('cell.json', 'fournet', (s) => { s.net[0][1][2] = 600; });
   const penArea = PenAreaOf('fournet', (c) => {
     const setCell = c.module.cwrap('web_set_cell', 'number', ['number', 'number', 'number', 'number', 'string']);

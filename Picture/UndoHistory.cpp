@@ -1,0 +1,65 @@
+#include "UndoHistory.h"
+
+#include <utility>
+
+bool SameData(const SurfaceData& a, const SurfaceData& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (a[k].name != b[k].name || a[k].rows != b[k].rows || a[k].columns != b[k].columns ||
+        a[k].points != b[k].points)
+      return false;
+  return true;
+}
+
+bool SameInput(const PanelInput& a, const PanelInput& b) {
+  return a.alfa == b.alfa && a.beta == b.beta && a.x1 == b.x1 && a.x2 == b.x2 && a.y1 == b.y1 &&
+         a.y2 == b.y2 && a.weights == b.weights;
+}
+
+bool SameState(const HistoryState& a, const HistoryState& b) {
+  return SameData(a.data, b.data) && SameInput(a.input, b.input);
+}
+
+PanelInput MergedInput(PanelInput now, const PanelInput& wanted, const PanelInput& other) {
+  std::string PanelInput::*const kTexts[] = {&PanelInput::alfa, &PanelInput::beta, &PanelInput::x1,
+                                             &PanelInput::x2,   &PanelInput::y1,   &PanelInput::y2};
+  for (std::string PanelInput::*text : kTexts)
+    if (wanted.*text != other.*text) now.*text = wanted.*text;
+  for (std::size_t i = 0; i < now.weights.size(); ++i)
+    for (std::size_t j = 0; j < now.weights[i].size(); ++j)
+      if (wanted.weights[i][j] != other.weights[i][j]) now.weights[i][j] = wanted.weights[i][j];
+  return now;
+}
+
+void UndoHistory::Push(std::string what, HistoryState before, HistoryState after, int control) {
+  if (SameState(before, after)) return;
+  steps_.resize(done_);
+  const bool merge = !settled_ && control > 0 && done_ > 0 && steps_[done_ - 1].control == control;
+  settled_ = false;
+  if (merge) {
+    Step& last = steps_[done_ - 1];
+    last.after = std::move(after);
+    if (SameState(last.before, last.after)) {  // typed back to where it began: no step at all
+      steps_.pop_back();
+      --done_;
+    }
+    return;
+  }
+  steps_.push_back({std::move(what), std::move(before), std::move(after), control});
+  if (steps_.size() > limit_) steps_.erase(steps_.begin());
+  done_ = steps_.size();
+}
+
+std::optional<UndoHistory::Move> UndoHistory::Undo() {
+  if (!CanUndo()) return std::nullopt;
+  settled_ = true;
+  const Step& step = steps_[--done_];
+  return Move{step.before, step.after};
+}
+
+std::optional<UndoHistory::Move> UndoHistory::Redo() {
+  if (!CanRedo()) return std::nullopt;
+  settled_ = true;
+  const Step& step = steps_[done_++];
+  return Move{step.after, step.before};
+}
