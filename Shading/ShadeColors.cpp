@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Graph3d/RoundedTrig.h"
 #include "surfaces/Probe.h"
 
 namespace {
@@ -68,7 +69,7 @@ Rgb ZebraColor(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up,
   const TPoint3D f = Facing(n, towards, back);
   const TPoint3D reflected = Minus(Times(2 * Dot(f, towards), f), towards);
   const double a = angle * std::numbers::pi / 180;
-  const TPoint3D along = Plus(Times(std::cos(a), right), Times(std::sin(a), up));
+  const TPoint3D along = Plus(Times(RoundedCos(a), right), Times(RoundedSin(a), up));
   const TPoint3D across = Cross(towards, along);
   const double x = Dot(reflected, towards), y = Dot(reflected, across);
   // theta in [0, pi] (y >= 0) is past boundary k pi / stripes where the
@@ -79,7 +80,7 @@ Rgb ZebraColor(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up,
   while (high - low > 1) {
     const int k = (low + high) / 2;
     const double b = k * std::numbers::pi / stripes;
-    if (std::cos(b) * height - std::sin(b) * x >= 0) low = k;
+    if (RoundedCos(b) * height - RoundedSin(b) * x >= 0) low = k;
     else high = k;
   }
   const bool light = (y >= 0 ? low : low + 1) % 2 == 0;
