@@ -267,7 +267,8 @@
     const breakJoin = element('input', { type: 'checkbox', id: 'break-join' });
     const seam = Window('Seam', 'seam',
       element('p', {}, 'Along the common boundary: the first patch at u = 1, the second at u = 0'),
-      element('table', { class: 'samples' },
+      // Wider than a phone: scrolled by the keys too, a Tab stop of its own.
+      element('table', { class: 'samples', tabindex: '0', 'aria-label': 'the seam\'s samples' },
         element('thead', {}, seamColumns), seamRows),
       verdict, element('label', { class: 'seam-break' }, breakJoin, ' Break the join'));
     function RefreshSeam() {
