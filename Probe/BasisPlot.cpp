@@ -22,23 +22,11 @@ BasisPlot::BasisPlot(const BlendFamily& blends, QWidget* parent)
 }
 
 void BasisPlot::SetParameters(const SurfaceState& state, double u, double v) {
-  state_ = state;
   u_ = u;
   v_ = v;
-  along_u_ = Sample(true);
-  along_v_ = Sample(false);
+  along_u_ = BasisPanelOf(blends_, state, true, u, v);
+  along_v_ = BasisPanelOf(blends_, state, false, u, v);
   update();
-}
-
-std::vector<std::vector<double>> BasisPlot::Sample(bool along_u) const {
-  const std::size_t count = blends_.CountAlong(state_, along_u);
-  std::vector<std::vector<double>> curves(count, std::vector<double>(kSamples));
-  std::vector<double> values(count);
-  for (int s = 0; s < kSamples; ++s) {
-    blends_.Values(state_, along_u, s / double(kSamples - 1), along_u ? v_ : u_, values.data());
-    for (std::size_t k = 0; k < count; ++k) curves[k][s] = values[k];
-  }
-  return curves;
 }
 
 void BasisPlot::paintEvent(QPaintEvent*) {
@@ -83,13 +71,9 @@ BasisPlot::Layout BasisPlot::LayoutOf(bool along_u) const {
 }
 
 void BasisPlot::PaintPanel(QPainter& painter, const QRectF& area, bool along_u) const {
-  const std::vector<std::vector<double>>& curves = Curves(along_u);
-  // The range of the values, 0 included; the blends over 36 stay small.
-  double low = 0, high = 0;
-  for (const auto& curve : curves)
-    for (double value : curve)
-      if (std::isfinite(value)) low = std::min(low, value), high = std::max(high, value);
-  if (high == low) high = low + 1;
+  const BasisPanel& panel = Panel(along_u);
+  const std::vector<std::vector<double>>& curves = panel.curves;
+  const double low = panel.low, high = panel.high;
   const Layout layout = LayoutOf(along_u);
   const QRectF plot = layout.plot;
   const int ascent = painter.fontMetrics().ascent();
@@ -101,12 +85,10 @@ void BasisPlot::PaintPanel(QPainter& painter, const QRectF& area, bool along_u) 
   painter.drawRect(plot);
   painter.drawLine(at(0, 0), at(1, 0));
   painter.setPen(Qt::black);
-  const QString other = along_u ? QString("v = %1").arg(v_) : QString("u = %1").arg(u_);
-  painter.drawText(area.adjusted(4, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                   QString("along %1 (%2)").arg(along_u ? "u" : "v", other));
+  painter.drawText(area.adjusted(4, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(panel.title));
   painter.drawText(layout.axis_labels[0].topLeft() + QPointF(0, ascent), "0");
   painter.drawText(layout.axis_labels[1].topLeft() + QPointF(0, ascent), "1");
-  painter.drawText(QPointF(area.left() + 2, at(0, high).y() + 4), QString::number(high, 'g', 3));
+  painter.drawText(QPointF(area.left() + 2, at(0, high).y() + 4), QString::fromStdString(panel.top));
   for (std::size_t k = 0; k < curves.size(); ++k) {
     const QColor color = kCurveColors[k % std::size(kCurveColors)];
     painter.setPen(QPen(color, 1.5));

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "Picture/BasisPanel.h"
 #include "surfaces/SurfaceModule.h"
 
 // The program's blending functions over [0, 1]: along u (at the current v)
@@ -19,10 +20,8 @@ class BasisPlot : public QWidget {
   void SetParameters(const SurfaceState& state, double u, double v);
 
   // The plotted samples, [function][sample] at t = sample / (kSamples - 1).
-  static constexpr int kSamples = 101;
-  const std::vector<std::vector<double>>& Curves(bool along_u) const {
-    return along_u ? along_u_ : along_v_;
-  }
+  static constexpr int kSamples = kBasisSamples;
+  const std::vector<std::vector<double>>& Curves(bool along_u) const { return Panel(along_u).curves; }
   double Marker(bool along_u) const { return along_u ? u_ : v_; }
 
   // Where the plot's texts stand in the widget as it is now: the axis
@@ -39,11 +38,10 @@ class BasisPlot : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::vector<std::vector<double>> Sample(bool along_u) const;
+  const BasisPanel& Panel(bool along_u) const { return along_u ? along_u_ : along_v_; }
   void PaintPanel(class QPainter& painter, const QRectF& area, bool along_u) const;
 
   const BlendFamily& blends_;
-  SurfaceState state_;
   double u_ = 0, v_ = 0;
-  std::vector<std::vector<double>> along_u_, along_v_;
+  BasisPanel along_u_, along_v_;
 };

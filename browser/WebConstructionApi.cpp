@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "OpenProgram.h"
+#include "Picture/BasisPanel.h"
 #include "Picture/Inspect.h"
 #include "Picture/InspectText.h"
 #include "Picture/PictureSvg.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr int kPickRadius = 8;  // pixels, as the desktop view picks
-constexpr int kBasisSamples = 101;
 const char* const kNoSurfaceHere = "No mesh point here: click on the surface to probe it.";
 
 std::weak_ptr<WebConstruction> attached;
@@ -68,18 +68,18 @@ std::string SeamTextJson(const SeamText& text) {
          JsonString(text.verdict) + "}";
 }
 
-std::string Samples(const BlendFamily& blends, const SurfaceState& state, bool along_u,
-                    double other) {
-  const std::size_t count = blends.CountAlong(state, along_u);
-  std::vector<std::string> curves(count);
-  std::vector<double> values(count);
-  for (int s = 0; s < kBasisSamples; ++s) {
-    blends.Values(state, along_u, s / double(kBasisSamples - 1), other, values.data());
-    for (std::size_t k = 0; k < count; ++k) curves[k] += (s ? "," : "") + JsonNumber(values[k]);
+// One direction of the basis plot: {"curves": [[values]], "low", "high",
+// "title", "top"}.
+std::string PanelJson(const BasisPanel& panel) {
+  std::string curves;
+  for (const std::vector<double>& curve : panel.curves) {
+    std::string values;
+    for (const double value : curve) values += (values.empty() ? "" : ",") + JsonNumber(value);
+    curves += (curves.empty() ? "[" : ",[") + values + "]";
   }
-  std::string json = "[";
-  for (std::size_t k = 0; k < count; ++k) json += (k ? ",[" : "[") + curves[k] + "]";
-  return json + "]";
+  return "{\"curves\": [" + curves + "], \"low\": " + JsonNumber(panel.low) + ", \"high\": " +
+         JsonNumber(panel.high) + ", \"title\": " + JsonString(panel.title) + ", \"top\": " +
+         JsonString(panel.top) + "}";
 }
 
 }  // namespace
@@ -225,8 +225,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_basis(double u, double v) {
   if (!panel) return "";
   const BlendFamily& blends = *panel->Program().module.blends;
   const SurfaceState state = panel->State();
-  return Returned("{\"along_u\": " + Samples(blends, state, true, v) +
-                  ", \"along_v\": " + Samples(blends, state, false, u) + "}");
+  return Returned("{\"along_u\": " + PanelJson(BasisPanelOf(blends, state, true, u, v)) +
+                  ", \"along_v\": " + PanelJson(BasisPanelOf(blends, state, false, u, v)) + "}");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_labels() {

@@ -35,8 +35,9 @@ const char* web_seam();
 // The mesh point nearest the picture's pixel: {"patch", "u", "v"}, or
 // {"none": why}; {"started": false} before the first Start.
 const char* web_pick(int x, int y);
-// The blending functions sampled over [0, 1] at (u, v): {"along_u":
-// [[values]], "along_v": [[values]]}, null where a value is not finite.
+// The basis plot at (u, v) (Picture/BasisPanel.h): {"along_u": panel,
+// "along_v": panel}, a panel {"curves": [[values]], "low", "high", "title",
+// "top"}, null where a value is not finite.
 const char* web_basis(double u, double v);
 // The picture's labels, to paint over its pixels: [{"x", "y", "text",
 // "color": [r, g, b]}].

@@ -18,7 +18,7 @@
   // Okabe and Ito's colours, as the desktop's basis plot draws them.
   const kCurveColors = ['rgb(0,114,178)', 'rgb(213,94,0)', 'rgb(0,158,115)', 'rgb(204,121,167)',
     'rgb(230,159,0)', 'rgb(86,180,233)'];
-  const kPlotWidth = 520, kPlotHeight = 200, kPlotMargin = 28, kSamples = 101;
+  const kPlotWidth = 520, kPlotHeight = 200, kPlotMargin = 28;
   const kLine = 14, kAscent = 11, kNameGap = 10;  // the plot's 12-pixel type
 
   const { element } = window.SurfacesDom;
@@ -109,18 +109,13 @@
   // The blending functions along u (at the current v) on the left, along v
   // (at the current u) on the right, the current parameter dashed; under
   // the plot its ends, 0 and 1, and under those the curves' names.
-  function PlotBasis(canvas, blends, curves, u, v) {
+  function PlotBasis(canvas, blends, panels, u, v) {
     const g = canvas.getContext('2d');
     g.fillStyle = '#fff';
     g.fillRect(0, 0, canvas.width, canvas.height);
     const half = canvas.width / 2;
     for (const [along_u, left] of [[true, 0], [false, half]]) {
-      const values = along_u ? curves.along_u : curves.along_v;
-      let low = 0, high = 0;
-      for (const curve of values)
-        for (const value of curve)
-          if (value !== null) low = Math.min(low, value), high = Math.max(high, value);
-      if (high === low) high = low + 1;
+      const { curves: values, low, high, title, top } = along_u ? panels.along_u : panels.along_v;
       g.font = '12px sans-serif';
       const names = NamePlaces(g, blends.names, values.length, left + kPlotMargin, left + half - 8);
       const namesTop = canvas.height - 4 - names.rows * kLine;
@@ -138,12 +133,12 @@
       g.stroke();
       g.fillStyle = '#000';
       g.textBaseline = 'top';
-      g.fillText(`along ${along_u ? 'u' : 'v'} (${along_u ? `v = ${v}` : `u = ${u}`})`, left + 4, 4);
+      g.fillText(title, left + 4, 4);
       g.textBaseline = 'alphabetic';
       const axisBaseline = plot.top + plot.height + 1 + kAscent;
       g.fillText('0', plot.left - 4, axisBaseline);
       g.fillText('1', plot.left + plot.width - 4, axisBaseline);
-      g.fillText(String(Number(high.toPrecision(3))), left + 2, at(0, high)[1] + 4);
+      g.fillText(top, left + 2, at(0, high)[1] + 4);
       values.forEach((curve, k) => {
         g.strokeStyle = kCurveColors[k % kCurveColors.length];
         g.lineWidth = 1.5;
@@ -151,7 +146,7 @@
         let down = false;
         curve.forEach((value, s) => {
           if (value === null) { down = false; return; }
-          const [x, y] = at(s / (kSamples - 1), value);
+          const [x, y] = at(s / (curve.length - 1), value);
           if (down) g.lineTo(x, y); else g.moveTo(x, y);
           down = true;
         });
