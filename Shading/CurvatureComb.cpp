@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "Graph3d/Vector3D.h"
 #include "surfaces/Probe.h"
 
 namespace {
 
 constexpr double kLongestSpike = 0.25;  // of the curve's length
-
-double Dot(const TPoint3D& a, const TPoint3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // The curve's point, first and second derivative at the sample's parameter.
 struct CurvePoint {
@@ -45,9 +44,9 @@ double PolylineLength(const std::vector<TPoint3D>& points) {
 }  // namespace
 
 TPoint3D CurvatureVector(const TPoint3D& d1, const TPoint3D& d2) {
-  const double speed2 = Dot(d1, d1);
+  const double speed2 = VecDot(d1, d1);
   if (!(speed2 > 0)) return {};
-  return Times(1 / speed2, Minus(d2, Times(Dot(d2, d1) / speed2, d1)));
+  return Times(1 / speed2, Minus(d2, Times(VecDot(d2, d1) / speed2, d1)));
 }
 
 CurvatureComb IsoCurveComb(const JetSource& source, const IsoCurve& curve) {

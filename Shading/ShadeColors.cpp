@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Graph3d/Vector3D.h"
 #include "Graph3d/RoundedTrig.h"
 #include "surfaces/Probe.h"
 
@@ -21,8 +22,6 @@ constexpr double kSpecular = 0.35;
 // Diverging scales' ends and middle (ColorBrewer's RdBu and PuOr).
 constexpr Tone kNegative{33, 102, 172}, kMiddle{247, 247, 247}, kPositive{178, 24, 43};
 constexpr Tone kSafeNegative{84, 39, 136}, kSafePositive{179, 88, 6};
-
-double Dot(const TPoint3D& a, const TPoint3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 std::uint8_t Byte(double value) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0)));
@@ -45,7 +44,7 @@ TPoint3D Unit(const TPoint3D& a) { return Times(1 / Length(a), a); }
 
 // The normal turned to the viewer's side, and whether it had to be.
 TPoint3D Facing(const TPoint3D& n, const TPoint3D& towards, bool& back) {
-  back = Dot(n, towards) < 0;
+  back = VecDot(n, towards) < 0;
   return back ? Times(-1, n) : n;
 }
 
@@ -55,8 +54,8 @@ Rgb LitColor(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up, con
   bool back = false;
   const TPoint3D f = Facing(n, towards, back);
   const TPoint3D light = Unit(Plus(towards, Plus(Times(0.5, up), Times(-0.35, right))));
-  const double diffuse = std::max(0.0, Dot(f, light));
-  const double specular = kSpecular * Shine(std::max(0.0, Dot(f, Unit(Plus(light, towards)))));
+  const double diffuse = std::max(0.0, VecDot(f, light));
+  const double specular = kSpecular * Shine(std::max(0.0, VecDot(f, Unit(Plus(light, towards)))));
   const Tone& base = back ? kBack : kFront;
   const double shade = kAmbient + (1 - kAmbient) * diffuse;
   return RgbOf({base.red * shade + 255 * specular, base.green * shade + 255 * specular,
@@ -67,11 +66,11 @@ Rgb ZebraColor(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up,
                const TPoint3D& right, int stripes, double angle) {
   bool back = false;
   const TPoint3D f = Facing(n, towards, back);
-  const TPoint3D reflected = Minus(Times(2 * Dot(f, towards), f), towards);
+  const TPoint3D reflected = Minus(Times(2 * VecDot(f, towards), f), towards);
   const double a = angle * std::numbers::pi / 180;
   const TPoint3D along = Plus(Times(RoundedCos(a), right), Times(RoundedSin(a), up));
   const TPoint3D across = Cross(towards, along);
-  const double x = Dot(reflected, towards), y = Dot(reflected, across);
+  const double x = VecDot(reflected, towards), y = VecDot(reflected, across);
   // theta in [0, pi] (y >= 0) is past boundary k pi / stripes where the
   // boundary's direction turns towards the ray; below, the mirror image,
   // whose stripe k is stripe -1 - k.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Graph3d/Vector3D.h"
 #include "surfaces/Probe.h"
 
 namespace {
@@ -18,8 +19,6 @@ constexpr double kSettled = 1e-6;  // pixels
 struct Vertex {
   double x, y, depth, u, v;
 };
-
-double Dot(const TPoint3D& a, const TPoint3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // Fills the triangle's pixels whose centres it contains where it is nearer
 // the viewer than what the depth buffer holds.
@@ -77,7 +76,7 @@ std::vector<CoverSample> CoverPixels(const JetSource& source, const ViewMapping&
       for (int j = 0; j < n; ++j) {
         const double u = double(i) / kCoverSteps, v = double(j) / kCoverSteps;
         const TPoint3D p = PartialJet(source, patch, u, v, JetOrder::kPoint).point;
-        grid[i * n + j] = {mapping.PixelX(p), mapping.PixelY(p), Dot(p, towards), u, v};
+        grid[i * n + j] = {mapping.PixelX(p), mapping.PixelY(p), VecDot(p, towards), u, v};
       }
     for (int i = 0; i < kCoverSteps; ++i)
       for (int j = 0; j < kCoverSteps; ++j) {

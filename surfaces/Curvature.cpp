@@ -2,32 +2,22 @@
 
 #include <cmath>
 
+#include "Graph3d/Vector3D.h"
 #include "Probe.h"
 
 namespace {
 
-double Dot(const TPoint3D& a, const TPoint3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 TPoint3D Unit(const TPoint3D& a) { return Times(1 / Length(a), a); }
 
 }  // namespace
-
-bool UnitNormal(const TPoint3D& du, const TPoint3D& dv, TPoint3D& normal) {
-  const TPoint3D n = Cross(du, dv);
-  const double length = Length(n);
-  const double scale = Length(du) * Length(dv);
-  if (!(scale > 0 && length > 1e-12 * scale)) return false;
-  normal = Times(1 / length, n);
-  return true;
-}
 
 CurvatureAt CurvatureOf(const SurfaceJet& jet) {
   CurvatureAt c;
   if (!UnitNormal(jet.du, jet.dv, c.normal)) return CurvatureAt{};
   c.defined = true;
   // First fundamental form E, F, G; second L, M, N.
-  const double E = Dot(jet.du, jet.du), F = Dot(jet.du, jet.dv), G = Dot(jet.dv, jet.dv);
-  const double L = Dot(jet.duu, c.normal), M = Dot(jet.duv, c.normal), N = Dot(jet.dvv, c.normal);
+  const double E = VecDot(jet.du, jet.du), F = VecDot(jet.du, jet.dv), G = VecDot(jet.dv, jet.dv);
+  const double L = VecDot(jet.duu, c.normal), M = VecDot(jet.duv, c.normal), N = VecDot(jet.dvv, c.normal);
   const double det = E * G - F * F;
   c.gaussian = (L * N - M * M) / det;
   c.mean = (E * N - 2 * F * M + G * L) / (2 * det);

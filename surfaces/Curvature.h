@@ -21,6 +21,3 @@ struct CurvatureAt {
 
 CurvatureAt CurvatureOf(const SurfaceJet& jet);
 
-// The unit normal du x dv / |du x dv|, or false where it vanishes: |du x dv|
-// at most 1e-12 of |du| |dv| (or either is zero), as the probe decides.
-bool UnitNormal(const TPoint3D& du, const TPoint3D& dv, TPoint3D& normal);

@@ -11,12 +11,18 @@ TPoint3D Cross(const TPoint3D& a, const TPoint3D& b) {
 }
 double Length(const TPoint3D& a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
 
-void SetNormal(ProbeResult& result) {
-  const TPoint3D n = Cross(result.du, result.dv);
+bool UnitNormal(const TPoint3D& du, const TPoint3D& dv, TPoint3D& normal) {
+  const TPoint3D n = Cross(du, dv);
   const double length = Length(n);
-  const double scale = Length(result.du) * Length(result.dv);
-  result.normal_defined = scale > 0 && length > 1e-12 * scale;
-  result.normal = result.normal_defined ? Times(1 / length, n) : TPoint3D{};
+  const double scale = Length(du) * Length(dv);
+  if (!(scale > 0 && length > 1e-12 * scale)) return false;
+  normal = Times(1 / length, n);
+  return true;
+}
+
+void SetNormal(ProbeResult& result) {
+  result.normal = {};
+  result.normal_defined = UnitNormal(result.du, result.dv, result.normal);
 }
 
 TPoint3D SumOfTerms(const std::vector<ProbeTerm>& terms) {

@@ -26,8 +26,11 @@ struct ProbeResult {
   std::vector<ProbeTerm> terms;
 };
 
-// Sets normal and normal_defined from du and dv: undefined where |du x dv| is
-// at most 1e-12 of |du| |dv| (or either vanishes).
+// The unit normal du x dv / |du x dv| into normal, or false where it is
+// undefined: |du x dv| at most 1e-12 of |du| |dv| (or either vanishes).
+bool UnitNormal(const TPoint3D& du, const TPoint3D& dv, TPoint3D& normal);
+
+// Sets normal and normal_defined from du and dv (UnitNormal).
 void SetNormal(ProbeResult& result);
 
 // The sum of coefficient * vector over the terms, in extended precision.

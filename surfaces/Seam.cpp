@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Graph3d/Vector3D.h"
 #include "Curvature.h"
 #include "SurfaceModule.h"
 
@@ -16,12 +17,10 @@ double Jump(const TPoint3D& a, const TPoint3D& b, bool& zero) {
   return jump;
 }
 
-double Dot(const TPoint3D& a, const TPoint3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 SeamCurvature CurvatureAcross(const ProbeResult& probe) {
   const CurvatureAt c = CurvatureOf({probe.point, probe.du, probe.dv, probe.duu, probe.duv, probe.dvv});
   if (!c.defined) return {};
-  return {true, Dot(probe.duu, c.normal) / Dot(probe.du, probe.du), c.gaussian, c.mean};
+  return {true, VecDot(probe.duu, c.normal) / VecDot(probe.du, probe.du), c.gaussian, c.mean};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "surfaces/Curvature.h"
+#include "Graph3d/Vector3D.h"
 
 namespace {
 
@@ -45,8 +46,6 @@ SurfaceJet SphereJet(double R, double u, double v) {
           {-R * cu * cv, -R * su * cv, -R * sv}};
 }
 
-double Dot(const TPoint3D& a, const TPoint3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 TEST(CurvatureTest, PlaneIsFlat) {
   const CurvatureAt c = CurvatureOf(PlaneJet(0.2, 0.7));
   ASSERT_TRUE(c.defined);
@@ -79,9 +78,9 @@ TEST(CurvatureTest, SaddlePrincipalDirectionsAtItsCentreAreTheDiagonals) {
   // z = x y rises along x = y: that is where it bends towards its normal
   // (0, 0, 1). A direction's sign is either.
   const TPoint3D rising{std::sqrt(0.5), std::sqrt(0.5), 0}, falling{std::sqrt(0.5), -std::sqrt(0.5), 0};
-  EXPECT_NEAR(std::fabs(Dot(c.direction1, rising)), 1, 1e-15);
-  EXPECT_NEAR(std::fabs(Dot(c.direction2, falling)), 1, 1e-15);
-  EXPECT_NEAR(Dot(c.direction1, c.direction2), 0, 1e-15);
+  EXPECT_NEAR(std::fabs(VecDot(c.direction1, rising)), 1, 1e-15);
+  EXPECT_NEAR(std::fabs(VecDot(c.direction2, falling)), 1, 1e-15);
+  EXPECT_NEAR(VecDot(c.direction1, c.direction2), 0, 1e-15);
 }
 
 TEST(CurvatureTest, CylinderBendsOneWay) {
@@ -105,7 +104,7 @@ TEST(CurvatureTest, SphereIsUmbilic) {
   EXPECT_NEAR(c.k1, c.k2, 1e-15);
   EXPECT_NEAR(std::fabs(c.mean), 1 / R, 1e-15);
   EXPECT_NEAR(c.gaussian, 1 / (R * R), 1e-17);
-  EXPECT_NEAR(Dot(c.direction1, c.normal), 0, 1e-15);
+  EXPECT_NEAR(VecDot(c.direction1, c.normal), 0, 1e-15);
   EXPECT_NEAR(std::hypot(c.direction1.x, c.direction1.y, c.direction1.z), 1, 1e-15);
 }
 

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "Graph3d/Axonometry.h"
+#include "Graph3d/Vector3D.h"
 #include "surfaces/Probe.h"
 #include "Graph3d/ViewImageSize.h"
 #include "Picture/PanelInput.h"
@@ -21,8 +22,6 @@
 #include "surfaces/Probe.h"
 
 namespace {
-
-double Dot(const TPoint3D& a, const TPoint3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 ViewMapping MappingOf(const PictureView& view) {
   return {view.axon_matrix, view.scale_x, view.scale_y, view.offset_x, view.offset_y};
@@ -91,9 +90,9 @@ TEST(ShadingTest, TheNearerPatchHidesTheFarther) {
 // The reflected view ray's angle about the picture's horizontal, from the
 // view's direction, in stripes of pi / stripes: where a pixel's stripe lies.
 double StripePhase(TPoint3D n, const TPoint3D& towards, const TPoint3D& right, int stripes) {
-  if (Dot(n, towards) < 0) n = Times(-1, n);
-  const TPoint3D r = Minus(Times(2 * Dot(n, towards), n), towards);
-  return std::atan2(Dot(r, Cross(towards, right)), Dot(r, towards)) / std::numbers::pi * stripes;
+  if (VecDot(n, towards) < 0) n = Times(-1, n);
+  const TPoint3D r = Minus(Times(2 * VecDot(n, towards), n), towards);
+  return std::atan2(VecDot(r, Cross(towards, right)), VecDot(r, towards)) / std::numbers::pi * stripes;
 }
 
 TEST(ShadingTest, ZebraStripesAreTheReflectedRaysAngleInStripes) {
