@@ -96,11 +96,11 @@ const CommonOverlay kCommonOverlays[] = {
     {{"normals", false, DrawNormals}, [](const SurfaceModule&) { return true; }},
     {{kNetPointsOverlay.data(), false, DrawNetPoints},
      [](const SurfaceModule& m) { return m.NetPoints != nullptr; }},
+    {{kSplitUOverlay.data(), false, DrawSplitU}, [](const SurfaceModule& m) { return m.bezier_patches; }},
+    {{kSplitVOverlay.data(), false, DrawSplitV}, [](const SurfaceModule& m) { return m.bezier_patches; }},
     {{kProbeOverlay.data(), false, DrawProbe}, [](const SurfaceModule&) { return true; }},
     {{kSeamOverlay.data(), false, DrawSeam},
      [](const SurfaceModule& m) { return m.patch_count == 2 && m.breakable_join; }},
-    {{kSplitUOverlay.data(), false, DrawSplitU}, [](const SurfaceModule& m) { return m.bezier_patches; }},
-    {{kSplitVOverlay.data(), false, DrawSplitV}, [](const SurfaceModule& m) { return m.bezier_patches; }},
 };
 
 }  // namespace

@@ -341,12 +341,12 @@ TEST(OverlayListTest, ProgramsHaveTheirOwnOverlays) {
     for (const ConstructionOverlay* o : OverlaysOf(FindProgram(program)->module)) all += std::string(o->name) + " ";
     return all;
   };
-  EXPECT_EQ(names("fournet"), "normals net-points probe split-u split-v ");
-  EXPECT_EQ(names("massnet"), "ghost normals net-points probe split-u split-v ");
-  EXPECT_EQ(names("tangentgrid"), "bezier normals net-points probe split-u split-v ");
+  EXPECT_EQ(names("fournet"), "normals net-points split-u split-v probe ");
+  EXPECT_EQ(names("massnet"), "ghost normals net-points split-u split-v probe ");
+  EXPECT_EQ(names("tangentgrid"), "bezier normals net-points split-u split-v probe ");
   EXPECT_EQ(names("cornerweave"), "spans normals net-points probe ");
   EXPECT_EQ(names("weavejoin"), "spans normals net-points probe seam ");
-  EXPECT_EQ(names("netjoin"), "normals net-points probe seam split-u split-v ");
+  EXPECT_EQ(names("netjoin"), "normals net-points split-u split-v probe seam ");
   EXPECT_EQ(names("edgeweave"), "layers normals net-points probe ");
 }
 
