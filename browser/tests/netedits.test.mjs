@@ -6,41 +6,34 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { ReadPng } from './png.mjs';
-import { LabelArea, LoadCore, PenArea, kPenPixelBudget, kRoot, kSiteDir } from './pictures.mjs';
-import { Address, Serve } from '../serve.mjs';
+import { LabelArea, LoadCore, PenArea, kPenPixelBudget, kRoot } from './pictures.mjs';
+import { Launch, Missing, OpenProgram } from './browser.mjs';
 
-const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const kSurfshot = join(kRoot, 'build/tools/surfshot');
-const kPuppeteer = join(kRoot, 'browser/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js');
-const missing = [kChromium, kSurfshot, kPuppeteer].filter((path) => !existsSync(path));
-const skip = missing.length ? `not installed: ${missing.join(', ')}` : false;
+const skip = Missing(kSurfshot);
 
-let browser, server, core, scratch;
+let launched, core, scratch;
 before(async () => {
   if (skip) return;
-  const { default: puppeteer } = await import(kPuppeteer);
-  browser = await puppeteer.launch({ executablePath: kChromium, headless: true, args: ['--no-sandbox'] });
-  server = await Serve(kSiteDir);
+  launched = await Launch();
   core = await LoadCore();
   scratch = mkdtempSync(join(tmpdir(), 'surfaces-netedits-'));
 });
 after(async () => {
-  await browser?.close();
-  server?.close();
+  await launched?.close();
   if (scratch) rmSync(scratch, { recursive: true, force: true });
 });
 
 async function Opened(program) {
-  const page = await browser.newPage();
+  const page = await launched.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.goto(`${Address(server)}index.html?program=${program}`);
-  await page.waitForSelector(`body[data-ready="${program}"]`);
+  await OpenProgram(page, launched.base, program);
   return page;
 }
 
