@@ -2,7 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QToolTip>
+#include <QMessageBox>
 #include <QWidget>
 
 #include "ControlPanel/ControlPanel.h"
@@ -49,5 +49,13 @@ void NetEditsMenu::Raise(bool along_u) {
 
 void NetEditsMenu::Tell(const QString& text) {
   last_text_ = text;
-  QToolTip::showText(view_.mapToGlobal(view_.rect().center()), text, &view_);
+  if (!told) {
+    told = new QMessageBox(QMessageBox::Information, QString::fromUtf8(kNetEditsTitle), QString(),
+                           QMessageBox::Ok, &view_);
+    told->setTextFormat(Qt::PlainText);
+    told->setWindowModality(Qt::NonModal);
+  }
+  told->setText(text);
+  told->show();
+  told->raise();
 }

@@ -8,13 +8,15 @@
 
 class DataHistory;
 class QAction;
+class QMessageBox;
 class QWidget;
 class TControl_Panel;
 
 // The view menu's Net edits submenu, by the core's rules (Picture/NetEdits.h):
 // split at the probe's u or v (the halves' nets over the picture) for the
 // Bezier programs, and for a net of any degree raising the degree in u or
-// v, one step of the history, its result told beside the view.
+// v, one step of the history, its result told in a box of its own beside
+// the view (not modal: the picture stays at hand).
 class NetEditsMenu : public QObject {
  public:
   struct Hooks {
@@ -32,8 +34,9 @@ class NetEditsMenu : public QObject {
   QAction* split_v_action = nullptr;
   QAction* raise_u_action = nullptr;  // nets of any degree
   QAction* raise_v_action = nullptr;
-  // What the last raise said.
+  // What the last raise said, and the box that says it (made at the first).
   const QString& LastText() const { return last_text_; }
+  QMessageBox* told = nullptr;
 
  private:
   void Raise(bool along_u);

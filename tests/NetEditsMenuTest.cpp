@@ -3,6 +3,7 @@
 // bit for bit, and the Coons net is taken as the patch uses it.
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QtTest/QTest>
 
@@ -81,6 +82,9 @@ TEST(NetEditsMenuTest, ARaisedDegreeIsOneStepUndoneBitForBit) {
   o.Menu().raise_u_action->trigger();
   EXPECT_EQ(o.panel->Data()[0].rows, 7);
   EXPECT_TRUE(o.Menu().LastText().startsWith("Degree in u raised from 5 to 6")) << o.Menu().LastText().toStdString();
+  ASSERT_TRUE(o.Menu().told);  // told in a box beside the view
+  EXPECT_TRUE(o.Menu().told->isVisible());
+  EXPECT_EQ(o.Menu().told->text(), o.Menu().LastText());
   EXPECT_EQ(o.explorer->undo_action->text(), QString("Undo ") + kRaiseUWhat);
   o.explorer->undo_action->trigger();
   EXPECT_TRUE(SameBits(o.panel->Data(), before));
