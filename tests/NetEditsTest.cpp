@@ -10,12 +10,16 @@
 #include "Picture/HandleDrag.h"
 #include "Picture/HandleMotion.h"
 #include "Picture/NetEdits.h"
+#include "Picture/NumberText.h"
+#include "Graph3d/ViewImageSize.h"
 #include "Picture/PanelInput.h"
 #include "PointExpect.h"
 #include "ProgramTable/ProgramTable.h"
 #include "StartData.h"
 #include "surfaces/CoonsNet.h"
 #include "surfaces/DegreeElevation.h"
+#include "surfaces/Overlays.h"
+#include "surfaces/SplitOverlay.h"
 #include "surfaces/Subdivision.h"
 
 namespace {
@@ -149,6 +153,37 @@ TEST(SplitTest, OnlyBezierPatchesSplit) {
   }
   for (const char* name : {"fournet", "anynet", "massnet", "netjoin", "tangentgrid"})
     EXPECT_TRUE(CanSplit(FindProgram(name)->module)) << name;
+}
+
+// The split-u overlay's calls: each half's rows, then its columns, in the
+// half's colour, at the probe's patch and u; nothing without the probe.
+TEST(SplitTest, TheOverlayDrawsEachHalfInItsColour) {
+  const ProgramRecord& program = *FindProgram("netjoin");
+  const SurfaceState state = StartState(program.module);
+  const auto draw = [&](std::optional<ProbeSpot> probe) {
+    TDraw3D view;
+    view.SetImageSize(kViewImageWidth, kViewImageHeight);
+    view.WinX1 = TextToFloat(program.settings.edit_x1);
+    view.WinX2 = TextToFloat(program.settings.edit_x2);
+    view.WinY1 = TextToFloat(program.settings.edit_y1);
+    CallRecorder recorder;
+    view.SetCallObserver(&recorder);
+    DrawOverlays(view, {program.module, state, 20, 30, probe}, {std::string(kSplitUOverlay)}, false);
+    return recorder.TakeCalls();
+  };
+  EXPECT_TRUE(draw(std::nullopt).empty());
+  const std::vector<DrawCall> calls = draw(ProbeSpot{1, 0.25, 0.8});
+  const SplitNets halves = SplitPatch(program.module, state, 1, 0.25, true);
+  ASSERT_EQ(calls.size(), 16u);
+  for (std::size_t k = 0; k < calls.size(); ++k) {
+    const SchemeNet& half = k < 8 ? halves.first : halves.second;
+    EXPECT_EQ(calls[k].color, k < 8 ? kSplitFirstColor : kSplitSecondColor);
+    EXPECT_EQ(calls[k].pen_width, kSplitPenWidth);
+    const std::size_t line = k % 8;
+    ASSERT_EQ(calls[k].points.size(), 4u);
+    for (std::size_t n = 0; n < 4; ++n)  // rows 0..3, then columns 0..3
+      EXPECT_EQ(calls[k].points[n], line < 4 ? half.points[line * 4 + n] : half.points[n * 4 + (line - 4)]);
+  }
 }
 
 // ---- Degree elevation ------------------------------------------------------
