@@ -24,6 +24,7 @@
 #include "TaskWindow.h"
 #include "surfaces/Overlays.h"
 #include "SceneOfPanel.h"
+#include "NetEditsMenu.h"
 #include "ShadingMenu.h"
 #include "ViewFit.h"
 #include "ViewInput.h"
@@ -166,6 +167,12 @@ void Explorer::AddConstructionActions() {
           [this](bool on) { additions_->SetPalette(on ? Palette::kSafe : Palette::kDefault); });
   shading_menu = new ShadingMenu(panel_.Draw3D(), *additions_, program_.module.breakable_join);
   panel_.Draw3D().addAction(shading_menu->menu_action);
+  net_edits_menu = new NetEditsMenu(panel_.Draw3D(), panel_, *history_, {[this](std::string_view split) {
+    if (!additions_->Probe()) Probe().ShowAt(0, 0.5, 0.5);
+    for (QAction* action : overlay_actions)
+      if (action->data().toString().toStdString() == split) action->setChecked(true);
+  }, [this] { if (editor_) editor_->Refresh(); }});
+  if (net_edits_menu->menu_action) panel_.Draw3D().addAction(net_edits_menu->menu_action);
   task_action = AddAction("Task…", {}, [this] {
     Exercise().show();
     Exercise().raise();

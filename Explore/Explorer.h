@@ -19,6 +19,7 @@ class DataEditor;
 class DataHistory;
 class EditorPicks;
 class HoverKeys;
+class NetEditsMenu;
 class PointDrag;
 class ProbeWindow;
 class SeamWindow;
@@ -65,6 +66,7 @@ class Explorer : public QObject {
   QAction* seam_action = nullptr;  // the programs of two joined patches
   QAction* safe_palette_action;
   ShadingMenu* shading_menu;  // the surface shaded under the lines
+  NetEditsMenu* net_edits_menu;  // split here, degree raised
   QAction* tidy_view_action;   // the view's menu: the panel beside the view
   QAction* show_view_action;   // the panel's menu: the view shown again
   QAction* tidy_panel_action;  // the panel's menu: as tidy_view_action

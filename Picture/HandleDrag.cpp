@@ -44,7 +44,7 @@ std::optional<SurfaceData> HandleDrag::Moved(int dx, int dy, bool along_z) const
   SurfaceData data = press_data_;
   PointGrid& grid = data[std::size_t(held_->cell.grid)];
   TPoint3D& cell = grid.points[std::size_t(held_->cell.row * grid.columns + held_->cell.column)];
-  const double sign = held_->sign;
+  const double sign = held_->sign * held_->scale;  // a point shown scaled moves its cell scaled
   cell = {MovedCoordinate(cell.x, sign * (to->x - from.x), decimals),
           MovedCoordinate(cell.y, sign * (to->y - from.y), decimals),
           MovedCoordinate(cell.z, sign * (to->z - from.z), decimals)};

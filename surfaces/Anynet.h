@@ -120,6 +120,7 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .any_degree = true,
                                        .blends = &kBlends,
                                        .NetPoints = Patches::NetPoints<kPointPrefixes>,
-                                       .ConstructPoint = ConstructPoint};
+                                       .ConstructPoint = ConstructPoint,
+                                       .bezier_patches = true};
 
 }  // namespace anynet

@@ -5,6 +5,7 @@
 
 #include "BlendFamilies.h"
 #include "CoonsCubic.h"
+#include "CoonsNet.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
 #include "TensorProgram.h"
@@ -27,8 +28,11 @@ struct Program : TensorBases<kCoonsCubic, kCoonsCubic>, NetLabels<kNetNames> {
   static constexpr NetLines kNetLines{false, false};
 };
 using Patches = TensorProgram<Program>;
-// The net's points, labelled "ij".
+// The net's points, labelled "ij", over 36 (see CoonsNet.h).
 inline constexpr const char* kPointPrefixes[] = {""};
+inline std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
+  return AsThePatchUsesThem(Patches::NetPoints<kPointPrefixes>(state));
+}
 
 // How a point is built, step by step (see PointConstruction.h).
 PointConstruction ConstructPoint(const SurfaceState& state, int patch, double u, double v,
@@ -39,8 +43,10 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .patches = {{Patches::Patch<0>()}},
     .Jets = Patches::Jets,
                                        .blends = &kCoonsCubicBlends,
-                                       .NetPoints = Patches::NetPoints<kPointPrefixes>,
+                                       .NetPoints = NetPoints,
+                                       .net_points_legend = kCoonsNetLegend,
                                        .overlays = kOverlays,
+                                       .Handles = CoonsNetHandles,
                                        .data_points_drawn = false,
                                        .ConstructPoint = ConstructPoint};
 

@@ -20,10 +20,16 @@ struct DataCell {
 struct DataHandle {
   DataCell cell;
   TPoint3D position;  // where the picture shows it
-  // The handle moved by d moves the cell by sign * d (a tip at the end a
-  // vector is subtracted at moves it the other way).
+  // The handle moved by d moves the cell by sign * scale * d (a tip at the
+  // end a vector is subtracted at moves it the other way; a point shown at
+  // the cell over `scale` moves the cell `scale` times as far).
   int sign = 1;
+  double scale = 1;
 };
+
+// Every point of every table of the state, in data order, shown at the
+// point over `scale` (see DataHandle::scale).
+std::vector<DataHandle> TableHandles(const SurfaceState& state, double scale = 1);
 
 // The module's handles for the state, in data order: every point of every
 // table, unless the module names its own (SurfaceModule::Handles).

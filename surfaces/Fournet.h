@@ -37,6 +37,7 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
     .Jets = Patches::Jets,
                                        .blends = &kCubicBernsteinBlends,
                                        .NetPoints = Patches::NetPoints<kPointPrefixes>,
-                                       .ConstructPoint = ConstructPoint};
+                                       .ConstructPoint = ConstructPoint,
+                                       .bezier_patches = true};
 
 }  // namespace fournet

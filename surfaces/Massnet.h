@@ -65,6 +65,7 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .blends = &kRationalBlends,
                                        .NetPoints = NetPoints,
                                        .overlays = kOverlays,
-                                       .ConstructPoint = ConstructPoint};
+                                       .ConstructPoint = ConstructPoint,
+                                       .bezier_patches = true};
 
 }  // namespace massnet

@@ -50,6 +50,7 @@ inline constexpr SurfaceModule kModule{
     .blends = &kCubicBernsteinBlends,
     .NetPoints = Patches::NetPoints<kPointPrefixes>,
     .breakable_join = true,
-    .ConstructPoint = ConstructPoint};
+    .ConstructPoint = ConstructPoint,
+                                       .bezier_patches = true};
 
 }  // namespace netjoin

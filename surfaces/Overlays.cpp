@@ -7,6 +7,7 @@
 #include "OverlayDraw.h"
 #include "PictureOpening.h"
 #include "Seam.h"
+#include "SplitOverlay.h"
 
 namespace {
 
@@ -40,6 +41,13 @@ void DrawNetPoints(TDraw3D& view, const OverlayContext& context) {
   view.SetPenWidth(1);
   const double arm = kMarkArm * WindowWidth(view);
   const Rgb c = kNetPointColor;
+  // The legend first, so the points' labels make room for it, at the middle
+  // of the first patch: wherever the patch is seen, the legend is.
+  if (context.module.net_points_legend) {
+    TPoint3D middle;
+    context.module.patches[0].SurfacePoint(context.state, middle, 0.5, 0.5);
+    view.Label(middle, context.module.net_points_legend, c.red, c.green, c.blue, 4, -4);
+  }
   for (const LabelledPoint& p : context.module.NetPoints(context.state)) {
     DrawMark(view, p.point, arm, c);
     view.Label(p.point, p.label, c.red, c.green, c.blue, 4, -4);  // above right
@@ -88,6 +96,8 @@ const CommonOverlay kCommonOverlays[] = {
     {{"normals", false, DrawNormals}, [](const SurfaceModule&) { return true; }},
     {{kNetPointsOverlay.data(), false, DrawNetPoints},
      [](const SurfaceModule& m) { return m.NetPoints != nullptr; }},
+    {{kSplitUOverlay.data(), false, DrawSplitU}, [](const SurfaceModule& m) { return m.bezier_patches; }},
+    {{kSplitVOverlay.data(), false, DrawSplitV}, [](const SurfaceModule& m) { return m.bezier_patches; }},
     {{kProbeOverlay.data(), false, DrawProbe}, [](const SurfaceModule&) { return true; }},
     {{kSeamOverlay.data(), false, DrawSeam},
      [](const SurfaceModule& m) { return m.patch_count == 2 && m.breakable_join; }},

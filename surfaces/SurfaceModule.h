@@ -74,6 +74,9 @@ struct SurfaceModule {
   const BlendFamily* blends = nullptr;
   // The control points (or corners) of a state, labelled by index.
   std::vector<LabelledPoint> (*NetPoints)(const SurfaceState& state) = nullptr;
+  // What the net-points overlay says of its points where they are not the
+  // data as it stands (a net shown as the patch uses it); null: nothing.
+  const char* net_points_legend = nullptr;
   // The program's own construction overlays; every program also has the
   // common ones (see Overlays.h).
   std::span<const ConstructionOverlay> overlays{};
@@ -90,4 +93,7 @@ struct SurfaceModule {
   // probe's S is left to ConstructPointAt.
   PointConstruction (*ConstructPoint)(const SurfaceState& state, int patch, double u, double v,
                                       ConstructOrder order) = nullptr;
+  // Its patches are Bezier patches (polynomial or rational) and ConstructPoint
+  // runs de Casteljau's scheme on their nets, whose side nets split them.
+  bool bezier_patches = false;
 };

@@ -65,6 +65,7 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .NetPoints = NetPoints,
                                        .overlays = kOverlays,
                                        .Handles = Handles,
-                                       .ConstructPoint = ConstructPoint};
+                                       .ConstructPoint = ConstructPoint,
+                                       .bezier_patches = true};
 
 }  // namespace tangentgrid

@@ -41,7 +41,7 @@ std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {
   std::vector<LabelledPoint> points;
   AppendLabelledNet(points, JoinedNets(state)[0].View(), "P");
   AppendLabelledNet(points, NetOf(state.data[1]).View(), "J");
-  return points;
+  return AsThePatchUsesThem(std::move(points));
 }
 
 void DrawSpans(TDraw3D& view, const OverlayContext& context) {

@@ -5,6 +5,7 @@
 
 #include "BlendFamilies.h"
 #include "CoonsCubic.h"
+#include "CoonsNet.h"
 #include "Graph3d/Draw3D.h"
 #include "SurfaceModule.h"
 #include "TensorProgram.h"
@@ -23,7 +24,7 @@ inline constexpr TPoint3D kJoinBreak{0, 0, 60};
 std::array<TensorNet, 2> JoinedNets(const SurfaceState& state);
 // The first patch, blue; the row shift; the second patch, red; one repaint.
 void DrawBothPatches(TDraw3D& view, const SurfaceState& state, double Alfa, double Beta);
-// The first net "Pij" and the join row "J0j".
+// The first net "Pij" and the join row "J0j", over 36 (see CoonsNet.h).
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 // "spans": both patches' Bezier nets.
 void DrawSpans(TDraw3D& view, const OverlayContext& context);
@@ -52,8 +53,10 @@ inline constexpr SurfaceModule kModule{
     .rereads_on_view_change = true,
     .blends = &kCoonsCubicBlends,
     .NetPoints = NetPoints,
+    .net_points_legend = kCoonsNetLegend,
     .overlays = kOverlays,
     .breakable_join = true,
+    .Handles = CoonsNetHandles,
     .data_points_drawn = false,
     .ConstructPoint = ConstructPoint};
 

@@ -54,7 +54,7 @@ GoldenTable ReadGoldenTable() {
   GoldenTable table;
   QFile file(PROGRAM_TABLE_JSON);
   if (!file.open(QIODevice::ReadOnly)) table.problems.push_back("cannot read " PROGRAM_TABLE_JSON);
-  const QSet<QString> known = {"name", "why", "alfa", "beta", "weights", "fault", "shade"};
+  const QSet<QString> known = {"name", "why", "alfa", "beta", "weights", "fault", "shade", "overlays", "probe"};
   for (const QJsonValue program : QJsonDocument::fromJson(file.readAll())["programs"].toArray())
     for (const QJsonValue reference : program["referenceCases"].toArray()) {
       GoldenCase c{reference["name"].toString().toStdString(), program["name"].toString().toStdString(),
@@ -65,6 +65,12 @@ GoldenTable ReadGoldenTable() {
       if (reference["beta"].isString()) c.input.beta = reference["beta"].toString();
       for (const QJsonValue weight : reference["weights"].toArray())
         c.input.weights.push_back({weight[0].toInt(), weight[1].toInt(), weight[2].toString()});
+      for (const QJsonValue overlay : reference["overlays"].toArray())
+        c.input.overlays.push_back(overlay.toString().toStdString());
+      if (reference["probe"].isArray()) {  // [patch, u, v]
+        const QJsonArray at = reference["probe"].toArray();
+        c.input.probe = ProbeSpot{at[0].toInt(), at[1].toDouble(), at[2].toDouble()};
+      }
       if (reference["shade"].isString()) {
         const std::optional<ShadeMode> mode = ShadeModeNamed(reference["shade"].toString().toStdString());
         if (mode) c.input.shading.mode = *mode;

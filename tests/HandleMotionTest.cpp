@@ -154,7 +154,7 @@ TEST(TangentgridHandlesTest, TheCornersThenEachTangentsTipMovingItsVector) {
 }
 
 TEST(DataHandlesTest, EveryPointOfEveryTableElsewhere) {
-  for (const char* name : {"fournet", "netjoin", "edgeweave", "weavejoin"}) {
+  for (const char* name : {"fournet", "netjoin", "edgeweave"}) {
     const SurfaceModule& module = FindProgram(name)->module;
     const SurfaceState state = StartState(module);
     const std::vector<DataHandle> handles = HandlesOf(module, state);

@@ -246,10 +246,15 @@ TEST_P(OverlayCallsTest, NetPointsAreLabelledByIndex) {
   const Drawn drawn = DrawOverlay(program, {"net-points"});
   const SurfaceState state = OverlayState(program);
   const std::vector<LabelledPoint> points = program.module.NetPoints(state);
-  ASSERT_EQ(drawn.labels.size(), points.size());
+  // A legend first where the points are not the data as it stands.
+  const std::size_t legend = program.module.net_points_legend ? 1 : 0;
+  ASSERT_EQ(drawn.labels.size(), legend + points.size());
+  if (legend) {
+    EXPECT_EQ(drawn.labels[0].text, program.module.net_points_legend);
+  }
   ASSERT_EQ(drawn.calls.size(), 3 * points.size());  // a three-armed mark each
   for (std::size_t k = 0; k < points.size(); ++k) {
-    EXPECT_EQ(drawn.labels[k].text, points[k].label);
+    EXPECT_EQ(drawn.labels[legend + k].text, points[k].label);
     const DrawCall& arm = drawn.calls[3 * k];
     EXPECT_EQ((TPoint3D{(arm.points[0].x + arm.points[1].x) / 2, arm.points[0].y, arm.points[0].z}),
               points[k].point);
@@ -336,12 +341,12 @@ TEST(OverlayListTest, ProgramsHaveTheirOwnOverlays) {
     for (const ConstructionOverlay* o : OverlaysOf(FindProgram(program)->module)) all += std::string(o->name) + " ";
     return all;
   };
-  EXPECT_EQ(names("fournet"), "normals net-points probe ");
-  EXPECT_EQ(names("massnet"), "ghost normals net-points probe ");
-  EXPECT_EQ(names("tangentgrid"), "bezier normals net-points probe ");
+  EXPECT_EQ(names("fournet"), "normals net-points split-u split-v probe ");
+  EXPECT_EQ(names("massnet"), "ghost normals net-points split-u split-v probe ");
+  EXPECT_EQ(names("tangentgrid"), "bezier normals net-points split-u split-v probe ");
   EXPECT_EQ(names("cornerweave"), "spans normals net-points probe ");
   EXPECT_EQ(names("weavejoin"), "spans normals net-points probe seam ");
-  EXPECT_EQ(names("netjoin"), "normals net-points probe seam ");
+  EXPECT_EQ(names("netjoin"), "normals net-points split-u split-v probe seam ");
   EXPECT_EQ(names("edgeweave"), "layers normals net-points probe ");
 }
 

@@ -225,7 +225,8 @@ TEST_F(PointDragTest, TheControlPointsThePictureDoesNotDrawAreTakenWhileTheOverl
   EXPECT_EQ(panel->Data()[0].At(0, 0), p00);  // turned instead
   EXPECT_EQ(panel->SpinEditBeta->Value(), 50);
   explorer->Additions().SetOverlay("net-points", true);
-  const TPoint3D now_at = panel->Data()[0].At(0, 0);
+  // Shown as the patch uses it: the data over 36.
+  const TPoint3D now_at = Times(1.0 / 36, panel->Data()[0].At(0, 0));
   Drag(PixelOf(now_at), PixelOf(now_at) + QPoint(0, 40), Qt::ShiftModifier);
   EXPECT_NE(panel->Data()[0].At(0, 0), p00);
   EXPECT_EQ(panel->SpinEditBeta->Value(), 50);

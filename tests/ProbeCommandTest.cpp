@@ -395,7 +395,7 @@ TEST(HelpTest, ListsEveryConstructionOption) {
   for (const char* option : {"--probe U,V", "--patch 1|2", "--seam", "--overlay NAME", "--palette NAME",
                              "--break-join", "--construct U,V", "--construct-order uv|vu"})
     EXPECT_TRUE(run.out.contains(option)) << option;
-  EXPECT_TRUE(run.out.contains("  massnet: ghost normals net-points probe\n"));
+  EXPECT_TRUE(run.out.contains("  massnet: ghost normals net-points split-u split-v probe\n"));
   EXPECT_TRUE(run.out.contains("  weavejoin: spans normals net-points probe seam\n"));
 }
 

@@ -51,8 +51,8 @@ export async function LoadCore() {
 }
 
 // Types the settings into a fresh panel of the program and presses Start:
-// { alfa, beta, x1, x2, y1 } texts, weights [[row, column, text]] and the
-// shading's mode.
+// { alfa, beta, x1, x2, y1 } texts, weights [[row, column, text]], the
+// shading's mode, the overlays by name and the probe's [patch, u, v].
 export function DrawStarted(core, program, settings = {}, penLines = true) {
   if (!core.open(program)) throw new Error(`no program ${program}`);
   core.penLines(penLines ? 1 : 0);
@@ -60,6 +60,8 @@ export function DrawStarted(core, program, settings = {}, penLines = true) {
     if (settings[name] !== undefined) core.type(Field[name], settings[name]);
   for (const [row, column, text] of settings.weights || []) core.type(WeightField(row, column), text);
   core.shade(settings.shade ?? 'none');
+  for (const overlay of settings.overlays || []) core.setOverlay(overlay, 1);
+  if (settings.probe) core.showProbe(...settings.probe);
   core.start();
   return { rgba: core.Pixels(), fault: core.fault() };
 }
