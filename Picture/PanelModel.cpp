@@ -102,16 +102,9 @@ void PanelModel::DeriveY2() {
 }
 
 void PanelModel::ReadParameters() {
-  const ViewState view = ::ReadView(input_);
-  read_view_.x1 = view.x1;
-  read_view_.x2 = view.x2;
-  read_view_.y1 = view.y1;
-  read_view_.y2 = view.y2;
-  read_view_.alfa = view.alfa;
-  read_view_.beta = view.beta;
-  const SurfaceState state = ReadState(program_, input_, data_);
-  if (program_.module.weighted) read_state_.weights = state.weights;
-  read_state_.data = state.data;
+  // What the face adds comes with the amendment, never with what was read.
+  read_view_ = ::ReadView(input_);
+  read_state_ = ReadState(program_, input_, data_);
 }
 
 void PanelModel::ChangeView() {
