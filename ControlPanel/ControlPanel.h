@@ -5,15 +5,12 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "Graph3d/Draw3DForm.h"
 #include "Graph3d/QtPenCanvas.h"
-#include "Picture/PanelInput.h"
-#include "Picture/Picture.h"
+#include "Picture/PanelModel.h"
 #include "ProgramTable/ProgramTable.h"
 #include "SpinEdit.h"
 
@@ -23,9 +20,13 @@ class QPushButton;
 
 // The program's main window: world-window edits, the two viewing-angle spin
 // edits, Start and Exit, for one program of the table. It creates the view
-// window while it is being created, and shows there the picture of what its
-// controls read, drawn by the picture pipeline.
+// window while it is being created. The panel model decides what its
+// controls read and draw: the window passes every change of a control on to
+// it and shows the texts, the picture and the faults the model returns.
 class TControl_Panel : public QWidget {
+  const ProgramRecord& program_;
+  PanelModel model_;
+
  public:
   explicit TControl_Panel(const ProgramRecord& program, QWidget* parent = nullptr);
 
@@ -37,8 +38,9 @@ class TControl_Panel : public QWidget {
   void ChangeView();    // angle changed: take the angles, clear, draw
   void Exit();          // hide the view and end the program with code 0
 
-  double Alfa = 0;  // horizontal angle, degrees
-  double Beta = 0;  // vertical angle, degrees
+  // The angles the picture is drawn at, as the model last read them.
+  const double& Alfa = model_.ReadView().alfa;  // horizontal angle, degrees
+  const double& Beta = model_.ReadView().beta;  // vertical angle, degrees
 
   TDraw3DForm& Draw3D() { return *draw3d_; }
 
@@ -55,7 +57,7 @@ class TControl_Panel : public QWidget {
   std::array<std::array<TSpinEdit*, 4>, 4> SpinEditM{};
 
   // Whether Start has run: before it there is no picture to turn or zoom.
-  bool Started() const { return started_; }
+  bool Started() const { return model_.Started(); }
   // Sets the angle spin edits and redraws once through ChangeView, if
   // either value changed. The horizontal angle may go beyond the spin edit's
   // range (the view turns all the way round): the edit shows it as typed.
@@ -77,7 +79,7 @@ class TControl_Panel : public QWidget {
   // The data the next Start (or a re-reading angle change) hands the picture:
   // the program's built-in data until SetData. Data of another shape than the
   // built-in data's is refused (false) and changes nothing.
-  const SurfaceData& Data() const { return data_; }
+  const SurfaceData& Data() const { return model_.Data(); }
   bool SetData(SurfaceData data);
 
   const ProgramRecord& Program() const { return program_; }
@@ -92,17 +94,17 @@ class TControl_Panel : public QWidget {
   // What the view adds to the panel's picture (the construction, a broken
   // join), kept by the window layer above the panel: each picture's state
   // and view pass through it before they are drawn.
-  using Amendment = std::function<void(SurfaceState& state, ViewState& view)>;
-  void SetAmendment(Amendment amend) { amend_ = std::move(amend); }
+  using Amendment = PanelModel::Amendment;
+  void SetAmendment(Amendment amend) { model_.SetAmendment(std::move(amend)); }
   // Redraws the picture once Start has run, as an angle change does (after
   // the amendment changed).
   void RedrawStarted();
   // The state and view the panel's picture is drawn from now: what the last
   // Start (or re-reading change) read, with the amendment; and the picture
   // on show.
-  SurfaceState State() const;
-  ViewState View() const;
-  const Picture& Shown() const { return shown_; }
+  SurfaceState State() const { return model_.State(); }
+  ViewState View() const { return model_.View(); }
+  const Picture& Shown() const { return model_.Shown(); }
 
   // Replaces the standard error box (the headless renderer and tests): with
   // the fault's text alone, or with the line of advice the box shows
@@ -119,31 +121,24 @@ class TControl_Panel : public QWidget {
  private:
   void CreateControls(const PanelSettings& settings);
   void CreateWeightGrid();
-  void ReadWindowEdges();  // EditX1, EditX2, EditY1 into the read window
-  void ReadParameters();
-  // The state and view read, amended.
-  std::pair<SurfaceState, ViewState> Drawn() const;
-  void Redraw();
-  void Report(const QString& text);      // now, or kept while deferred
-  void ShowReport(const QString& text, const QString& advice);  // the box, no spin arrow held
+  // The field's control; EditY2's too.
+  QWidget* FieldControl(int field) const;
+  // Before every action: the model takes the controls' texts as they are.
+  PanelModel& Taken();
+  // After every action: the controls show the model's texts (held back
+  // from passing them on again), the view the picture it drew, a box each
+  // fault it met unless they are deferred.
+  void ShowModel();
+  // The window edges' texts put into their edits as typed anew (the
+  // cursor at the end, or at the start so the leading digits are seen).
+  void PutEdges(bool cursor_at_start);
+  void ShowReport(const PanelModel::Fault& fault);  // the box, no spin arrow held
   void ReleaseSpinArrows();
-  template <class Step>
-  void Guarded(Step&& step);
 
-  const ProgramRecord& program_;
   const PanelSettings& settings_;
-  SurfaceData data_;
-  // What the last Start (or re-reading change) read: zero data, weights and
-  // window before the first one.
-  SurfaceState read_state_;
-  ViewState read_view_;
-  Amendment amend_;
   QtPenCanvas pen_;
-  Picture shown_;  // the view window shows its image and labels
-  bool defer_reports_ = false;
-  std::optional<std::pair<QString, QString>> deferred_report_;  // text and advice
+  Picture blank_;  // the view's white ground before the first picture
   std::unique_ptr<TDraw3DForm> draw3d_;
   std::function<void(const QString&, const QString&)> report_error_;
   std::function<void()> exit_action_;
-  bool started_ = false;  // Start has run once: there is a picture to redraw
 };

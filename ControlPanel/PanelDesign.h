@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include "Picture/PanelTexts.h"
+
 // The control panel's design, the same in every program: where its controls
 // sit in the panel's client area, its labels' texts and its fonts. The panel
 // is built from it, and so is the start-up benchmark's floor, which shows
@@ -24,18 +26,16 @@ inline constexpr PlaceDesign kEditX1Place{193, 33, 40, 21}, kEditX2Place{239, 33
 inline constexpr PlaceDesign kEditY1Place{193, 59, 40, 21}, kEditY2Place{239, 59, 39, 21};
 inline constexpr PlaceDesign kSpinAlfaPlace{104, 32, 49, 22}, kSpinBetaPlace{104, 56, 49, 22};
 inline constexpr LabelDesign kLabels[] = {
-    {"Axonometry", {7, 7, 75, 20}},     {"Horizont. angle", {7, 33, 93, 20}},
-    {"Vertical angle", {7, 59, 86, 20}}, {"Scale", {167, 7, 39, 20}},
-    {"x =", {167, 33, 20, 20}},         {"y =", {167, 59, 21, 20}},
+    {kAxonometryLabelText, {7, 7, 75, 20}}, {kAlfaLabelText, {7, 33, 93, 20}},
+    {kBetaLabelText, {7, 59, 86, 20}},      {kScaleLabelText, {167, 7, 39, 20}},
+    {kXLabelText, {167, 33, 20, 20}},       {kYLabelText, {167, 59, 21, 20}},
 };
 
 // The weight grid (massnet): a bold mark, a header of column numbers, and
 // 4 x 4 spin edits, each row led by its number. The mark and the row
 // numbers take their own size.
 inline constexpr int kMarkFontPixels = 13;
-inline constexpr const char* kWeightMarkText = "m";
 inline constexpr int kWeightMarkLeft = 24, kWeightMarkTop = 112;
-inline constexpr const char* kWeightHeaderText = "0             1              2               3";
 inline constexpr PlaceDesign kWeightHeaderPlace{56, 115, 154, 17};
 inline constexpr int kWeightColumnStep = 48, kWeightRowStep = 24;
 inline constexpr int kRowNumberLeft = 24, kFirstRowNumberTop = 140;

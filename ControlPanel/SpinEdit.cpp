@@ -5,38 +5,27 @@
 #include <QMouseEvent>
 #include <QStyleOptionSpinBox>
 
-#include <algorithm>
-
 #include "FocusLeave.h"
-#include "Picture/NumberText.h"
+#include "Picture/SpinRule.h"
 
 TSpinEdit::TSpinEdit(int min_value, int max_value, int increment, int value, QWidget* parent)
-    : QAbstractSpinBox(parent),
-      min_value_(min_value),
-      max_value_(max_value),
-      increment_(increment) {
-  lineEdit()->setText(QString::number(Clamped(value)));
+    : QAbstractSpinBox(parent), limits_{min_value, max_value, increment} {
+  lineEdit()->setText(QString::fromStdString(SpinText(value, limits_)));
   connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::Changed);
 }
 
-int TSpinEdit::Value() const {
-  return TextToWholeNumber(lineEdit()->text().toStdString()).value_or(min_value_);
-}
+int TSpinEdit::Value() const { return SpinValue(lineEdit()->text().toStdString(), limits_.min); }
 
-int TSpinEdit::Clamped(long long value) const {
-  return static_cast<int>(std::clamp<long long>(value, min_value_, max_value_));
-}
+void TSpinEdit::SetValue(int value) { Become(SpinText(value, limits_)); }
 
-void TSpinEdit::SetValue(int value) {
-  const QString text = QString::number(Clamped(value));
-  if (lineEdit()->text() != text) lineEdit()->setText(text);
+void TSpinEdit::Become(const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  if (lineEdit()->text() != shown) lineEdit()->setText(shown);
 }
 
 void TSpinEdit::SetText(const QString& text) { lineEdit()->setText(text); }
 
-void TSpinEdit::stepBy(int steps) {
-  SetValue(Clamped(Value() + static_cast<long long>(steps) * increment_));
-}
+void TSpinEdit::stepBy(int steps) { Become(SteppedSpinText(lineEdit()->text().toStdString(), limits_, steps)); }
 
 bool TSpinEdit::ArrowHeld() const {
   QStyleOptionSpinBox option;
@@ -89,5 +78,5 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
   QAbstractSpinBox::focusOutEvent(event);
-  if (LeavesWithinWindow(event)) SetValue(Value());
+  if (LeavesWithinWindow(event)) Become(LeftSpinText(lineEdit()->text().toStdString(), limits_));
 }

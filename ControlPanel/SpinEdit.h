@@ -2,11 +2,13 @@
 
 #include <QAbstractSpinBox>
 
-// A whole-number spin edit that accepts any typed text. Its value is the
-// number the text shows, passed on unchanged while the user types (even out
-// of range); a text that is no whole number reads as the minimum. Arrows add
-// or take the increment and stop at the range's ends; leaving the edit pulls
-// its text back into the range. Every change of the text emits Changed.
+#include <string>
+
+#include "Picture/PanelFields.h"
+
+// A whole-number spin edit that accepts any typed text, its arrows and its
+// leaving as the spin rule (Picture/SpinRule.h) has them. Every change of
+// the text emits Changed.
 class TSpinEdit : public QAbstractSpinBox {
   Q_OBJECT
 
@@ -18,8 +20,8 @@ class TSpinEdit : public QAbstractSpinBox {
   void SetValue(int value);
   // Replaces the text as if the user had typed it (emits Changed).
   void SetText(const QString& text);
-  int MinValue() const { return min_value_; }
-  int MaxValue() const { return max_value_; }
+  int MinValue() const { return limits_.min; }
+  int MaxValue() const { return limits_.max; }
   // Whether an arrow (by the mouse or an arrow key) is held down.
   bool ArrowHeld() const;
   // Ends a held arrow as its release would, auto-repeat and all, for a
@@ -40,7 +42,7 @@ class TSpinEdit : public QAbstractSpinBox {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  int Clamped(long long value) const;
+  void Become(const std::string& text);  // the text, if it is another
   template <class Press>
   void HandlePress(Press&& press);
   void EndPress();
@@ -48,7 +50,5 @@ class TSpinEdit : public QAbstractSpinBox {
   bool handling_press_ = false;
   bool release_after_press_ = false;
 
-  int min_value_;
-  int max_value_;
-  int increment_;
+  SpinLimits limits_;
 };

@@ -11,10 +11,6 @@ PanelInput StartInput(const ProgramRecord& program) {
   return input;
 }
 
-int SpinValue(const std::string& text, int min_value) {
-  return TextToWholeNumber(text).value_or(min_value);
-}
-
 SurfaceState ReadState(const ProgramRecord& program, const PanelInput& input, SurfaceData data) {
   SurfaceState state{std::move(data), {}, false};
   if (program.module.weighted)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ProgramTable/ProgramTable.h"
+#include "SpinRule.h"
 #include "ViewState.h"
 
 // The panel's controls as texts, the way a student types them: the angle
@@ -17,10 +18,6 @@ struct PanelInput {
 
 // The program's controls as its panel opens.
 PanelInput StartInput(const ProgramRecord& program);
-
-// The whole number a spin edit's text stands for: a text that is none reads
-// as the edit's minimum.
-int SpinValue(const std::string& text, int min_value);
 
 // What Start reads from the controls and hands the picture: the angles and
 // the window as they read, the data given, the weights where the program has

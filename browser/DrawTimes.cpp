@@ -10,6 +10,7 @@
 
 #include "ProgramTable/ProgramTable.h"
 #include "WebApi.h"
+#include "WebPanelApi.h"
 #include "WebPanel.h"
 
 int main(int argc, char** argv) {

@@ -91,27 +91,6 @@ EMSCRIPTEN_KEEPALIVE int web_longest_text() { return kLongestTypedText; }
 
 EMSCRIPTEN_KEEPALIVE const char* web_shown_name(const char* name) { return Returned(ShownName(name)); }
 
-EMSCRIPTEN_KEEPALIVE const char* web_text(int field) {
-  if (!open_program || field < 0 || field >= kFieldCount) return "";
-  return open_program->Text(field).c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE void web_type(int field, const char* text) {
-  if (open_program) open_program->Type(field, text);
-}
-
-EMSCRIPTEN_KEEPALIVE void web_start() {
-  if (open_program) open_program->Start();
-}
-
-EMSCRIPTEN_KEEPALIVE void web_step(int field, int steps) {
-  if (open_program) open_program->Step(field, steps);
-}
-
-EMSCRIPTEN_KEEPALIVE void web_leave(int field) {
-  if (open_program) open_program->Leave(field);
-}
-
 EMSCRIPTEN_KEEPALIVE int web_drew() { return open_program && open_program->Drew(); }
 
 EMSCRIPTEN_KEEPALIVE const char* web_fault() {

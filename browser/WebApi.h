@@ -16,12 +16,6 @@ const char* web_unknown_program(const char* name);
 int web_longest_text();
 // A name as the core's messages show it (OpenProgram.h's ShownName).
 const char* web_shown_name(const char* name);
-const char* web_text(int field);
-// Typing into a field, Start, an arrow (steps of the increment), leaving a field.
-void web_type(int field, const char* text);
-void web_start();
-void web_step(int field, int steps);
-void web_leave(int field);
 // Whether the last action drew, and the text of the fault it met ("" if none).
 int web_drew();
 const char* web_fault();

@@ -50,13 +50,6 @@ Tools* Open() {
   return &tools;
 }
 
-// The control a typed cell is: the same cell's keystrokes in a row make one
-// step. Points count from 1, the weights after every point a net can have.
-int CellControl(int table, int row, int column, int coordinate) {
-  return 1 + ((table * kMaxNetPoints + row) * kMaxNetPoints + column) * 3 + coordinate;
-}
-int WeightControl(int row, int column) { return CellControl(4, 0, 0, 0) + 4 * row + column; }
-
 std::string TablesJson(const WebPanel& panel) {
   std::string json = "{\"tables\":[";
   const SurfaceData& data = panel.Data();

@@ -2,6 +2,12 @@
 
 #include "ProgramTable/PanelLimits.h"
 
+int CellControl(int table, int row, int column, int coordinate) {
+  return 1 + ((table * kMaxNetPoints + row) * kMaxNetPoints + column) * 3 + coordinate;
+}
+
+int WeightControl(int row, int column) { return CellControl(4, 0, 0, 0) + 4 * row + column; }
+
 WebHistory::WebHistory(WebPanel& panel) : panel_(panel), steps_(kHistorySteps) {}
 
 void WebHistory::Record(const std::string& what, const std::function<void()>& change, int control) {

@@ -44,5 +44,11 @@ class WebHistory {
   std::optional<HistoryState> begun_;
 };
 
+// The control a typed cell is: the same cell's keystrokes in a row make one
+// step. Points count from 1, the weights after every point a net can have
+// (a weight's cell in the data editor and its spin edit are one control).
+int CellControl(int table, int row, int column, int coordinate);
+int WeightControl(int row, int column);
+
 // The open program's history; null with no program open.
 WebHistory* OpenHistory();

@@ -19,14 +19,4 @@ EMSCRIPTEN_KEEPALIVE const char* web_picture_words() {
 EMSCRIPTEN_KEEPALIVE const char* web_parameter_words(const char* name, double value) {
   return Returned(ParameterWords(name, value));
 }
-
-EMSCRIPTEN_KEEPALIVE int web_spin_value(int field) {
-  const WebPanel* panel = OpenProgram();
-  if (!panel) return 0;
-  if (field == kFieldAlfa) return panel->Alfa();
-  if (field == kFieldBeta) return panel->Beta();
-  const int k = field - kFieldFirstWeight;
-  if (k < 0 || k >= 16) return 0;
-  return panel->WeightValue(k / 4, k % 4);
-}
 }

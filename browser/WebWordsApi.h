@@ -7,7 +7,4 @@ extern "C" {
 const char* web_picture_words();
 // A slider's value as it is announced: "u = 0.601".
 const char* web_parameter_words(const char* name, double value);
-// The value a spin edit's field reads as (its text, or the minimum for a
-// text that is no whole number); 0 for a field that is no spin edit.
-int web_spin_value(int field);
 }

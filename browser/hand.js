@@ -338,6 +338,8 @@
       undo.disabled = !(can & kCanUndo);
       redo.disabled = !(can & kCanRedo);
     }
+    // The panel's weight spin edits make steps of the history too.
+    document.addEventListener('surfaces:shown', Changed);
     Hand(hand, canvas, note, show, () => {
       editor.Select();
       show();

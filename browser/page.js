@@ -1,7 +1,8 @@
 // The page: one program's control panel as HTML and its picture, drawn by
-// the core (surfaces.js). What each control reads and redraws is decided in
-// the core (browser/WebPanel.cpp), exactly as the desktop panel decides it; this
-// script only passes the texts and events on and shows the results.
+// the core (surfaces.js). The panel's fields, labels, limits and what each
+// control reads and redraws come from the core's panel model, the desktop
+// panel's own; this script only builds the controls it describes, passes
+// the texts and events on and shows the results.
 // A classic script, not a module: a page opened as a file may load no module.
 'use strict';
 
@@ -19,12 +20,6 @@
     });
     return policy ? policy.createScriptURL(kWorkerScript) : kWorkerScript;
   }
-
-  // The core's field numbers (browser/WebPanel.h).
-  const kFieldX1 = 0, kFieldX2 = 1, kFieldY1 = 2, kFieldY2 = 3;
-  const kFieldAlfa = 4, kFieldBeta = 5, kFieldFirstWeight = 6;
-  const kPageSteps = 10;     // Page Up and Page Down step ten increments
-  const kRepeatDelayMs = 300, kRepeatIntervalMs = 100;  // a held arrow
 
   const kinds = window.surfacePrograms || [];
 
@@ -103,9 +98,11 @@
   function Open(core, program, programs) {
     const kind = kinds.find((k) => k.name === program.name);
     document.title = `${program.name}: ${kind ? kind.kind : ''} — Parametric surfaces`;
+    const design = JSON.parse(core.panelDesign());
+    const { fields, texts } = design;
     const inputs = new Map();   // field -> input element
     const canvas = element('canvas', { width: core.width(), height: core.height(), role: 'img',
-      'aria-label': `${program.view_caption}: the picture`, 'aria-describedby': 'picture-words' });
+      'aria-label': texts.picture, 'aria-describedby': 'picture-words' });
     const words = element('p', { class: 'description', id: 'picture-words' });
     const context = canvas.getContext('2d');
     const faultText = element('p', { id: 'fault-text' });
@@ -144,8 +141,8 @@
       Show();
     }
 
-    function Edit(field, label, disabled) {
-      const input = element('input', { type: 'text', id: `field-${field}`, 'aria-label': label,
+    function Edit(field, disabled) {
+      const input = element('input', { type: 'text', id: `field-${field}`, 'aria-label': design.names[field],
         disabled, spellcheck: 'false', autocomplete: 'off', maxlength: core.longest });
       inputs.set(field, input);
       if (disabled) return input;
@@ -154,12 +151,17 @@
       return input;
     }
 
-    function Spin(field, label) {
-      const input = Edit(field, label, false);
+    function Spin(field) {
+      const label = design.names[field];
+      const limits = design.limits[field];
+      const input = Edit(field, false);
       input.setAttribute('inputmode', 'numeric');
       input.setAttribute('role', 'spinbutton');
+      input.setAttribute('aria-valuemin', limits.min);
+      input.setAttribute('aria-valuemax', limits.max);
+      const pageSteps = design.page_steps;
       input.addEventListener('keydown', (event) => {
-        const steps = { ArrowUp: 1, ArrowDown: -1, PageUp: kPageSteps, PageDown: -kPageSteps }[event.key];
+        const steps = { ArrowUp: 1, ArrowDown: -1, PageUp: pageSteps, PageDown: -pageSteps }[event.key];
         if (!steps) return;
         event.preventDefault();
         core.step(field, steps);
@@ -167,7 +169,7 @@
       });
       // The arrows keep the focus in the edit, as the desktop's do, and
       // repeat while held.
-      function Arrow(steps, text, name) {
+      function Arrow({ steps, glyph, name }) {
         let timer = null;
         const stop = () => { clearTimeout(timer); clearInterval(timer); timer = null; };
         const step = () => { core.step(field, steps); Show(); };
@@ -177,36 +179,36 @@
             input.focus();
             step();
             stop();
-            timer = setTimeout(() => { timer = setInterval(step, kRepeatIntervalMs); }, kRepeatDelayMs);
+            timer = setTimeout(() => { timer = setInterval(step, design.repeat_interval_ms); }, design.repeat_delay_ms);
           },
           onpointerup: stop, onpointerleave: stop, onpointercancel: stop,
           onclick: (event) => { if (event.detail === 0) step(); },  // the keyboard's click
-        }, text);
+        }, glyph);
       }
-      return element('span', { class: 'spin' }, input,
-        element('span', {}, Arrow(1, '▲', 'up'), Arrow(-1, '▼', 'down')));
+      return element('span', { class: 'spin' }, input, element('span', {}, ...design.arrows.map(Arrow)));
     }
 
     const start = element('button', { type: 'button', id: 'start',
-      onclick: () => { core.start(); Show(); } }, 'Start');
+      onclick: () => { core.start(); Show(); } }, texts.start);
     const panel = element('div', { class: 'panel' },
       element('div', { class: 'angles' },
-        element('span', { class: 'title' }, 'Axonometry'),
-        element('label', { for: `field-${kFieldAlfa}` }, 'Horizont. angle'), Spin(kFieldAlfa, 'Horizont. angle'), element('span'),
-        element('label', { for: `field-${kFieldBeta}` }, 'Vertical angle'), Spin(kFieldBeta, 'Vertical angle'), element('span')),
+        element('span', { class: 'title' }, texts.axonometry),
+        element('label', { for: `field-${fields.alfa}` }, texts.alfa), Spin(fields.alfa), element('span'),
+        element('label', { for: `field-${fields.beta}` }, texts.beta), Spin(fields.beta), element('span')),
       element('div', { class: 'scale' },
-        element('span', { class: 'title' }, 'Scale'),
-        element('label', { for: `field-${kFieldX1}` }, 'x ='), Edit(kFieldX1, 'x1', false), Edit(kFieldX2, 'x2', false),
-        element('label', { for: `field-${kFieldY1}` }, 'y ='), Edit(kFieldY1, 'y1', false), Edit(kFieldY2, 'y2', true)),
+        element('span', { class: 'title' }, texts.scale),
+        element('label', { for: `field-${fields.x1}` }, texts.x), Edit(fields.x1, false), Edit(fields.x2, false),
+        element('label', { for: `field-${fields.y1}` }, texts.y), Edit(fields.y1, false), Edit(fields.y2, true)),
       element('div', { class: 'actions' }, start));
     if (program.weight_grid) {
-      const grid = element('div', { class: 'weights', role: 'group', 'aria-label': 'weights' },
-        element('span', { class: 'mark' }, 'm'));
-      for (let j = 0; j < 4; ++j) grid.append(element('span', {}, String(j)));
-      for (let i = 0; i < 4; ++i) {
-        grid.append(element('span', {}, String(i)));
-        for (let j = 0; j < 4; ++j) grid.append(Spin(kFieldFirstWeight + 4 * i + j, `m${i}${j}`));
-      }
+      const grid = element('div', { class: 'weights', role: 'group', 'aria-label': texts.weights },
+        element('span', { class: 'mark' }, texts.weight_mark));
+      const numbers = design.weight_numbers;
+      for (const number of numbers) grid.append(element('span', {}, number));
+      numbers.forEach((number, i) => {
+        grid.append(element('span', {}, number));
+        numbers.forEach((_, j) => grid.append(Spin(fields.first_weight + numbers.length * i + j)));
+      });
       panel.append(grid);
     }
 
@@ -242,6 +244,7 @@
         programs: m.cwrap('web_programs', 'string', []),
         open: m.cwrap('web_open', 'number', ['string']),
         unknown: m.cwrap('web_unknown_program', 'string', ['string']),
+        panelDesign: m.cwrap('web_panel_design', 'string', []),
         text: m.cwrap('web_text', 'string', ['number']),
         type: m.cwrap('web_type', null, ['number', 'string']),
         start: m.cwrap('web_start', null, []),
