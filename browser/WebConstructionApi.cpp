@@ -35,7 +35,11 @@ std::string Fault(const std::string& text, const std::string& more = "") {
 
 // A number or vector as the probe and the seam show it: [text, exact].
 std::string Shown(const ShownText& shown) {
-  return "[" + JsonString(shown.text) + ", " + JsonString(shown.exact) + "]";
+  std::string pair = "[";
+  pair += JsonString(shown.text);
+  pair += ", ";
+  pair += JsonString(shown.exact);
+  return pair += "]";
 }
 
 // Column titles as a JSON array.
@@ -74,8 +78,13 @@ std::string PanelJson(const BasisPanel& panel) {
   std::string curves;
   for (const std::vector<double>& curve : panel.curves) {
     std::string values;
-    for (const double value : curve) values += (values.empty() ? "" : ",") + JsonNumber(value);
-    curves += (curves.empty() ? "[" : ",[") + values + "]";
+    for (const double value : curve) {
+      if (!values.empty()) values += ',';
+      values += JsonNumber(value);
+    }
+    curves += curves.empty() ? "[" : ",[";
+    curves += values;
+    curves += "]";
   }
   return "{\"curves\": [" + curves + "], \"low\": " + JsonNumber(panel.low) + ", \"high\": " +
          JsonNumber(panel.high) + ", \"title\": " + JsonString(panel.title) + ", \"top\": " +
