@@ -15,7 +15,6 @@
 #include "DataEditor.h"
 #include "DataHistory.h"
 #include "EditorPicks.h"
-#include "PointDrag.h"
 #include "Graph3d/QtPenCanvas.h"
 #include "Picture/Inspect.h"
 #include "Probe/ProbeWindow.h"
@@ -56,10 +55,9 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
     : QObject(&panel),
       panel_(panel),
       program_(program),
-      additions_(std::make_unique<ViewAdditions>(panel)),
-      input_(new ViewInput(panel)),
+      additions_(std::make_unique<PanelAdditions>(panel)),
       history_(new DataHistory(panel)),
-      drag_(new PointDrag(panel, *additions_, *history_)) {
+      input_(new ViewInput(panel, *additions_, *history_)) {
   dialogs_.open_file = [this](const QString& title, const QString& filter) {
     return QFileDialog::getOpenFileName(&panel_.Draw3D(), title, QString(), filter);
   };
@@ -109,10 +107,9 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
   AddSeparator();
   AddWindowActions();
   input_->SetClickAction([this](QPoint pixel) { ProbeAt(pixel); });
-  input_->SetMovingAction([this](bool moving) { additions_->SetMoving(moving); });
   // A point taken by hand and the data editor's cell go together while it is open.
-  drag_->SetKeepMark([this] { return editor_ && editor_->isVisible(); });
-  drag_->SetPickAction([this](DataCell cell) {
+  input_->SetKeepMark([this] { return editor_ && editor_->isVisible(); });
+  input_->SetPickAction([this](DataCell cell) {
     if (!editor_ || !editor_->isVisible()) return;
     editor_->Refresh();  // the dragged values
     picks_->Select(cell);

@@ -13,7 +13,6 @@
 #include "WebConstruction.h"
 #include "WebHand.h"
 #include "WebHistory.h"
-#include "WebPointDrag.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
@@ -28,10 +27,9 @@ namespace {
 struct Tools {
   int opened = 0;  // OpenedCount() when they were made
   WebPanel* panel = nullptr;
+  std::unique_ptr<WebHistory> history;
   std::unique_ptr<WebHand> hand;
   std::unique_ptr<WebDataEditor> editor;
-  std::unique_ptr<WebHistory> history;
-  std::unique_ptr<WebPointDrag> drag;
 };
 Tools tools;
 
@@ -42,10 +40,9 @@ Tools* Open() {
   if (tools.panel != panel || tools.opened != OpenedCount()) {
     tools.panel = panel;
     tools.opened = OpenedCount();
-    tools.hand = std::make_unique<WebHand>(*panel);
-    tools.editor = std::make_unique<WebDataEditor>(*panel);
     tools.history = std::make_unique<WebHistory>(*panel);
-    tools.drag = std::make_unique<WebPointDrag>(*panel, *tools.history);
+    tools.hand = std::make_unique<WebHand>(*panel, *OpenConstruction(), *tools.history);
+    tools.editor = std::make_unique<WebDataEditor>(*panel);
   }
   return &tools;
 }
@@ -106,27 +103,26 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int web_started() { return OpenProgram() && OpenProgram()->Started(); }
 EMSCRIPTEN_KEEPALIVE const char* web_start_first_text() { return kStartFirstText; }
 
-// A press takes a data point near it before the turning sees it.
-EMSCRIPTEN_KEEPALIVE int web_press(double x, double y) {
+// The gestures' model of the open program's hand.
+ViewGestures* Gestures() {
   Tools* t = Open();
-  if (!t) return 0;
-  if (t->drag->Press(x, y, *OpenConstruction())) return WebHand::kTaken;
-  return t->hand->Press(x, y);
+  return t ? &t->hand->Gestures() : nullptr;
+}
+int Answer(GestureOutcome outcome) { return int(outcome); }
+// What web_key answers for a key the view has no use for.
+constexpr int kNotAViewKey = -1;
+
+EMSCRIPTEN_KEEPALIVE int web_press(double x, double y) {
+  ViewGestures* g = Gestures();
+  return g ? Answer(g->Press(x, y)) : 0;
 }
 EMSCRIPTEN_KEEPALIVE int web_move(double x, double y, int along_z) {
-  Tools* t = Open();
-  if (!t) return 0;
-  if (t->drag->Held()) return t->drag->Move(x, y, along_z != 0) ? WebHand::kChanged : WebHand::kNothing;
-  return t->hand->Move(x, y);
+  ViewGestures* g = Gestures();
+  return g ? Answer(g->Move(x, y, along_z != 0)) : 0;
 }
 EMSCRIPTEN_KEEPALIVE int web_release() {
-  Tools* t = Open();
-  if (!t) return 0;
-  if (t->drag->Held()) {
-    t->drag->Release();
-    return WebHand::kTaken;
-  }
-  return t->hand->Release();
+  ViewGestures* g = Gestures();
+  return g ? Answer(g->Release()) : 0;
 }
 EMSCRIPTEN_KEEPALIVE const char* web_picked() {
   WebConstruction* construction = OpenConstruction();
@@ -145,10 +141,6 @@ EMSCRIPTEN_KEEPALIVE void web_pick_cell(int table, int row, int column) {
                       column < data[std::size_t(table)].columns;
   construction->SetPicked(inside ? std::optional<DataCell>(DataCell{table, row, column}) : std::nullopt);
 }
-EMSCRIPTEN_KEEPALIVE int web_fit() {
-  Tools* t = Open();
-  return t ? t->hand->Fit() : 0;
-}
 EMSCRIPTEN_KEEPALIVE int web_undo() {
   Tools* t = Open();
   return t && t->history->Undo();
@@ -162,36 +154,47 @@ EMSCRIPTEN_KEEPALIVE int web_history() {
   Tools* t = Open();
   return t ? (t->history->CanUndo() ? 1 : 0) | (t->history->CanRedo() ? 2 : 0) : 0;
 }
-EMSCRIPTEN_KEEPALIVE int web_click_x() { return Open() ? tools.hand->ClickX() : 0; }
-EMSCRIPTEN_KEEPALIVE int web_click_y() { return Open() ? tools.hand->ClickY() : 0; }
+EMSCRIPTEN_KEEPALIVE int web_click_x() { return Gestures() ? Gestures()->ClickPixel().x : 0; }
+EMSCRIPTEN_KEEPALIVE int web_click_y() { return Gestures() ? Gestures()->ClickPixel().y : 0; }
 EMSCRIPTEN_KEEPALIVE int web_wheel(double x, double y, double notches) {
-  Tools* t = Open();
-  return t ? t->hand->Wheel(x, y, notches) : 0;
+  ViewGestures* g = Gestures();
+  return g ? Answer(g->Wheel(x, y, notches)) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int web_wheel_event(double x, double y, double wheel_delta, int delta_mode, double delta) {
+  const bool known = delta_mode >= int(ScrollUnit::kPixel) && delta_mode <= int(ScrollUnit::kPage);
+  return web_wheel(x, y, WheelNotches({wheel_delta, known ? ScrollUnit(delta_mode) : ScrollUnit::kPixel, delta}));
 }
 EMSCRIPTEN_KEEPALIVE int web_pinch_begin() {
-  Tools* t = Open();
-  if (!t) return 0;
-  if (t->drag->Held()) t->drag->Release();  // the point's drag ends where the second finger lands
-  return t->hand->PinchBegin();
+  ViewGestures* g = Gestures();
+  return g ? Answer(g->PinchBegin()) : 0;
 }
 EMSCRIPTEN_KEEPALIVE int web_pinch_to(double x, double y, double distance_ratio) {
-  Tools* t = Open();
-  return t ? t->hand->PinchTo(x, y, distance_ratio) : 0;
+  ViewGestures* g = Gestures();
+  return g ? Answer(g->PinchTo(x, y, distance_ratio)) : 0;
 }
 EMSCRIPTEN_KEEPALIVE void web_pinch_end() {
-  if (Tools* t = Open()) t->hand->PinchEnd();
+  if (ViewGestures* g = Gestures()) g->PinchEnd();
 }
-EMSCRIPTEN_KEEPALIVE int web_arrow(int right, int up) {
-  Tools* t = Open();
-  return t ? t->hand->Arrow(right, up) : 0;
+EMSCRIPTEN_KEEPALIVE int web_key(const char* name) {
+  const std::optional<ViewKey> key = ViewKeyNamed(name ? name : "");
+  ViewGestures* g = Gestures();
+  if (!key) return kNotAViewKey;
+  return g ? Answer(g->Key(*key)) : 0;
 }
-EMSCRIPTEN_KEEPALIVE int web_zoom_key(int in) {
-  Tools* t = Open();
-  return t ? t->hand->ZoomKey(in) : 0;
+EMSCRIPTEN_KEEPALIVE int web_is_page_key(const char* name) {
+  return name && ViewKeyNamed(name) == ViewKey::kFit;
 }
-EMSCRIPTEN_KEEPALIVE int web_home() {
-  Tools* t = Open();
-  return t ? t->hand->Home() : 0;
+EMSCRIPTEN_KEEPALIVE int web_fit() {
+  ViewGestures* g = Gestures();
+  return g ? Answer(g->Key(ViewKey::kFit)) : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* web_gesture_outcomes() {
+  const auto entry = [](const char* name, int code) { return JsonString(name) + ":" + std::to_string(code); };
+  return Returned("{" + entry("nothing", Answer(GestureOutcome::kNothing)) + "," +
+                  entry("changed", Answer(GestureOutcome::kChanged)) + "," +
+                  entry("startFirst", Answer(GestureOutcome::kStartFirst)) + "," +
+                  entry("click", Answer(GestureOutcome::kClick)) + "," +
+                  entry("taken", Answer(GestureOutcome::kTaken)) + "," + entry("notAKey", kNotAViewKey) + "}");
 }
 
 EMSCRIPTEN_KEEPALIVE void web_settle_history() {
