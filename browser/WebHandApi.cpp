@@ -7,6 +7,7 @@
 
 #include "OpenProgram.h"
 #include "Picture/DataEdits.h"
+#include "Picture/DataEditorModel.h"
 #include "Picture/StartFirst.h"
 #include "ProgramTable/PanelLimits.h"
 #include "WebDataEditor.h"
@@ -54,13 +55,29 @@ int CellControl(int table, int row, int column, int coordinate) {
 }
 int WeightControl(int row, int column) { return CellControl(4, 0, 0, 0) + 4 * row + column; }
 
+// Texts as a JSON list.
+template <typename Text>
+std::string JsonList(int count, Text text) {
+  std::string json = "[";
+  for (int k = 0; k < count; ++k) json += (k ? "," : "") + JsonString(text(k));
+  return json + "]";
+}
+
 std::string TablesJson(const WebPanel& panel) {
-  std::string json = "{\"tables\":[";
+  using Model = DataEditorModel;
+  std::string json = "{\"texts\":{\"title\":" + JsonString(Model::kTitle) + ",\"rows\":" +
+                     JsonString(Model::kRowsText) + ",\"columns\":" + JsonString(Model::kColumnsText) +
+                     ",\"reset\":" + JsonString(Model::kResetText) + ",\"weights\":" +
+                     JsonString(Model::kWeightsName) + "},\"tables\":[";
   const SurfaceData& data = panel.Data();
   for (std::size_t k = 0; k < data.size(); ++k) {
     const PointGrid& grid = data[k];
     json += (k ? ",{\"name\":" : "{\"name\":") + JsonString(grid.name) + ",\"rows\":" +
-            std::to_string(grid.rows) + ",\"columns\":" + std::to_string(grid.columns) + ",\"cells\":[";
+            std::to_string(grid.rows) + ",\"columns\":" + std::to_string(grid.columns) + ",\"row_headers\":" +
+            JsonList(grid.rows, Model::PointRowHeader) + ",\"column_headers\":" +
+            JsonList(grid.columns * Model::kCoordinates,
+                     [](int k) { return Model::PointColumnHeader(k / Model::kCoordinates, k % Model::kCoordinates); }) +
+            ",\"cells\":[";
     for (int i = 0; i < grid.rows; ++i) {
       json += i ? ",[" : "[";
       for (int j = 0; j < grid.columns; ++j) {
@@ -74,13 +91,18 @@ std::string TablesJson(const WebPanel& panel) {
   }
   json += "],\"weights\":";
   if (panel.Program().settings.weight_grid) {
-    json += "[";
-    for (int i = 0; i < 4; ++i) {
+    json += "{\"row_headers\":" + JsonList(Model::kWeightSide, Model::WeightRowHeader) + ",\"column_headers\":" +
+            JsonList(Model::kWeightSide, Model::WeightColumnHeader) + ",\"labels\":" +
+            JsonList(Model::kWeightSide * Model::kWeightSide,
+                     [](int k) { return Model::WeightLabel(k / Model::kWeightSide, k % Model::kWeightSide); }) +
+            ",\"cells\":[";
+    for (int i = 0; i < Model::kWeightSide; ++i) {
       json += i ? ",[" : "[";
-      for (int j = 0; j < 4; ++j) json += (j ? "," : "") + JsonString(std::to_string(panel.WeightValue(i, j)));
+      for (int j = 0; j < Model::kWeightSide; ++j)
+        json += (j ? "," : "") + JsonString(std::to_string(panel.WeightValue(i, j)));
       json += "]";
     }
-    json += "]";
+    json += "]}";
   } else {
     json += "null";
   }
@@ -209,7 +231,7 @@ EMSCRIPTEN_KEEPALIVE int web_set_cell(int table, int row, int column, int coordi
   Tools* t = Open();
   if (!t) return 0;
   bool taken = false;
-  t->history->Record("cell edit", [&] { taken = t->editor->SetCell(table, row, column, coordinate, text); },
+  t->history->Record(DataEditorModel::kCellStep, [&] { taken = t->editor->SetCell(table, row, column, coordinate, text); },
                      CellControl(table, row, column, coordinate));
   return taken;
 }
@@ -217,7 +239,7 @@ EMSCRIPTEN_KEEPALIVE int web_set_weight_cell(int row, int column, const char* te
   Tools* t = Open();
   if (!t) return 0;
   bool taken = false;
-  t->history->Record("weight edit", [&] { taken = t->editor->SetWeight(row, column, text); },
+  t->history->Record(DataEditorModel::kWeightStep, [&] { taken = t->editor->SetWeight(row, column, text); },
                      WeightControl(row, column));
   return taken;
 }
@@ -225,11 +247,11 @@ EMSCRIPTEN_KEEPALIVE int web_resize(int rows, int columns) {
   Tools* t = Open();
   if (!t) return 0;
   bool taken = false;
-  t->history->Record("resize", [&] { taken = t->editor->Resize(rows, columns); });
+  t->history->Record(DataEditorModel::kResizeStep, [&] { taken = t->editor->Resize(rows, columns); });
   return taken;
 }
 EMSCRIPTEN_KEEPALIVE void web_reset_data() {
-  if (Tools* t = Open()) t->history->Record("reset to built-in data", [&] { t->editor->ResetToBuiltIn(); });
+  if (Tools* t = Open()) t->history->Record(DataEditorModel::kResetStep, [&] { t->editor->ResetToBuiltIn(); });
 }
 
 }  // extern "C"

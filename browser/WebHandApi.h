@@ -51,8 +51,11 @@ int web_history();
 // A cell left: its next change is another step.
 void web_settle_history();
 
-// The data editor: the tables as JSON ({"tables": [{"name", "rows",
-// "columns", "cells": [[[x, y, z] texts]]}], "weights": [[texts]] or null,
+// The data editor: the tables as JSON ({"texts": {"title", "rows",
+// "columns", "reset", "weights"}, "tables": [{"name", "rows", "columns",
+// "row_headers", "column_headers", "cells": [[[x, y, z] texts]]}],
+// "weights": {"row_headers", "column_headers", "labels" (row by row),
+// "cells": [[texts]]} or null,
 // "any_size": [min, max] or null}); a cell, weight or size typed (1: taken,
 // 0: refused, nothing changed); reset to the built-in data.
 const char* web_data();
