@@ -24,7 +24,6 @@
 #include "surfaces/Overlays.h"
 #include "SceneOfPanel.h"
 #include "ShadingMenu.h"
-#include "ViewFit.h"
 #include "ViewInput.h"
 #include "WindowPlaces.h"
 #include "HoverKeys.h"
@@ -94,14 +93,9 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
     const QString path = dialogs_.save_file("Export picture", kPictureFilter);
     if (!path.isEmpty()) ExportPicture(path);
   });
-  reset_view_action = AddAction("Reset view", QKeySequence(Qt::Key_Home), [this] {
-    if (panel_.Started()) panel_.ResetView();
-  });
-  fit_action = AddAction("Fit", QKeySequence(Qt::Key_F), [this] {
-    if (!FitView(panel_))
-      QToolTip::showText(panel_.Draw3D().mapToGlobal(panel_.Draw3D().rect().center()),
-                         ViewInput::kStartFirst, &panel_.Draw3D());
-  });
+  reset_view_action =
+      AddAction("Reset view", QKeySequence(Qt::Key_Home), [this] { input_->MenuKey(ViewKey::kHome); });
+  fit_action = AddAction("Fit", QKeySequence(Qt::Key_F), [this] { input_->MenuKey(ViewKey::kFit); });
   AddSeparator();
   AddConstructionActions();
   AddSeparator();

@@ -93,6 +93,8 @@ bool ViewInput::Key(const QKeyEvent& event) {
   return true;
 }
 
+void ViewInput::MenuKey(ViewKey key) { Show(gestures_.Key(key), panel_.Draw3D().rect().center()); }
+
 bool ViewInput::Started() const { return panel_.Started(); }
 Angles ViewInput::Now() const { return {panel_.SpinEditAlfa->Value(), panel_.SpinEditBeta->Value()}; }
 void ViewInput::TurnTo(Angles angles) { panel_.TurnTo(angles.alfa, angles.beta); }

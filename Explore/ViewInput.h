@@ -32,6 +32,10 @@ class ViewInput : public QObject, private GestureView {
   // the point's cell); by default it does not.
   void SetKeepMark(std::function<bool()> keep) { keep_mark_ = std::move(keep); }
 
+  // A key of the view's menu (Home, Fit): as the view's own keys, what the
+  // gestures' model does with it; the note that Start comes first if so.
+  void MenuKey(ViewKey key);
+
   static const char* const kStartFirst;
 
  protected:
