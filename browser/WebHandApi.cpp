@@ -8,6 +8,7 @@
 #include "OpenProgram.h"
 #include "Picture/DataEdits.h"
 #include "Picture/DataEditorModel.h"
+#include "Picture/HandTexts.h"
 #include "Picture/StartFirst.h"
 #include "ProgramTable/PanelLimits.h"
 #include "WebDataEditor.h"
@@ -205,6 +206,11 @@ EMSCRIPTEN_KEEPALIVE int web_key(const char* name) {
 }
 EMSCRIPTEN_KEEPALIVE int web_is_page_key(const char* name) {
   return name && ViewKeyNamed(name) == ViewKey::kFit;
+}
+EMSCRIPTEN_KEEPALIVE const char* web_hand_texts() {
+  return Returned("{\"howTo\":" + JsonString(kHandHowToText) + ",\"startFirst\":" +
+                  JsonString(kStartFirstShortText) + ",\"undo\":" + JsonString(kUndoButtonText) +
+                  ",\"redo\":" + JsonString(kRedoButtonText) + ",\"fit\":" + JsonString(kFitButtonText) + "}");
 }
 EMSCRIPTEN_KEEPALIVE int web_fit() {
   ViewGestures* g = Gestures();

@@ -35,6 +35,8 @@ int web_key(const char* name);
 int web_is_page_key(const char* name);
 // The window edges that hold the whole picture, as the desktop's Fit.
 int web_fit();
+// What the page says of the hand: {"howTo", "startFirst", "undo", "redo", "fit"}.
+const char* web_hand_texts();
 // What the gestures answer, by name: {"nothing", "changed", "startFirst",
 // "click", "taken", "notAKey"}.
 const char* web_gesture_outcomes();

@@ -24,6 +24,7 @@
       clickX: m.cwrap('web_click_x', 'number', []),
       clickY: m.cwrap('web_click_y', 'number', []),
       outcomes: JSON.parse(m.cwrap('web_gesture_outcomes', 'string', [])()),
+      texts: JSON.parse(m.cwrap('web_hand_texts', 'string', [])()),
       wheel: m.cwrap('web_wheel_event', 'number', ['number', 'number', 'number', 'number', 'number']),
       pinchBegin: m.cwrap('web_pinch_begin', 'number', []),
       pinchTo: m.cwrap('web_pinch_to', 'number', ['number', 'number', 'number']),
@@ -304,17 +305,14 @@
     const hand = HandCore(core.module);
     const note = element('p', { class: 'note', role: 'status', id: 'hand-note' });
     // Said until Start is pressed: from then on it would only puzzle.
-    const startFirst = element('span', { id: 'start-first' }, 'Press Start first.');
-    const howTo = element('p', { class: 'how-to' },
-      'Drag the picture to turn it (one finger on a touch screen); drag a data point to move it ',
-      '(with Shift along z); the wheel, two fingers, + and − zoom about the point under the pointer; ',
-      'the arrow keys turn by a degree; Home resets the view; F fits the picture; Ctrl+Z undoes, ',
-      'Ctrl+Shift+Z redoes. ', startFirst);
+    const { texts } = hand;
+    const startFirst = element('span', { id: 'start-first' }, texts.startFirst);
+    const howTo = element('p', { class: 'how-to' }, texts.howTo, startFirst);
     // Undo, Redo and Fit as buttons, for a hand without keys.
-    const undo = element('button', { type: 'button', id: 'undo', 'aria-keyshortcuts': 'Control+Z' }, 'Undo');
+    const undo = element('button', { type: 'button', id: 'undo', 'aria-keyshortcuts': 'Control+Z' }, texts.undo);
     const redo = element('button', { type: 'button', id: 'redo', 'aria-keyshortcuts': 'Control+Shift+Z Control+Y' },
-      'Redo');
-    const fit = element('button', { type: 'button', id: 'fit', 'aria-keyshortcuts': 'F' }, 'Fit');
+      texts.redo);
+    const fit = element('button', { type: 'button', id: 'fit', 'aria-keyshortcuts': 'F' }, texts.fit);
     const tools = element('div', { class: 'view-tools', role: 'toolbar', 'aria-label': 'View' }, undo, redo, fit);
     canvas.after(note, tools, howTo);
     let editor = null;
