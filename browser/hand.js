@@ -189,6 +189,15 @@
         input.parentElement.setAttribute('aria-selected', on ? 'true' : 'false');
       }
     }
+    // The cell shown within the table's own scroll box. The page itself does
+    // not move: the finger or pointer that took the point stays over it.
+    function ScrollWithin(box, cell) {
+      const outer = box.getBoundingClientRect(), inner = cell.getBoundingClientRect();
+      if (inner.left < outer.left) box.scrollLeft -= outer.left - inner.left;
+      else if (inner.right > outer.right) box.scrollLeft += inner.right - outer.right;
+      if (inner.top < outer.top) box.scrollTop -= outer.top - inner.top;
+      else if (inner.bottom > outer.bottom) box.scrollTop += inner.bottom - outer.bottom;
+    }
     // The point taken by hand: its table brought forward, its cell selected
     // (the focus stays on the picture).
     function Select() {
@@ -199,7 +208,7 @@
       if (first) {
         for (const input of body.querySelectorAll('input')) input.tabIndex = -1;
         first.tabIndex = 0;
-        first.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        ScrollWithin(body, first.parentElement);
       }
     }
     function Table(name, headers, rows) {
