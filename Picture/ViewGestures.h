@@ -78,8 +78,8 @@ struct WheelTurn {
 // The notches turned, positive away from the user (nearer).
 double WheelNotches(const WheelTurn& turn);
 
-// The view's keys, and the page's names for them.
-// kUnmark lets the point marked go.
+// The view's keys (kUnmark lets the point marked go), and the page's names
+// for them (the DOM's key names: "ArrowLeft", "+", "Home", "F", "Escape").
 enum class ViewKey { kLeft, kRight, kUp, kDown, kZoomIn, kZoomOut, kHome, kFit, kUnmark };
 std::optional<ViewKey> ViewKeyNamed(std::string_view name);
 
