@@ -77,19 +77,23 @@ bool ViewInput::Wheel(const QWheelEvent& event) {
   return true;
 }
 
-bool ViewInput::Key(const QKeyEvent& event) {
-  ViewKey key;
-  switch (event.key()) {
-    case Qt::Key_Left: key = ViewKey::kLeft; break;
-    case Qt::Key_Right: key = ViewKey::kRight; break;
-    case Qt::Key_Up: key = ViewKey::kUp; break;
-    case Qt::Key_Down: key = ViewKey::kDown; break;
+std::optional<ViewKey> ViewInput::ViewKeyOf(int qt_key) {
+  switch (qt_key) {
+    case Qt::Key_Left: return ViewKey::kLeft;
+    case Qt::Key_Right: return ViewKey::kRight;
+    case Qt::Key_Up: return ViewKey::kUp;
+    case Qt::Key_Down: return ViewKey::kDown;
     case Qt::Key_Plus:
-    case Qt::Key_Equal: key = ViewKey::kZoomIn; break;
-    case Qt::Key_Minus: key = ViewKey::kZoomOut; break;
-    default: return false;
+    case Qt::Key_Equal: return ViewKey::kZoomIn;
+    case Qt::Key_Minus: return ViewKey::kZoomOut;
+    default: return std::nullopt;
   }
-  Show(gestures_.Key(key), panel_.Draw3D().rect().center());
+}
+
+bool ViewInput::Key(const QKeyEvent& event) {
+  const std::optional<ViewKey> key = ViewKeyOf(event.key());
+  if (!key) return false;
+  Show(gestures_.Key(*key), panel_.Draw3D().rect().center());
   return true;
 }
 

@@ -36,6 +36,9 @@ class ViewInput : public QObject, private GestureView {
   // gestures' model does with it; the note that Start comes first if so.
   void MenuKey(ViewKey key);
 
+  // The view's key a Qt key stands for; none for a key the view has no use for.
+  static std::optional<ViewKey> ViewKeyOf(int qt_key);
+
   static const char* const kStartFirst;
 
  protected:
