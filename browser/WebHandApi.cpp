@@ -172,10 +172,13 @@ EMSCRIPTEN_KEEPALIVE int web_redo() {
   Tools* t = Open();
   return t && t->history->Redo();
 }
-// Bit 1: an undo can be taken; bit 2: a redo.
-EMSCRIPTEN_KEEPALIVE int web_history() {
+EMSCRIPTEN_KEEPALIVE int web_can_undo() {
   Tools* t = Open();
-  return t ? (t->history->CanUndo() ? 1 : 0) | (t->history->CanRedo() ? 2 : 0) : 0;
+  return t && t->history->CanUndo();
+}
+EMSCRIPTEN_KEEPALIVE int web_can_redo() {
+  Tools* t = Open();
+  return t && t->history->CanRedo();
 }
 EMSCRIPTEN_KEEPALIVE int web_click_x() { return Gestures() ? Gestures()->ClickPixel().x : 0; }
 EMSCRIPTEN_KEEPALIVE int web_click_y() { return Gestures() ? Gestures()->ClickPixel().y : 0; }

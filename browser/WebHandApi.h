@@ -45,11 +45,11 @@ const char* web_gesture_outcomes();
 const char* web_picked();
 void web_pick_cell(int table, int row, int column);
 // The undo history of the data editor's changes, the drags and the scenes
-// opened: 1 where a step was taken; web_history's bit 1 an undo to take,
-// bit 2 a redo.
+// opened: 1 where a step was taken; whether there is an undo, a redo to take.
 int web_undo();
 int web_redo();
-int web_history();
+int web_can_undo();
+int web_can_redo();
 // A cell left: its next change is another step.
 void web_settle_history();
 

@@ -8,8 +8,6 @@
 'use strict';
 
 (function () {
-  // web_history's bits: an undo to take, a redo.
-  const kCanUndo = 1, kCanRedo = 2;
 
   const { element } = window.SurfacesDom;
 
@@ -36,7 +34,8 @@
       pickCell: m.cwrap('web_pick_cell', null, ['number', 'number', 'number']),
       undo: m.cwrap('web_undo', 'number', []),
       redo: m.cwrap('web_redo', 'number', []),
-      history: m.cwrap('web_history', 'number', []),
+      canUndo: m.cwrap('web_can_undo', 'number', []),
+      canRedo: m.cwrap('web_can_redo', 'number', []),
       settleHistory: m.cwrap('web_settle_history', null, []),
       data: m.cwrap('web_data', 'string', []),
       setCell: m.cwrap('web_set_cell', 'number', ['number', 'number', 'number', 'number', 'string']),
@@ -326,9 +325,8 @@
     canvas.after(note, tools, howTo);
     let editor = null;
     function Changed() {
-      const can = hand.history();
-      undo.disabled = !(can & kCanUndo);
-      redo.disabled = !(can & kCanRedo);
+      undo.disabled = !hand.canUndo();
+      redo.disabled = !hand.canRedo();
     }
     Hand(hand, canvas, note, show, () => {
       editor.Select();
