@@ -13,14 +13,17 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "Picture/DataEdits.h"
+#include "Picture/DataEditorModel.h"
 #include "ProgramTable/PanelLimits.h"
 #include "ReadableCells.h"
 
 namespace {
 
-constexpr int kCoordinates = 3;
-const char* const kAxes[kCoordinates] = {"x", "y", "z"};
+constexpr int kCoordinates = DataEditorModel::kCoordinates;
+constexpr int kWeightSide = DataEditorModel::kWeightSide;
 double TPoint3D::*const kMembers[kCoordinates] = {&TPoint3D::x, &TPoint3D::y, &TPoint3D::z};
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 
 // The cell's column widened, where it must be, to show the number the cell
@@ -40,7 +43,7 @@ const char* const DataEditor::kNotANumber = kNotANumberText;
 
 DataEditor::DataEditor(TControl_Panel& panel, const ProgramRecord& program)
     : panel_(panel), program_(program) {
-  setWindowTitle("Edit data - " + QString::fromUtf8(program.name));
+  setWindowTitle(QString(DataEditorModel::kTitle) + " - " + QString::fromUtf8(program.name));
   Build();
   Refresh();
 }
@@ -60,10 +63,10 @@ void DataEditor::Build() {
     tables_.push_back(table);
   }
   if (panel_.SpinEditM[0][0]) {
-    weights_ = new QTableWidget(4, 4, this);
-    weights_->setObjectName("weights");
+    weights_ = new QTableWidget(kWeightSide, kWeightSide, this);
+    weights_->setObjectName(DataEditorModel::kWeightsName);
     connect(weights_, &QTableWidget::itemChanged, this, &DataEditor::WeightChanged);
-    tabs->addTab(weights_, "weights");
+    tabs->addTab(weights_, DataEditorModel::kWeightsName);
   }
   auto* buttons = new QHBoxLayout;
   if (program_.module.any_degree) {
@@ -74,23 +77,20 @@ void DataEditor::Build() {
       size->setKeyboardTracking(false);  // a typed 26 is not first a 2
       connect(size, &QSpinBox::valueChanged, this, &DataEditor::Resize);
     }
-    buttons->addWidget(new QLabel("Rows", this));
+    buttons->addWidget(new QLabel(DataEditorModel::kRowsText, this));
     buttons->addWidget(rows_edit);
-    buttons->addWidget(new QLabel("Columns", this));
+    buttons->addWidget(new QLabel(DataEditorModel::kColumnsText, this));
     buttons->addWidget(columns_edit);
   }
   buttons->addStretch();
-  auto* reset = new QPushButton("Reset to built-in data", this);
+  auto* reset = new QPushButton(DataEditorModel::kResetText, this);
   connect(reset, &QPushButton::clicked, this, &DataEditor::ResetToBuiltIn);
   buttons->addWidget(reset);
   layout->addLayout(buttons);
   resize(620, 360);
 }
 
-void DataEditor::Refresh() {
-  resize_source_.reset();
-  Fill();
-}
+void DataEditor::Refresh() { Fill(); }
 
 void DataEditor::Fill() {
   filling_ = true;
@@ -102,10 +102,10 @@ void DataEditor::Fill() {
     table->setColumnCount(grid.columns * kCoordinates);
     QStringList headers;
     for (int j = 0; j < grid.columns; ++j)
-      for (const char* axis : kAxes) headers << QString("%1 %2").arg(j).arg(axis);
+      for (int c = 0; c < kCoordinates; ++c) headers << Text(DataEditorModel::PointColumnHeader(j, c));
     table->setHorizontalHeaderLabels(headers);
     QStringList row_headers;
-    for (int i = 0; i < grid.rows; ++i) row_headers << QString("row %1").arg(i);
+    for (int i = 0; i < grid.rows; ++i) row_headers << Text(DataEditorModel::PointRowHeader(i));
     table->setVerticalHeaderLabels(row_headers);
     for (int i = 0; i < grid.rows; ++i)
       for (int j = 0; j < grid.columns; ++j)
@@ -115,12 +115,17 @@ void DataEditor::Fill() {
     table->resizeColumnsToContents();
   }
   if (weights_) {
-    weights_->setHorizontalHeaderLabels({"0", "1", "2", "3"});
-    weights_->setVerticalHeaderLabels({"m0j", "m1j", "m2j", "m3j"});
+    QStringList columns, rows;
+    for (int k = 0; k < kWeightSide; ++k) {
+      columns << Text(DataEditorModel::WeightColumnHeader(k));
+      rows << Text(DataEditorModel::WeightRowHeader(k));
+    }
+    weights_->setHorizontalHeaderLabels(columns);
+    weights_->setVerticalHeaderLabels(rows);
   }
   if (weights_)
-    for (int i = 0; i < 4; ++i)
-      for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < kWeightSide; ++i)
+      for (int j = 0; j < kWeightSide; ++j)
         weights_->setItem(i, j, new QTableWidgetItem(QString::number(panel_.SpinEditM[i][j]->Value())));
   if (rows_edit) {
     const QSignalBlocker block_rows(rows_edit), block_columns(columns_edit);
@@ -144,28 +149,24 @@ void DataEditor::Mark(QTableWidgetItem* item, bool bad) {
 
 void DataEditor::CellChanged(int grid, QTableWidgetItem* item) {
   if (filling_) return;
-  const std::optional<double> value = CellNumber(item->text().toStdString());
-  const QSignalBlocker block(item->tableWidget());
-  Mark(item, !value);
-  if (!value) return;
-  SurfaceData data = panel_.Data();
-  PointGrid& points = data[grid];
   const int column = item->column();
-  points.points[std::size_t(item->row() * points.columns + column / kCoordinates)].*
-      kMembers[column % kCoordinates] = *value;
-  resize_source_.reset();  // the net as edited is the one to resize from
-  Apply("cell edit", std::move(data));
+  std::optional<SurfaceData> typed = model_.WithCell(panel_.Data(), grid, item->row(), column / kCoordinates,
+                                                     column % kCoordinates, item->text().toStdString());
+  const QSignalBlocker block(item->tableWidget());
+  Mark(item, !typed);
+  if (!typed) return;
+  Apply(DataEditorModel::kCellStep, std::move(*typed));
   WidenColumnForNumber(*item->tableWidget(), *item);
 }
 
 void DataEditor::WeightChanged(QTableWidgetItem* item) {
   if (filling_) return;
-  const std::optional<int> value = WeightCell(item->text().toStdString());
+  const std::optional<int> value = DataEditorModel::Weight(item->row(), item->column(), item->text().toStdString());
   const QSignalBlocker block(weights_);
   Mark(item, !value);
   if (!value) return;
   TSpinEdit* spin = panel_.SpinEditM[item->row()][item->column()];
-  record_("weight edit", [&] {
+  record_(DataEditorModel::kWeightStep, [&] {
     if (panel_.Started()) {
       spin->SetValue(*value);  // its change handler redraws, as a typed weight does
     } else {
@@ -177,17 +178,13 @@ void DataEditor::WeightChanged(QTableWidgetItem* item) {
 
 void DataEditor::Resize() {
   if (filling_) return;
-  // Each size is resampled from the net as it was before the sizes were
-  // changed, so that going back gives that net back.
-  SurfaceData data = panel_.Data();
-  if (!resize_source_) resize_source_ = data[0];
-  data[0] = Resampled(*resize_source_, rows_edit->value(), columns_edit->value());
-  Apply("resize", std::move(data));
+  std::optional<SurfaceData> resized = model_.Resized(panel_.Data(), rows_edit->value(), columns_edit->value());
+  if (resized) Apply(DataEditorModel::kResizeStep, std::move(*resized));
   Fill();
 }
 
 void DataEditor::ResetToBuiltIn() {
-  Apply("reset to built-in data", program_.module.BuiltInData());
+  Apply(DataEditorModel::kResetStep, program_.module.BuiltInData());
   Refresh();
 }
 

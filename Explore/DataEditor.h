@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "Picture/DataEditorModel.h"
 #include "ProgramTable/ProgramTable.h"
 
 class QLabel;
@@ -52,6 +53,6 @@ class DataEditor : public QWidget {
   std::vector<QTableWidget*> tables_;  // a table a point table, in data order
   QTableWidget* weights_ = nullptr;
   bool filling_ = false;  // the tables are being filled, not edited
-  std::optional<PointGrid> resize_source_;  // the net before its size was changed
+  DataEditorModel model_;
   Recorder record_ = [](const QString&, const std::function<void()>& change) { change(); };
 };

@@ -5,10 +5,11 @@
 #include <QTableWidget>
 
 #include "DataEditor.h"
+#include "Picture/DataEditorModel.h"
 #include "Probe/ViewAdditions.h"
 
 namespace {
-constexpr int kCoordinates = 3;  // a point's x, y and z side by side
+constexpr int kCoordinates = DataEditorModel::kCoordinates;  // a point's x, y and z side by side
 }  // namespace
 
 EditorPicks::EditorPicks(DataEditor& editor, const SurfaceData& data, ViewAdditions& additions)

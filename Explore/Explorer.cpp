@@ -15,7 +15,6 @@
 #include "DataEditor.h"
 #include "DataHistory.h"
 #include "EditorPicks.h"
-#include "PointDrag.h"
 #include "Graph3d/QtPenCanvas.h"
 #include "Picture/Inspect.h"
 #include "Probe/ProbeWindow.h"
@@ -26,7 +25,6 @@
 #include "SceneOfPanel.h"
 #include "NetEditsMenu.h"
 #include "ShadingMenu.h"
-#include "ViewFit.h"
 #include "ViewInput.h"
 #include "WindowPlaces.h"
 #include "HoverKeys.h"
@@ -57,10 +55,9 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
     : QObject(&panel),
       panel_(panel),
       program_(program),
-      additions_(std::make_unique<ViewAdditions>(panel)),
-      input_(new ViewInput(panel)),
+      additions_(std::make_unique<PanelAdditions>(panel)),
       history_(new DataHistory(panel)),
-      drag_(new PointDrag(panel, *additions_, *history_)) {
+      input_(new ViewInput(panel, *additions_, *history_)) {
   dialogs_.open_file = [this](const QString& title, const QString& filter) {
     return QFileDialog::getOpenFileName(&panel_.Draw3D(), title, QString(), filter);
   };
@@ -97,23 +94,17 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
     const QString path = dialogs_.save_file("Export picture", kPictureFilter);
     if (!path.isEmpty()) ExportPicture(path);
   });
-  reset_view_action = AddAction("Reset view", QKeySequence(Qt::Key_Home), [this] {
-    if (panel_.Started()) panel_.ResetView();
-  });
-  fit_action = AddAction("Fit", QKeySequence(Qt::Key_F), [this] {
-    if (!FitView(panel_))
-      QToolTip::showText(panel_.Draw3D().mapToGlobal(panel_.Draw3D().rect().center()),
-                         ViewInput::kStartFirst, &panel_.Draw3D());
-  });
+  reset_view_action =
+      AddAction("Reset view", QKeySequence(Qt::Key_Home), [this] { input_->MenuKey(ViewKey::kHome); });
+  fit_action = AddAction("Fit", QKeySequence(Qt::Key_F), [this] { input_->MenuKey(ViewKey::kFit); });
   AddSeparator();
   AddConstructionActions();
   AddSeparator();
   AddWindowActions();
   input_->SetClickAction([this](QPoint pixel) { ProbeAt(pixel); });
-  input_->SetMovingAction([this](bool moving) { additions_->SetMoving(moving); });
   // A point taken by hand and the data editor's cell go together while it is open.
-  drag_->SetKeepMark([this] { return editor_ && editor_->isVisible(); });
-  drag_->SetPickAction([this](DataCell cell) {
+  input_->SetKeepMark([this] { return editor_ && editor_->isVisible(); });
+  input_->SetPickAction([this](DataCell cell) {
     if (!editor_ || !editor_->isVisible()) return;
     editor_->Refresh();  // the dragged values
     picks_->Select(cell);

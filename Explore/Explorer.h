@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ProgramTable/ProgramTable.h"
+#include "Probe/ViewAdditions.h"
 #include "Scenes/SceneFormat.h"
 
 class QAction;
@@ -20,13 +21,11 @@ class DataHistory;
 class EditorPicks;
 class HoverKeys;
 class NetEditsMenu;
-class PointDrag;
 class ProbeWindow;
 class SeamWindow;
 class ShadingMenu;
 class TaskWindow;
 class TControl_Panel;
-class ViewAdditions;
 class ViewInput;
 
 // The questions the explorer asks the user; tests answer them.
@@ -114,10 +113,9 @@ class Explorer : public QObject {
   TControl_Panel& panel_;
   const ProgramRecord& program_;
   ExplorerDialogs dialogs_;
-  std::unique_ptr<ViewAdditions> additions_;
-  ViewInput* input_;
+  std::unique_ptr<PanelAdditions> additions_;
   DataHistory* history_;
-  PointDrag* drag_;
+  ViewInput* input_;
   std::unique_ptr<DataEditor> editor_;
   EditorPicks* picks_ = nullptr;  // the editor's, made with it
   HoverKeys* hover_keys_;

@@ -7,14 +7,21 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "ViewInput.h"
+
 namespace {
 
 bool IsArrow(int key) {
-  return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+  const std::optional<ViewKey> view_key = ViewInput::ViewKeyOf(key);
+  return view_key == ViewKey::kLeft || view_key == ViewKey::kRight || view_key == ViewKey::kUp ||
+         view_key == ViewKey::kDown;
 }
 
 // The keys the view handles itself, besides its menu's shortcuts: zoom.
-bool IsZoomKey(int key) { return key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus; }
+bool IsZoomKey(int key) {
+  const std::optional<ViewKey> view_key = ViewInput::ViewKeyOf(key);
+  return view_key == ViewKey::kZoomIn || view_key == ViewKey::kZoomOut;
+}
 
 bool TakesText(const QWidget* widget) {
   return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);

@@ -1,25 +1,21 @@
 #include "ViewInput.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include <cmath>
-
 #include "ControlPanel/ControlPanel.h"
-#include "Picture/FitWindow.h"
+#include "DataHistory.h"
+#include "Picture/HandleDrag.h"
 #include "Picture/StartFirst.h"
-#include "Picture/ViewGestures.h"
-
-namespace {
-constexpr int kWheelNotch = 120;
-}  // namespace
+#include "Picture/ViewAdditions.h"
+#include "surfaces/Overlays.h"
 
 const char* const ViewInput::kStartFirst = kStartFirstText;
 
-ViewInput::ViewInput(TControl_Panel& panel) : QObject(&panel), panel_(panel) {
+ViewInput::ViewInput(TControl_Panel& panel, ViewAdditions& additions, DataHistory& history)
+    : QObject(&panel), panel_(panel), additions_(additions), history_(history) {
   panel_.Draw3D().setFocusPolicy(Qt::StrongFocus);  // arrow keys reach the view
   panel_.Draw3D().installEventFilter(this);
 }
@@ -35,98 +31,103 @@ bool ViewInput::eventFilter(QObject*, QEvent* event) {
   }
 }
 
-bool ViewInput::HasPicture(QPoint where) {
-  if (panel_.Started()) return true;
-  QToolTip::showText(panel_.Draw3D().mapToGlobal(where), kStartFirst, &panel_.Draw3D());
-  return false;
+void ViewInput::Show(GestureOutcome outcome, QPoint where) {
+  switch (outcome) {
+    case GestureOutcome::kStartFirst:
+      QToolTip::showText(panel_.Draw3D().mapToGlobal(where), kStartFirst, &panel_.Draw3D());
+      break;
+    case GestureOutcome::kClick:
+      if (click_) click_({gestures_.ClickPixel().x, gestures_.ClickPixel().y});
+      break;
+    case GestureOutcome::kTaken:
+      if (picked_ && gestures_.TakenCell()) picked_(*gestures_.TakenCell());
+      break;
+    case GestureOutcome::kNothing:
+    case GestureOutcome::kChanged: break;
+  }
 }
 
 bool ViewInput::MousePress(const QMouseEvent& event) {
   if (event.button() != Qt::LeftButton) return false;
-  pressed_ = true;
-  dragging_ = false;
-  press_pixel_ = event.position().toPoint();
-  press_alfa_ = panel_.SpinEditAlfa->Value();
-  press_beta_ = panel_.SpinEditBeta->Value();
+  Show(gestures_.Press(event.position().x(), event.position().y()), event.position().toPoint());
   return true;
 }
 
 bool ViewInput::MouseMove(const QMouseEvent& event) {
-  if (!pressed_) return false;
-  const QPoint motion = event.position().toPoint() - press_pixel_;
-  if (!dragging_) {
-    if (motion.manhattanLength() < QApplication::startDragDistance()) return true;
-    if (!HasPicture(event.position().toPoint())) {
-      pressed_ = false;
-      refused_drag_ = true;
-      return true;
-    }
-    dragging_ = true;
-    panel_.DeferErrorReports(true);
-    if (moving_) moving_(true);
-  }
-  const Angles turned = DraggedAngles({press_alfa_, press_beta_}, motion.x(), motion.y());
-  panel_.TurnTo(turned.alfa, turned.beta);
+  if (!gestures_.Pressed()) return false;
+  Show(gestures_.Move(event.position().x(), event.position().y(),
+                      event.modifiers().testFlag(Qt::ShiftModifier)),
+       event.position().toPoint());
   return true;
 }
 
 bool ViewInput::MouseRelease(const QMouseEvent& event) {
   if (event.button() != Qt::LeftButton) return false;
-  if (refused_drag_) {  // the note shown while moving may have been hidden by the motion
-    refused_drag_ = false;
-    HasPicture(event.position().toPoint());
-    return true;
-  }
-  if (!pressed_) return false;
-  pressed_ = false;
-  if (dragging_) {
-    dragging_ = false;
-    panel_.DeferErrorReports(false);
-    if (moving_) moving_(false);
-  } else if (click_) {
-    click_(press_pixel_);
-  }
-  return true;
+  const bool pressed = gestures_.Pressed();
+  const GestureOutcome outcome = gestures_.Release();
+  Show(outcome, event.position().toPoint());
+  return pressed || outcome != GestureOutcome::kNothing;
 }
 
 bool ViewInput::Wheel(const QWheelEvent& event) {
-  const int delta = event.angleDelta().y();
-  if (delta == 0 || !HasPicture(event.position().toPoint())) return true;
-  Zoom(event.position(), std::pow(kZoomPerStep, double(delta) / kWheelNotch));
+  WheelTurn turn;
+  turn.wheel_delta = event.angleDelta().y();
+  Show(gestures_.Wheel(event.position().x(), event.position().y(), WheelNotches(turn)),
+       event.position().toPoint());
   return true;
 }
 
-bool ViewInput::Key(const QKeyEvent& event) {
-  const QPoint centre = panel_.Draw3D().rect().center();
-  switch (event.key()) {
-    case Qt::Key_Left: TurnBy(-1, 0); return true;
-    case Qt::Key_Right: TurnBy(1, 0); return true;
-    case Qt::Key_Up: TurnBy(0, 1); return true;
-    case Qt::Key_Down: TurnBy(0, -1); return true;
+std::optional<ViewKey> ViewInput::ViewKeyOf(int qt_key) {
+  switch (qt_key) {
+    case Qt::Key_Left: return ViewKey::kLeft;
+    case Qt::Key_Right: return ViewKey::kRight;
+    case Qt::Key_Up: return ViewKey::kUp;
+    case Qt::Key_Down: return ViewKey::kDown;
     case Qt::Key_Plus:
-    case Qt::Key_Equal:
-      if (HasPicture(centre)) Zoom(centre, kZoomPerStep);
-      return true;
-    case Qt::Key_Minus:
-      if (HasPicture(centre)) Zoom(centre, 1 / kZoomPerStep);
-      return true;
-    default: return false;
+    case Qt::Key_Equal: return ViewKey::kZoomIn;
+    case Qt::Key_Minus: return ViewKey::kZoomOut;
+    default: return std::nullopt;
   }
 }
 
-void ViewInput::TurnBy(int alfa, int beta) {
-  if (!HasPicture(panel_.Draw3D().rect().center())) return;
-  const Angles turned = KeyTurnedAngles(
-      {panel_.SpinEditAlfa->Value(), panel_.SpinEditBeta->Value()}, alfa, beta);
-  panel_.TurnTo(turned.alfa, turned.beta);
+bool ViewInput::Key(const QKeyEvent& event) {
+  const std::optional<ViewKey> key = ViewKeyOf(event.key());
+  if (!key) return false;
+  Show(gestures_.Key(*key), panel_.Draw3D().rect().center());
+  return true;
 }
 
-void ViewInput::Zoom(QPointF pixel, double factor) {
-  const PictureView& view = panel_.Shown().view;
-  const double fitted =
-      SettledFitWidth(panel_.Program(), panel_.State(), panel_.View(), panel_.Shown());
-  factor = BoundedZoomFactor(view.win_x2 - view.win_x1, fitted, factor);
-  if (factor == 1) return;  // at the limit
-  if (const auto window = ZoomedWindow(view, pixel.x(), pixel.y(), factor))
-    panel_.ShowWindow(window->x1, window->x2, window->y1);
+void ViewInput::MenuKey(ViewKey key) { Show(gestures_.Key(key), panel_.Draw3D().rect().center()); }
+
+bool ViewInput::Started() const { return panel_.Started(); }
+Angles ViewInput::Now() const { return {panel_.SpinEditAlfa->Value(), panel_.SpinEditBeta->Value()}; }
+void ViewInput::TurnTo(Angles angles) { panel_.TurnTo(angles.alfa, angles.beta); }
+const Picture& ViewInput::Shown() const { return panel_.Shown(); }
+SurfaceState ViewInput::State() const { return panel_.State(); }
+ViewState ViewInput::View() const { return panel_.View(); }
+const ProgramRecord& ViewInput::Program() const { return panel_.Program(); }
+GestureView::Size ViewInput::ImageSize() const {
+  return {panel_.Draw3D().width(), panel_.Draw3D().height()};
 }
+bool ViewInput::ShowWindow(const WindowEdges& edges, bool outward) {
+  return panel_.ShowWindow(edges.x1, edges.x2, edges.y1, outward);
+}
+void ViewInput::ResetView() { panel_.ResetView(); }
+
+void ViewInput::Moving(bool moving) {
+  panel_.DeferErrorReports(moving);
+  additions_.SetMoving(moving);
+}
+
+bool ViewInput::PointsTakable() const {
+  return HandleDrag::Takable(panel_.Module(), additions_.OverlayOn(kNetPointsOverlay));
+}
+
+void ViewInput::PutData(SurfaceData data) {
+  panel_.SetData(std::move(data));
+  panel_.Construction();
+}
+
+void ViewInput::Mark(std::optional<DataCell> cell) { additions_.SetPicked(cell); }
+void ViewInput::BeginStep() { history_.Begin(); }
+void ViewInput::EndStep(const char* what) { history_.End(what); }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "CLocale.h"
 #include "GeneralText.h"
 #include "ProgramTable/PanelLimits.h"
 
@@ -19,13 +20,6 @@ std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-// Numbers read and written as the C locale has them, whatever the process's
-// is (a Qt program takes the user's, which may want a decimal comma).
-locale_t CLocale() {
-  static const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-  return c_locale;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CLocale.h"
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -16,12 +18,6 @@ std::size_t DigitRun(std::string_view text, std::size_t pos) {
   std::size_t end = pos;
   while (end < text.size() && IsDigit(text[end])) ++end;
   return end - pos;
-}
-
-// The process locale may use a decimal comma; the texts never do.
-locale_t CLocale() {
-  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return c_locale;
 }
 
 }  // namespace

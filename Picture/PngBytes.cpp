@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "RgbRows.h"
+
 namespace {
 
 // Deflate's stored blocks hold at most this many bytes each.
@@ -46,12 +48,9 @@ std::string PngBytes(const Raster& image) {
   rows.reserve(static_cast<std::size_t>(height) * (3 * width + 1));
   for (int y = 0; y < height; ++y) {
     rows += '\0';
-    const std::uint8_t* p = image.Row(y);
-    for (int x = 0; x < width; ++x, p += 3) {
-      rows += static_cast<char>(p[2]);
-      rows += static_cast<char>(p[1]);
-      rows += static_cast<char>(p[0]);
-    }
+    const std::size_t at = rows.size();
+    rows.resize(at + 3 * static_cast<std::size_t>(width));
+    PutRgbRow(image, y, reinterpret_cast<std::uint8_t*>(&rows[at]), false);
   }
   std::string zlib = "\x78\x01";
   for (std::size_t at = 0; at < rows.size(); at += kStoredBlock) {

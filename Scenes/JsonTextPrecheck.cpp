@@ -12,6 +12,7 @@
 #include <set>
 
 #include "EscapedUtf8.h"
+#include "Picture/CLocale.h"
 
 namespace {
 
@@ -20,9 +21,8 @@ constexpr int kMaxDepth = 1024;
 
 // Reads a number's text as the C locale does, whatever the process's is.
 double ParseNumber(const std::string& token, int* error) {
-  static const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
   errno = 0;
-  const double value = ::strtod_l(token.c_str(), nullptr, c_locale);
+  const double value = ::strtod_l(token.c_str(), nullptr, CLocale());
   *error = errno;
   return value;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OpenProgram.h"
+#include "Picture/RgbRows.h"
 #include "ProgramTable/ProgramTable.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -116,15 +117,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* web_pixels() {
   const Raster& image = open_program->Image();
   rgba.resize(std::size_t(image.Width()) * image.Height() * 4);
   std::uint8_t* out = rgba.data();
-  for (int y = 0; y < image.Height(); ++y) {
-    const std::uint8_t* row = image.Row(y);
-    for (int x = 0; x < image.Width(); ++x, out += 4) {
-      out[0] = row[3 * x + 2];
-      out[1] = row[3 * x + 1];
-      out[2] = row[3 * x];
-      out[3] = 255;
-    }
-  }
+  for (int y = 0; y < image.Height(); ++y, out += 4 * std::size_t(image.Width())) PutRgbRow(image, y, out, true);
   return rgba.data();
 }
 

@@ -7,13 +7,14 @@
 
 #include "OpenProgram.h"
 #include "Picture/DataEdits.h"
+#include "Picture/DataEditorModel.h"
+#include "Picture/HandTexts.h"
 #include "Picture/StartFirst.h"
 #include "ProgramTable/PanelLimits.h"
 #include "WebDataEditor.h"
 #include "WebConstruction.h"
 #include "WebHand.h"
 #include "WebHistory.h"
-#include "WebPointDrag.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
@@ -28,10 +29,9 @@ namespace {
 struct Tools {
   int opened = 0;  // OpenedCount() when they were made
   WebPanel* panel = nullptr;
+  std::unique_ptr<WebHistory> history;
   std::unique_ptr<WebHand> hand;
   std::unique_ptr<WebDataEditor> editor;
-  std::unique_ptr<WebHistory> history;
-  std::unique_ptr<WebPointDrag> drag;
 };
 Tools tools;
 
@@ -42,21 +42,39 @@ Tools* Open() {
   if (tools.panel != panel || tools.opened != OpenedCount()) {
     tools.panel = panel;
     tools.opened = OpenedCount();
-    tools.hand = std::make_unique<WebHand>(*panel);
-    tools.editor = std::make_unique<WebDataEditor>(*panel);
     tools.history = std::make_unique<WebHistory>(*panel);
-    tools.drag = std::make_unique<WebPointDrag>(*panel, *tools.history);
+    tools.hand = std::make_unique<WebHand>(*panel, *OpenConstruction(), *tools.history);
+    tools.editor = std::make_unique<WebDataEditor>(*panel);
   }
   return &tools;
 }
 
+// Texts as a JSON list.
+template <typename Text>
+std::string JsonList(int count, Text text) {
+  std::string json = "[";
+  for (int k = 0; k < count; ++k) {
+    if (k) json += ',';
+    json += JsonString(text(k));
+  }
+  return json + "]";
+}
+
 std::string TablesJson(const WebPanel& panel) {
-  std::string json = "{\"tables\":[";
+  using Model = DataEditorModel;
+  std::string json = "{\"texts\":{\"title\":" + JsonString(Model::kTitle) + ",\"rows\":" +
+                     JsonString(Model::kRowsText) + ",\"columns\":" + JsonString(Model::kColumnsText) +
+                     ",\"reset\":" + JsonString(Model::kResetText) + ",\"weights\":" +
+                     JsonString(Model::kWeightsName) + "},\"tables\":[";
   const SurfaceData& data = panel.Data();
   for (std::size_t k = 0; k < data.size(); ++k) {
     const PointGrid& grid = data[k];
     json += (k ? ",{\"name\":" : "{\"name\":") + JsonString(grid.name) + ",\"rows\":" +
-            std::to_string(grid.rows) + ",\"columns\":" + std::to_string(grid.columns) + ",\"cells\":[";
+            std::to_string(grid.rows) + ",\"columns\":" + std::to_string(grid.columns) + ",\"row_headers\":" +
+            JsonList(grid.rows, Model::PointRowHeader) + ",\"column_headers\":" +
+            JsonList(grid.columns * Model::kCoordinates,
+                     [](int k) { return Model::PointColumnHeader(k / Model::kCoordinates, k % Model::kCoordinates); }) +
+            ",\"cells\":[";
     for (int i = 0; i < grid.rows; ++i) {
       json += i ? ",[" : "[";
       for (int j = 0; j < grid.columns; ++j) {
@@ -70,13 +88,20 @@ std::string TablesJson(const WebPanel& panel) {
   }
   json += "],\"weights\":";
   if (panel.Program().settings.weight_grid) {
-    json += "[";
-    for (int i = 0; i < 4; ++i) {
+    json += "{\"row_headers\":" + JsonList(Model::kWeightSide, Model::WeightRowHeader) + ",\"column_headers\":" +
+            JsonList(Model::kWeightSide, Model::WeightColumnHeader) + ",\"labels\":" +
+            JsonList(Model::kWeightSide * Model::kWeightSide,
+                     [](int k) { return Model::WeightLabel(k / Model::kWeightSide, k % Model::kWeightSide); }) +
+            ",\"cells\":[";
+    for (int i = 0; i < Model::kWeightSide; ++i) {
       json += i ? ",[" : "[";
-      for (int j = 0; j < 4; ++j) json += (j ? "," : "") + JsonString(std::to_string(panel.WeightValue(i, j)));
+      for (int j = 0; j < Model::kWeightSide; ++j) {
+        if (j) json += ',';
+        json += JsonString(std::to_string(panel.WeightValue(i, j)));
+      }
       json += "]";
     }
-    json += "]";
+    json += "]}";
   } else {
     json += "null";
   }
@@ -99,34 +124,34 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int web_started() { return OpenProgram() && OpenProgram()->Started(); }
 EMSCRIPTEN_KEEPALIVE const char* web_start_first_text() { return kStartFirstText; }
 
-// A press takes a data point near it before the turning sees it.
-EMSCRIPTEN_KEEPALIVE int web_press(double x, double y) {
+// The gestures' model of the open program's hand.
+ViewGestures* Gestures() {
   Tools* t = Open();
-  if (!t) return 0;
-  if (t->drag->Press(x, y, *OpenConstruction())) return WebHand::kTaken;
-  return t->hand->Press(x, y);
+  return t ? &t->hand->Gestures() : nullptr;
+}
+int Answer(GestureOutcome outcome) { return int(outcome); }
+// What web_key answers for a key the view has no use for.
+constexpr int kNotAViewKey = -1;
+
+EMSCRIPTEN_KEEPALIVE int web_press(double x, double y) {
+  ViewGestures* g = Gestures();
+  return g ? Answer(g->Press(x, y)) : 0;
 }
 EMSCRIPTEN_KEEPALIVE int web_move(double x, double y, int along_z) {
-  Tools* t = Open();
-  if (!t) return 0;
-  if (t->drag->Held()) return t->drag->Move(x, y, along_z != 0) ? WebHand::kChanged : WebHand::kNothing;
-  return t->hand->Move(x, y);
+  ViewGestures* g = Gestures();
+  return g ? Answer(g->Move(x, y, along_z != 0)) : 0;
 }
 EMSCRIPTEN_KEEPALIVE int web_release() {
-  Tools* t = Open();
-  if (!t) return 0;
-  if (t->drag->Held()) {
-    t->drag->Release();
-    return WebHand::kTaken;
-  }
-  return t->hand->Release();
+  ViewGestures* g = Gestures();
+  return g ? Answer(g->Release()) : 0;
 }
 EMSCRIPTEN_KEEPALIVE const char* web_picked() {
   WebConstruction* construction = OpenConstruction();
   if (!construction || !construction->Picked()) return "null";
   const DataCell& cell = *construction->Picked();
-  return Returned("[" + std::to_string(cell.grid) + "," + std::to_string(cell.row) + "," +
-                  std::to_string(cell.column) + "]");
+  std::string json = "[";
+  json += std::to_string(cell.grid) + "," + std::to_string(cell.row) + "," + std::to_string(cell.column);
+  return Returned(json + "]");
 }
 EMSCRIPTEN_KEEPALIVE void web_pick_cell(int table, int row, int column) {
   WebPanel* panel = OpenProgram();
@@ -138,10 +163,6 @@ EMSCRIPTEN_KEEPALIVE void web_pick_cell(int table, int row, int column) {
                       column < data[std::size_t(table)].columns;
   construction->SetPicked(inside ? std::optional<DataCell>(DataCell{table, row, column}) : std::nullopt);
 }
-EMSCRIPTEN_KEEPALIVE int web_fit() {
-  Tools* t = Open();
-  return t ? t->hand->Fit() : 0;
-}
 EMSCRIPTEN_KEEPALIVE int web_undo() {
   Tools* t = Open();
   return t && t->history->Undo();
@@ -150,41 +171,61 @@ EMSCRIPTEN_KEEPALIVE int web_redo() {
   Tools* t = Open();
   return t && t->history->Redo();
 }
-// Bit 1: an undo can be taken; bit 2: a redo.
-EMSCRIPTEN_KEEPALIVE int web_history() {
+EMSCRIPTEN_KEEPALIVE int web_can_undo() {
   Tools* t = Open();
-  return t ? (t->history->CanUndo() ? 1 : 0) | (t->history->CanRedo() ? 2 : 0) : 0;
+  return t && t->history->CanUndo();
 }
-EMSCRIPTEN_KEEPALIVE int web_click_x() { return Open() ? tools.hand->ClickX() : 0; }
-EMSCRIPTEN_KEEPALIVE int web_click_y() { return Open() ? tools.hand->ClickY() : 0; }
-EMSCRIPTEN_KEEPALIVE int web_wheel(double x, double y, double notches) {
+EMSCRIPTEN_KEEPALIVE int web_can_redo() {
   Tools* t = Open();
-  return t ? t->hand->Wheel(x, y, notches) : 0;
+  return t && t->history->CanRedo();
+}
+EMSCRIPTEN_KEEPALIVE int web_click_x() { return Gestures() ? Gestures()->ClickPixel().x : 0; }
+EMSCRIPTEN_KEEPALIVE int web_click_y() { return Gestures() ? Gestures()->ClickPixel().y : 0; }
+EMSCRIPTEN_KEEPALIVE int web_wheel(double x, double y, double notches) {
+  ViewGestures* g = Gestures();
+  return g ? Answer(g->Wheel(x, y, notches)) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int web_wheel_event(double x, double y, double wheel_delta, int delta_mode, double delta) {
+  const bool known = delta_mode >= int(ScrollUnit::kPixel) && delta_mode <= int(ScrollUnit::kPage);
+  return web_wheel(x, y, WheelNotches({wheel_delta, known ? ScrollUnit(delta_mode) : ScrollUnit::kPixel, delta}));
 }
 EMSCRIPTEN_KEEPALIVE int web_pinch_begin() {
-  Tools* t = Open();
-  if (!t) return 0;
-  if (t->drag->Held()) t->drag->Release();  // the point's drag ends where the second finger lands
-  return t->hand->PinchBegin();
+  ViewGestures* g = Gestures();
+  return g ? Answer(g->PinchBegin()) : 0;
 }
 EMSCRIPTEN_KEEPALIVE int web_pinch_to(double x, double y, double distance_ratio) {
-  Tools* t = Open();
-  return t ? t->hand->PinchTo(x, y, distance_ratio) : 0;
+  ViewGestures* g = Gestures();
+  return g ? Answer(g->PinchTo(x, y, distance_ratio)) : 0;
 }
 EMSCRIPTEN_KEEPALIVE void web_pinch_end() {
-  if (Tools* t = Open()) t->hand->PinchEnd();
+  if (ViewGestures* g = Gestures()) g->PinchEnd();
 }
-EMSCRIPTEN_KEEPALIVE int web_arrow(int right, int up) {
-  Tools* t = Open();
-  return t ? t->hand->Arrow(right, up) : 0;
+EMSCRIPTEN_KEEPALIVE int web_key(const char* name) {
+  const std::optional<ViewKey> key = ViewKeyNamed(name ? name : "");
+  ViewGestures* g = Gestures();
+  if (!key) return kNotAViewKey;
+  return g ? Answer(g->Key(*key)) : 0;
 }
-EMSCRIPTEN_KEEPALIVE int web_zoom_key(int in) {
-  Tools* t = Open();
-  return t ? t->hand->ZoomKey(in) : 0;
+EMSCRIPTEN_KEEPALIVE int web_is_page_key(const char* name) {
+  return name && ViewKeyNamed(name) == ViewKey::kFit;
 }
-EMSCRIPTEN_KEEPALIVE int web_home() {
-  Tools* t = Open();
-  return t ? t->hand->Home() : 0;
+EMSCRIPTEN_KEEPALIVE const char* web_hand_texts() {
+  return Returned("{\"howTo\":" + JsonString(kHandHowToText) + ",\"startFirst\":" +
+                  JsonString(kStartFirstShortText) + ",\"undo\":" + JsonString(kUndoButtonText) +
+                  ",\"redo\":" + JsonString(kRedoButtonText) + ",\"fit\":" + JsonString(kFitButtonText) + "}");
+}
+EMSCRIPTEN_KEEPALIVE int web_fit() {
+  ViewGestures* g = Gestures();
+  return g ? Answer(g->Key(ViewKey::kFit)) : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* web_gesture_outcomes() {
+  const auto entry = [](const char* name, int code) { return JsonString(name) + ":" + std::to_string(code); };
+  std::string json = "{";
+  return Returned(json + entry("nothing", Answer(GestureOutcome::kNothing)) + "," +
+                  entry("changed", Answer(GestureOutcome::kChanged)) + "," +
+                  entry("startFirst", Answer(GestureOutcome::kStartFirst)) + "," +
+                  entry("click", Answer(GestureOutcome::kClick)) + "," +
+                  entry("taken", Answer(GestureOutcome::kTaken)) + "," + entry("notAKey", kNotAViewKey) + "}");
 }
 
 EMSCRIPTEN_KEEPALIVE void web_settle_history() {
@@ -199,7 +240,7 @@ EMSCRIPTEN_KEEPALIVE int web_set_cell(int table, int row, int column, int coordi
   Tools* t = Open();
   if (!t) return 0;
   bool taken = false;
-  t->history->Record("cell edit", [&] { taken = t->editor->SetCell(table, row, column, coordinate, text); },
+  t->history->Record(DataEditorModel::kCellStep, [&] { taken = t->editor->SetCell(table, row, column, coordinate, text); },
                      CellControl(table, row, column, coordinate));
   return taken;
 }
@@ -207,7 +248,7 @@ EMSCRIPTEN_KEEPALIVE int web_set_weight_cell(int row, int column, const char* te
   Tools* t = Open();
   if (!t) return 0;
   bool taken = false;
-  t->history->Record("weight edit", [&] { taken = t->editor->SetWeight(row, column, text); },
+  t->history->Record(DataEditorModel::kWeightStep, [&] { taken = t->editor->SetWeight(row, column, text); },
                      WeightControl(row, column));
   return taken;
 }
@@ -215,11 +256,11 @@ EMSCRIPTEN_KEEPALIVE int web_resize(int rows, int columns) {
   Tools* t = Open();
   if (!t) return 0;
   bool taken = false;
-  t->history->Record("resize", [&] { taken = t->editor->Resize(rows, columns); });
+  t->history->Record(DataEditorModel::kResizeStep, [&] { taken = t->editor->Resize(rows, columns); });
   return taken;
 }
 EMSCRIPTEN_KEEPALIVE void web_reset_data() {
-  if (Tools* t = Open()) t->history->Record("reset to built-in data", [&] { t->editor->ResetToBuiltIn(); });
+  if (Tools* t = Open()) t->history->Record(DataEditorModel::kResetStep, [&] { t->editor->ResetToBuiltIn(); });
 }
 
 }  // extern "C"

@@ -8,11 +8,6 @@
 'use strict';
 
 (function () {
-  // What a gesture did (browser/WebHandApi.h).
-  const kChanged = 1, kStartFirst = 2, kClick = 3, kTaken = 4;
-  // web_history's bits: an undo to take, a redo.
-  const kCanUndo = 1, kCanRedo = 2;
-  const kAxes = ['x', 'y', 'z'];
 
   const { element } = window.SurfacesDom;
 
@@ -26,19 +21,21 @@
       release: m.cwrap('web_release', 'number', []),
       clickX: m.cwrap('web_click_x', 'number', []),
       clickY: m.cwrap('web_click_y', 'number', []),
-      wheel: m.cwrap('web_wheel', 'number', ['number', 'number', 'number']),
+      outcomes: JSON.parse(m.cwrap('web_gesture_outcomes', 'string', [])()),
+      texts: JSON.parse(m.cwrap('web_hand_texts', 'string', [])()),
+      wheel: m.cwrap('web_wheel_event', 'number', ['number', 'number', 'number', 'number', 'number']),
       pinchBegin: m.cwrap('web_pinch_begin', 'number', []),
       pinchTo: m.cwrap('web_pinch_to', 'number', ['number', 'number', 'number']),
       pinchEnd: m.cwrap('web_pinch_end', null, []),
-      arrow: m.cwrap('web_arrow', 'number', ['number', 'number']),
-      zoomKey: m.cwrap('web_zoom_key', 'number', ['number']),
-      home: m.cwrap('web_home', 'number', []),
+      key: m.cwrap('web_key', 'number', ['string']),
+      isPageKey: m.cwrap('web_is_page_key', 'number', ['string']),
       fit: m.cwrap('web_fit', 'number', []),
       picked: m.cwrap('web_picked', 'string', []),
       pickCell: m.cwrap('web_pick_cell', null, ['number', 'number', 'number']),
       undo: m.cwrap('web_undo', 'number', []),
       redo: m.cwrap('web_redo', 'number', []),
-      history: m.cwrap('web_history', 'number', []),
+      canUndo: m.cwrap('web_can_undo', 'number', []),
+      canRedo: m.cwrap('web_can_redo', 'number', []),
       settleHistory: m.cwrap('web_settle_history', null, []),
       data: m.cwrap('web_data', 'string', []),
       setCell: m.cwrap('web_set_cell', 'number', ['number', 'number', 'number', 'number', 'string']),
@@ -48,20 +45,13 @@
     };
   }
 
-  // Wheel notches, away from the user positive: Chromium and WebKit count
-  // 120 a notch as the desktop does; others in lines, pages or pixels.
-  function Notches(event) {
-    if (event.wheelDeltaY) return event.wheelDeltaY / 120;
-    if (event.deltaMode === 1) return -event.deltaY / 3;
-    if (event.deltaMode === 2) return -event.deltaY;
-    return -event.deltaY / 100;
-  }
-
   // The canvas takes the hand: one pointer takes a data point near it or
   // turns, two (fingers) zoom, the wheel and + / - zoom, the arrows turn,
   // Home resets, Escape lets the point marked go. taken(): a point was taken
   // or let go.
   function Hand(hand, canvas, note, show, taken) {
+    const { changed: kChanged, startFirst: kStartFirst, click: kClick, taken: kTaken, notAKey: kNotAKey } =
+      hand.outcomes;
     canvas.tabIndex = 0;  // its touch-action (page.css): none, the page scrolls from elsewhere
     function Pixel(event) {
       const box = canvas.getBoundingClientRect();
@@ -125,36 +115,30 @@
     canvas.addEventListener('pointercancel', Up);
     canvas.addEventListener('wheel', (event) => {
       event.preventDefault();
-      Outcome(hand.wheel(...Pixel(event), Notches(event)));
+      // The notches counted in the core from what the browser reports.
+      Outcome(hand.wheel(...Pixel(event), event.wheelDeltaY || 0, event.deltaMode, event.deltaY));
     }, { passive: false });
     canvas.addEventListener('keydown', (event) => {
-      const act = {
-        ArrowLeft: () => hand.arrow(-1, 0),
-        ArrowRight: () => hand.arrow(1, 0),
-        ArrowUp: () => hand.arrow(0, 1),
-        ArrowDown: () => hand.arrow(0, -1),
-        '+': () => hand.zoomKey(1),
-        '=': () => hand.zoomKey(1),
-        '-': () => hand.zoomKey(-1),
-        Home: () => hand.home(),
-        Escape: () => { hand.pickCell(-1, 0, 0); return kTaken; },
-      }[event.key];
-      if (!act || event.ctrlKey || event.altKey || event.metaKey) return;
+      if (event.ctrlKey || event.altKey || event.metaKey) return;
+      const outcome = hand.key(event.key);
+      if (outcome === kNotAKey) return;
       event.preventDefault();
-      Outcome(act());
+      event.stopPropagation();  // a key of the page's too (F) is taken once
+      Outcome(outcome);
     });
   }
 
   // The data editor: a tab a point table (and the weights), a cell an
   // input; a changed cell takes effect at once, a bad one is marked.
   function DataEditor(hand, show, changed) {
+    const { texts } = JSON.parse(hand.data());
     const tabs = element('div', { class: 'tabs', role: 'tablist' });
     const body = element('div', { class: 'table-scroll' });
     // Past the table in one Tab: the link before it, the sizes after it.
     const skip = element('a', { class: 'skip', href: '#after-data-table' }, 'Skip the table');
     const sizes = element('div', { class: 'sizes', id: 'after-data-table', tabindex: '-1' });
-    const section = element('section', { class: 'window data-editor', 'aria-label': 'Edit data' },
-      element('div', { class: 'caption' }, 'Edit data'), tabs,
+    const section = element('section', { class: 'window data-editor', 'aria-label': texts.title },
+      element('div', { class: 'caption' }, texts.title), tabs,
       element('p', { class: 'hint' }, 'The table is one Tab stop: the arrow keys move from cell to cell.'),
       skip, body, sizes);
     let current = 0;
@@ -204,6 +188,15 @@
         input.parentElement.setAttribute('aria-selected', on ? 'true' : 'false');
       }
     }
+    // The cell shown within the table's own scroll box. The page itself does
+    // not move: the finger or pointer that took the point stays over it.
+    function ScrollWithin(box, cell) {
+      const outer = box.getBoundingClientRect(), inner = cell.getBoundingClientRect();
+      if (inner.left < outer.left) box.scrollLeft -= outer.left - inner.left;
+      else if (inner.right > outer.right) box.scrollLeft += inner.right - outer.right;
+      if (inner.top < outer.top) box.scrollTop -= outer.top - inner.top;
+      else if (inner.bottom > outer.bottom) box.scrollTop += inner.bottom - outer.bottom;
+    }
     // The point taken by hand: its table brought forward, its cell selected
     // (the focus stays on the picture).
     function Select() {
@@ -214,7 +207,7 @@
       if (first) {
         for (const input of body.querySelectorAll('input')) input.tabIndex = -1;
         first.tabIndex = 0;
-        first.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        ScrollWithin(body, first.parentElement);
       }
     }
     function Table(name, headers, rows) {
@@ -258,26 +251,27 @@
         Focus(...to, true);
       });
     }
+    // A table of cells, with the core's headers; the cell's label: the
+    // table's name, its row's and its column's headers.
     function PointTable(grid, k) {
-      const headers = [];
-      for (let j = 0; j < grid.columns; ++j) for (const axis of kAxes) headers.push(`${j} ${axis}`);
-      const rows = grid.cells.map((row, i) => element('tr', {}, element('th', { scope: 'row' }, `row ${i}`),
+      const rows = grid.cells.map((row, i) => element('tr', {}, element('th', { scope: 'row' }, grid.row_headers[i]),
         ...row.flatMap((point, j) => point.map((text, c) => element('td', {},
-          Cell(text, `${grid.name} row ${i} ${j} ${kAxes[c]}`, (value) => hand.setCell(k, i, j, c, value),
-            [k, i, j]))))));
-      return Table(grid.name, headers, rows);
+          Cell(text, `${grid.name} ${grid.row_headers[i]} ${grid.column_headers[point.length * j + c]}`,
+            (value) => hand.setCell(k, i, j, c, value), [k, i, j]))))));
+      return Table(grid.name, grid.column_headers, rows);
     }
     function WeightTable(weights) {
-      const rows = weights.map((row, i) => element('tr', {}, element('th', { scope: 'row' }, `m${i}j`),
-        ...row.map((text, j) => element('td', {}, Cell(text, `weight m${i}${j}`, (value) => hand.setWeight(i, j, value))))));
-      return Table('weights', ['0', '1', '2', '3'], rows);
+      const rows = weights.cells.map((row, i) => element('tr', {}, element('th', { scope: 'row' }, weights.row_headers[i]),
+        ...row.map((text, j) => element('td', {}, Cell(text, weights.labels[row.length * i + j],
+          (value) => hand.setWeight(i, j, value))))));
+      return Table(texts.weights, weights.column_headers, rows);
     }
 
     // The editor anew from the core's data (after a resize, a reset, a scene).
     function Fill() {
       const data = JSON.parse(hand.data());
       const names = data.tables.map((t) => t.name);
-      if (data.weights) names.push('weights');
+      if (data.weights) names.push(texts.weights);
       current = Math.min(current, names.length - 1);
       tabs.replaceChildren(...names.map((name, k) => element('button', {
         type: 'button', role: 'tab', 'aria-selected': k === current ? 'true' : 'false', 'data-table': name,
@@ -293,7 +287,7 @@
         const [min, max] = data.any_size;
         const size = (label, value) => element('input', { type: 'number', min, max, step: 1, value,
           'aria-label': label, class: 'size' });
-        const rows = size('Rows', data.tables[0].rows), columns = size('Columns', data.tables[0].columns);
+        const rows = size(texts.rows, data.tables[0].rows), columns = size(texts.columns, data.tables[0].columns);
         const resize = () => {
           const good = hand.resize(Number(rows.value), Number(columns.value)) !== 0;
           for (const input of [rows, columns]) input.classList.toggle('bad', !good);
@@ -303,10 +297,10 @@
         };
         rows.addEventListener('change', resize);
         columns.addEventListener('change', resize);
-        sizes.append(element('label', {}, 'Rows ', rows), element('label', {}, 'Columns ', columns));
+        sizes.append(element('label', {}, `${texts.rows} `, rows), element('label', {}, `${texts.columns} `, columns));
       }
       sizes.append(element('button', { type: 'button', id: 'reset-data',
-        onclick: () => { hand.resetData(); Fill(); show(); } }, 'Reset to built-in data'));
+        onclick: () => { hand.resetData(); Fill(); show(); } }, texts.reset));
       ShowPicked();
       changed();
     }
@@ -319,24 +313,20 @@
     const hand = HandCore(core.module);
     const note = element('p', { class: 'note', role: 'status', id: 'hand-note' });
     // Said until Start is pressed: from then on it would only puzzle.
-    const startFirst = element('span', { id: 'start-first' }, 'Press Start first.');
-    const howTo = element('p', { class: 'how-to' },
-      'Drag the picture to turn it (one finger on a touch screen); drag a data point to move it ',
-      '(with Shift along z); the wheel, two fingers, + and − zoom about the point under the pointer; ',
-      'the arrow keys turn by a degree; Home resets the view; F fits the picture; Ctrl+Z undoes, ',
-      'Ctrl+Shift+Z redoes. ', startFirst);
+    const { texts } = hand;
+    const startFirst = element('span', { id: 'start-first' }, texts.startFirst);
+    const howTo = element('p', { class: 'how-to' }, texts.howTo, startFirst);
     // Undo, Redo and Fit as buttons, for a hand without keys.
-    const undo = element('button', { type: 'button', id: 'undo', 'aria-keyshortcuts': 'Control+Z' }, 'Undo');
+    const undo = element('button', { type: 'button', id: 'undo', 'aria-keyshortcuts': 'Control+Z' }, texts.undo);
     const redo = element('button', { type: 'button', id: 'redo', 'aria-keyshortcuts': 'Control+Shift+Z Control+Y' },
-      'Redo');
-    const fit = element('button', { type: 'button', id: 'fit', 'aria-keyshortcuts': 'F' }, 'Fit');
+      texts.redo);
+    const fit = element('button', { type: 'button', id: 'fit', 'aria-keyshortcuts': 'F' }, texts.fit);
     const tools = element('div', { class: 'view-tools', role: 'toolbar', 'aria-label': 'View' }, undo, redo, fit);
     canvas.after(note, tools, howTo);
     let editor = null;
     function Changed() {
-      const can = hand.history();
-      undo.disabled = !(can & kCanUndo);
-      redo.disabled = !(can & kCanRedo);
+      undo.disabled = !hand.canUndo();
+      redo.disabled = !hand.canRedo();
     }
     // The panel's weight spin edits make steps of the history too.
     document.addEventListener('surfaces:shown', Changed);
@@ -351,6 +341,7 @@
       editor.Fill();
       show();
     }
+    const { changed: kChanged, startFirst: kStartFirst } = hand.outcomes;
     function Fit() {
       const outcome = hand.fit();
       if (outcome === kStartFirst) note.textContent = hand.startFirstText;
@@ -371,7 +362,7 @@
       let act = null;
       if (command && key === 'z') act = event.shiftKey ? () => Step(hand.redo()) : () => Step(hand.undo());
       else if (command && key === 'y' && !event.shiftKey) act = () => Step(hand.redo());
-      else if (!command && !event.shiftKey && key === 'f') act = Fit;
+      else if (!command && !event.shiftKey && hand.isPageKey(event.key)) act = Fit;
       if (!act) return;
       event.preventDefault();
       act();

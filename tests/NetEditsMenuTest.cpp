@@ -15,7 +15,6 @@
 #include "ControlPanel/ControlPanel.h"
 #include "Explore/Explorer.h"
 #include "Explore/NetEditsMenu.h"
-#include "Explore/ViewFit.h"
 #include "Picture/FitWindow.h"
 #include "Picture/NetEdits.h"
 #include "Picture/UndoHistory.h"
@@ -98,7 +97,9 @@ TEST(NetEditsMenuTest, FitFramesTheCoonsNetAndItsPatch) {
   Opened o("cornerweave");
   o.panel->Construction();
   o.explorer->Additions().SetOverlay("net-points", true);
-  ASSERT_TRUE(FitView(*o.panel));
+  const ViewState before = o.panel->View();
+  o.explorer->fit_action->trigger();
+  ASSERT_NE(o.panel->View().x1, before.x1);  // the window refitted
   const auto mapping = PictureMapping(o.panel->Shown().view);
   const auto inside = [](PixelPos p) { return p.x >= 0 && p.x < 500 && p.y >= 0 && p.y < 505; };
   for (const LabelledPoint& p : o.program.module.NetPoints(o.panel->State()))

@@ -46,7 +46,7 @@ struct StartedPanel {
 
   const ProgramRecord& record;
   TControl_Panel panel;
-  ViewAdditions additions{panel};
+  PanelAdditions additions{panel};
   QStringList errors;
 };
 

@@ -31,7 +31,7 @@
 #include "browser/WebDataEditor.h"
 #include "browser/WebHand.h"
 #include "browser/WebPanel.h"
-#include "browser/WebPointDrag.h"
+#include "browser/WebHistory.h"
 #include "surfaces/DataHandles.h"
 
 namespace {
@@ -40,7 +40,8 @@ namespace {
 // counted) and in the page's core.
 struct Both {
   explicit Both(const char* name)
-      : program(*FindProgram(name)), panel(program), page(program), hand(page), editor(page) {
+      : program(*FindProgram(name)), panel(program), page(program), editor(page) {
+    page.SetAmendment([this](SurfaceState& state, ViewState& view) { construction.Amend(state, view); });
     panel.SetErrorReporter([this](const QString& text) { desktop_errors.push_back(text.toStdString()); });
     explorer = new Explorer(panel, program);
     explorer->SetDialogs({[](const QString&, const QString&) { return QString(); },
@@ -54,35 +55,35 @@ struct Both {
   }
   void Drag(std::vector<QPoint> path) {
     QTest::mousePress(View(), Qt::LeftButton, {}, path.front());
-    hand.Press(path.front().x(), path.front().y());
+    gestures.Press(path.front().x(), path.front().y());
     for (std::size_t k = 1; k < path.size(); ++k) {
       QTest::mouseMove(View(), path[k]);
-      hand.Move(path[k].x(), path[k].y());
+      gestures.Move(path[k].x(), path[k].y(), false);
       if (page.Fault() && page_faults.empty()) page_faults.push_back(*page.Fault());
     }
     QTest::mouseRelease(View(), Qt::LeftButton, {}, path.back());
-    hand.Release();
+    gestures.Release();
   }
   void Wheel(QPoint at, int delta) {
     QWheelEvent wheel(at, View()->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(View(), &wheel);
-    hand.Wheel(at.x(), at.y(), delta / 120.0);
+    gestures.Wheel(at.x(), at.y(), delta / 120.0);
   }
   void Key(Qt::Key key) {
     QTest::keyClick(View(), key);
     switch (key) {
-      case Qt::Key_Left: hand.Arrow(-1, 0); break;
-      case Qt::Key_Right: hand.Arrow(1, 0); break;
-      case Qt::Key_Up: hand.Arrow(0, 1); break;
-      case Qt::Key_Down: hand.Arrow(0, -1); break;
-      case Qt::Key_Plus: hand.ZoomKey(1); break;
-      case Qt::Key_Minus: hand.ZoomKey(-1); break;
+      case Qt::Key_Left: gestures.Key(ViewKey::kLeft); break;
+      case Qt::Key_Right: gestures.Key(ViewKey::kRight); break;
+      case Qt::Key_Up: gestures.Key(ViewKey::kUp); break;
+      case Qt::Key_Down: gestures.Key(ViewKey::kDown); break;
+      case Qt::Key_Plus: gestures.Key(ViewKey::kZoomIn); break;
+      case Qt::Key_Minus: gestures.Key(ViewKey::kZoomOut); break;
       default: FAIL() << "no such key in the test";
     }
   }
   void Home() {
     explorer->reset_view_action->trigger();
-    hand.Home();
+    gestures.Key(ViewKey::kHome);
   }
 
   // The controls' texts, the data and the view drawn are the desktop's.
@@ -126,7 +127,10 @@ struct Both {
   Explorer* explorer = nullptr;
   std::vector<std::string> desktop_errors, page_faults;
   WebPanel page;
-  WebHand hand;
+  WebConstruction construction{page};
+  WebHistory history{page};
+  WebHand hand{page, construction, history};
+  ViewGestures& gestures = hand.Gestures();
   WebDataEditor editor;
 };
 
@@ -157,81 +161,6 @@ TEST(WebHandTest, GesturesLeaveTheDesktopsTextsAndView) {
     EXPECT_TRUE(both.desktop_errors.empty());
     EXPECT_FALSE(both.page.Fault());
   }
-}
-
-TEST(WebHandTest, BeforeStartNoGestureChangesAnythingAndEachSaysStartFirst) {
-  Both both("fournet");
-  const PanelInput before = both.page.Input();
-  EXPECT_EQ(both.hand.Press(100, 100), WebHand::kNothing);
-  EXPECT_EQ(both.hand.Move(200, 200), WebHand::kStartFirst);
-  EXPECT_EQ(both.hand.Move(220, 200), WebHand::kNothing);  // the press was let go
-  EXPECT_EQ(both.hand.Release(), WebHand::kNothing);
-  EXPECT_EQ(both.hand.Wheel(250, 250, 1), WebHand::kStartFirst);
-  EXPECT_EQ(both.hand.Arrow(1, 0), WebHand::kStartFirst);
-  EXPECT_EQ(both.hand.ZoomKey(1), WebHand::kStartFirst);
-  EXPECT_EQ(both.hand.Home(), WebHand::kStartFirst);
-  EXPECT_EQ(both.hand.PinchBegin(), WebHand::kStartFirst);
-  EXPECT_EQ(both.hand.PinchTo(250, 250, 2), WebHand::kNothing);
-  EXPECT_EQ(both.page.Input().alfa, before.alfa);
-  EXPECT_EQ(both.page.Input().x1, before.x1);
-  EXPECT_FALSE(both.page.Drew());
-  EXPECT_STREQ(kStartFirstText, ViewInput::kStartFirst);
-}
-
-TEST(WebHandTest, AClickIsAPressAndReleaseWithoutADrag) {
-  Both both("fournet");
-  both.Start();
-  both.hand.Press(123.4, 233.6);
-  EXPECT_EQ(both.hand.Move(128, 236), WebHand::kNothing);  // 9 pixels: not yet a drag
-  EXPECT_EQ(both.hand.Release(), WebHand::kClick);
-  EXPECT_EQ(both.hand.ClickX(), 123);
-  EXPECT_EQ(both.hand.ClickY(), 234);
-  both.hand.Press(100, 100);
-  EXPECT_EQ(both.hand.Move(110, 100), WebHand::kChanged);
-  EXPECT_EQ(both.hand.Release(), WebHand::kChanged);
-}
-
-// A pinch zooms about the fingers' midpoint by their distance's ratio: the
-// window as the wheel would give it for the same factor, from the picture
-// the pinch began on.
-TEST(WebHandTest, APinchZoomsAsTheWheelDoesForTheSameFactor) {
-  Both pinched("fournet"), wheeled("fournet");
-  pinched.Start();
-  wheeled.Start();
-  EXPECT_EQ(pinched.hand.PinchBegin(), WebHand::kNothing);
-  pinched.hand.PinchTo(200, 150, 1.1);
-  EXPECT_EQ(pinched.hand.PinchTo(200, 150, 1.25), WebHand::kChanged);  // fingers apart: 1 / 1.25 = 0.8
-  pinched.hand.PinchEnd();
-  wheeled.hand.Wheel(200, 150, 1);  // one notch: 0.8
-  EXPECT_EQ(pinched.page.Input().x1, wheeled.page.Input().x1);
-  EXPECT_EQ(pinched.page.Input().x2, wheeled.page.Input().x2);
-  EXPECT_EQ(pinched.page.Input().y1, wheeled.page.Input().y1);
-  EXPECT_NE(pinched.page.Input().x1, "-300");
-}
-
-// Zoomed on and on, the page's window stops where the desktop's does: at
-// kZoomRangeAroundFit times the fitted picture's width either way (to the
-// six digits the edges are typed in); a pinch as far apart as fingers go
-// stops there too. (The desktop's narrow edits hold fewer digits than that
-// so far in: its window there is not the page's to compare.)
-TEST(WebHandTest, TheZoomStopsAtTheDesktopsRange) {
-  Both both("anynet");
-  both.Start();
-  const double fitted = SettledFitWidth(both.page.Program(), both.page.State(), both.page.View(),
-                                        both.page.Shown());
-  ASSERT_GT(fitted, 0);
-  const double narrowest = fitted / kZoomRangeAroundFit, widest = fitted * kZoomRangeAroundFit;
-  const auto width = [&both] { return both.page.Shown().view.win_x2 - both.page.Shown().view.win_x1; };
-  for (int k = 0; k < 40; ++k) both.hand.Wheel(120, 300, 1);  // 0.8^40 of 600: 0.08, beyond the range
-  EXPECT_NEAR(width(), narrowest, 2e-3 * narrowest);
-  EXPECT_EQ(both.hand.Wheel(120, 300, 1), WebHand::kNothing);  // at the end: no further
-  for (int k = 0; k < 80; ++k) both.hand.Wheel(431, 17, -1);
-  EXPECT_NEAR(width(), widest, 2e-3 * widest);
-  both.hand.Home();
-  ASSERT_EQ(both.hand.PinchBegin(), WebHand::kNothing);
-  EXPECT_EQ(both.hand.PinchTo(250, 250, 1e6), WebHand::kChanged);
-  both.hand.PinchEnd();
-  EXPECT_NEAR(width(), narrowest, 2e-3 * narrowest);
 }
 
 TEST(WebHandTest, AFaultingDragReportsOnceAsTheDesktopDoes) {
@@ -352,10 +281,6 @@ TEST(WebHandTest, AnOpenedSceneIsTheDesktopsAndABadOneChangesNothing) {
 TEST(WebHandTest, APointDraggedUndoneAndRedoneAndTheFitAreTheDesktops) {
   for (const char* name : {"fournet", "tangentgrid", "edgeweave"}) {
     Both both(name);
-    auto construction = std::make_shared<WebConstruction>(both.page);
-    both.page.SetAmendment([construction](SurfaceState& state, ViewState& view) { construction->Amend(state, view); });
-    WebHistory history(both.page);
-    WebPointDrag drag(both.page, history);
     both.Start();
     const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys) {
       QMouseEvent event(type, at, both.View()->mapToGlobal(at), button,
@@ -365,23 +290,23 @@ TEST(WebHandTest, APointDraggedUndoneAndRedoneAndTheFitAreTheDesktops) {
     const auto drag_both = [&](QPoint from, QPoint by, bool along_z) {
       const Qt::KeyboardModifiers keys = along_z ? Qt::ShiftModifier : Qt::NoModifier;
       send(QEvent::MouseButtonPress, from, Qt::LeftButton, keys);
-      ASSERT_TRUE(drag.Press(from.x(), from.y(), *construction));
+      ASSERT_EQ(both.gestures.Press(from.x(), from.y()), GestureOutcome::kTaken);
       for (int k = 1; k <= 3; ++k) {
         const QPoint at = from + by * k / 3;
         send(QEvent::MouseMove, at, Qt::NoButton, keys);
-        drag.Move(at.x(), at.y(), along_z);
+        both.gestures.Move(at.x(), at.y(), along_z);
       }
       send(QEvent::MouseButtonRelease, from + by, Qt::LeftButton, keys);
-      drag.Release();
+      both.gestures.Release();
     };
     const std::vector<DataHandle> handles = HandlesOf(both.program.module, both.panel.State());
     const DataHandle& handle = handles[handles.size() / 2 + 1];
     const PixelPos at = PictureMapping(both.panel.Shown().view).PixelOf(handle.position);
     drag_both({at.x + 2, at.y - 1}, {31, -19}, false);
-    EXPECT_EQ(construction->Picked(), handle.cell) << name;
+    EXPECT_EQ(both.construction.Picked(), handle.cell) << name;
     // The page's mark stays for its data editor, always on show; the
     // desktop's goes with its editor closed.
-    construction->SetPicked(std::nullopt);
+    both.construction.SetPicked(std::nullopt);
     const SurfaceData dragged = both.page.Data();
     EXPECT_NE(dragged[std::size_t(handle.cell.grid)].points,
               both.program.module.BuiltInData()[std::size_t(handle.cell.grid)].points)
@@ -391,26 +316,26 @@ TEST(WebHandTest, APointDraggedUndoneAndRedoneAndTheFitAreTheDesktops) {
     ASSERT_TRUE(now);
     const PixelPos moved = PictureMapping(both.panel.Shown().view).PixelOf(now->position);
     drag_both({moved.x, moved.y}, {-7, 40}, true);
-    construction->SetPicked(std::nullopt);
+    both.construction.SetPicked(std::nullopt);
     both.ExpectSame(std::string(name) + " along z");
 
     both.explorer->undo_action->trigger();
-    EXPECT_TRUE(history.Undo());
+    EXPECT_TRUE(both.history.Undo());
     both.ExpectSame(std::string(name) + " undone once");
     EXPECT_EQ(SceneText(SceneOf(both.program, both.page.Input(), both.page.Data())),
               SceneText(SceneOf(both.program, both.page.Input(), dragged)));
     both.explorer->undo_action->trigger();
-    EXPECT_TRUE(history.Undo());
-    EXPECT_FALSE(history.Undo());
+    EXPECT_TRUE(both.history.Undo());
+    EXPECT_FALSE(both.history.Undo());
     both.ExpectSame(std::string(name) + " undone twice");
     both.explorer->redo_action->trigger();
-    EXPECT_TRUE(history.Redo());
+    EXPECT_TRUE(both.history.Redo());
     both.ExpectSame(std::string(name) + " redone");
 
     const std::optional<WindowEdges> fitted = SettledFit(both.program, both.page.State(), both.page.View(), both.page.Shown());
     ASSERT_TRUE(fitted);
     both.explorer->fit_action->trigger();
-    EXPECT_EQ(both.hand.Fit(), WebHand::kChanged);
+    EXPECT_EQ(both.gestures.Key(ViewKey::kFit), GestureOutcome::kChanged);
     // The page's edges hold the fitted window, rounded outward.
     EXPECT_LE(TextToFloat(both.page.Input().x1), fitted->x1);
     EXPECT_GE(TextToFloat(both.page.Input().x2), fitted->x2);

@@ -316,3 +316,21 @@ test('a net resized and the built-in data brought back are steps too, each undon
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// On a phone the data editor stands below the picture: selecting the cell of
+// the point taken scrolls the table's own box, never the page, so the finger
+// stays over the point it moves and the point follows it.
+test('on a phone the page stays still under a finger that drags a point', { skip }, async () => {
+  const page = await site.newPage();
+  await page.setViewport({ width: 390, height: 844, hasTouch: true });
+  await OpenProgram(page, site.base, 'fournet');
+  await page.click('#start');
+  await page.evaluate(() => window.scrollTo(0, document.querySelector('canvas').getBoundingClientRect().top + window.scrollY));
+  const scrolled = await page.evaluate(() => window.scrollY);
+  const p12 = await CellPoint(page, 0, 1, 2);
+  const [x, y] = PixelOf(p12);
+  await Drag(page, [Math.round(x), Math.round(y)], [30, -20]);
+  assert.equal(await page.evaluate(() => window.scrollY), scrolled);
+  assert.deepEqual(await CellPoint(page, 0, 1, 2), MovedByHand(p12, 30, -20));
+  await page.close();
+});
