@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "Graph3d/QtPenCanvas.h"
 #include "Picture/Inspect.h"
 #include "Picture/PanelInput.h"
+#include "surfaces/ConstructionDraw.h"
 #include "surfaces/Overlays.h"
 
 namespace {
@@ -65,7 +67,14 @@ Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input) 
       ReadState(program, typed, input.data ? *input.data : program.module.BuiltInData());
   state.join_broken = input.join_broken;
   ViewState view = ReadView(typed);
-  view.construction = {input.overlays, input.palette, input.probe, std::nullopt, input.shading, input.construct};
+  view.construction = {input.overlays, input.palette, input.probe, std::nullopt, input.shading, std::nullopt};
+  // The construction asked for is drawn by its overlay, every step of it.
+  if (input.construct) {
+    view.construction.construct = ConstructionShown{*input.construct, std::nullopt, {}};
+    std::vector<std::string>& overlays = view.construction.overlays;
+    if (std::find(overlays.begin(), overlays.end(), kConstructionOverlay) == overlays.end())
+      overlays.emplace_back(kConstructionOverlay);
+  }
 
   QtPenCanvas qt_pen;
   CorePenCanvas core_pen;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ConstructionDraw.h"
 #include "Curvature.h"
 #include "Graph3d/Vector3D.h"
 #include "OverlayDraw.h"
@@ -88,6 +89,8 @@ const CommonOverlay kCommonOverlays[] = {
     {{"normals", false, DrawNormals}, [](const SurfaceModule&) { return true; }},
     {{kNetPointsOverlay.data(), false, DrawNetPoints},
      [](const SurfaceModule& m) { return m.NetPoints != nullptr; }},
+    {{kConstructionOverlay.data(), false, DrawConstruction},
+     [](const SurfaceModule& m) { return m.ConstructPoint != nullptr; }},
     {{kProbeOverlay.data(), false, DrawProbe}, [](const SurfaceModule&) { return true; }},
     {{kSeamOverlay.data(), false, DrawSeam},
      [](const SurfaceModule& m) { return m.patch_count == 2 && m.breakable_join; }},

@@ -9,7 +9,7 @@
 
 // Every overlay the module's picture can show, in drawing order: the
 // program's own, then the common ones that apply to it (normals, net-points,
-// probe, seam).
+// construction, probe, seam).
 std::vector<const ConstructionOverlay*> OverlaysOf(const SurfaceModule& module);
 // The named overlay of the module, or null.
 const ConstructionOverlay* FindOverlay(const SurfaceModule& module, std::string_view name);

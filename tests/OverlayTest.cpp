@@ -166,7 +166,7 @@ Drawn DrawOverlay(const ProgramRecord& program, const std::vector<std::string>& 
   CallRecorder recorder;
   view.SetCallObserver(&recorder);
   const OverlayContext context{program.module, state, double(program.settings.alfa),
-                               double(program.settings.beta), probe};
+                               double(program.settings.beta), probe, std::nullopt};
   DrawOverlays(view, context, names, true);
   DrawOverlays(view, context, names, false);
   return {recorder.Calls(), view.Labels(), view.PenWidth()};
