@@ -153,7 +153,8 @@ void Explorer::AddConstructionActions() {
   AddSeparator();
   for (const ConstructionOverlay* overlay : OverlaysOf(program_.module)) {
     const std::string name = overlay->name;
-    if (name == kProbeOverlay) continue;  // the probe window's own mark
+    // The probe window's own mark, and its construction's steps.
+    if (name == kProbeOverlay || name == kConstructionOverlay) continue;
     QAction* action = AddAction(QString::fromStdString("Overlay: " + name), {}, {});
     action->setCheckable(true);
     action->setData(QString::fromStdString(name));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OverlayDraw.h"
+#include "Overlays.h"
 #include "SurfaceModule.h"
 
 namespace {

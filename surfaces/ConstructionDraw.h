@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "Graph3d/Draw3D.h"
 #include "Overlay.h"
 #include "OverlayColors.h"
@@ -16,9 +14,8 @@
 // It draws nothing without a spot.
 void DrawConstruction(TDraw3D& view, const OverlayContext& context);
 
-inline constexpr std::string_view kConstructionOverlay = "construction";
 inline constexpr Rgb kConstructionColors[] = {kOverlaySlate, kOverlayViolet, kOverlayMagenta,
-                                              kOverlayBrown, kOverlayTeal,  kOverlayOlive};
+                                              kOverlayBrown, kOverlayPlum,  kOverlayKhaki};
 inline constexpr Rgb kTrailColor = kOverlayGrey;
 inline constexpr int kConstructionPenWidth = 1;
 inline constexpr int kTangentSegmentPenWidth = 3;

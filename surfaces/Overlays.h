@@ -26,6 +26,8 @@ void DrawOverlays(TDraw3D& view, const OverlayContext& context,
 inline constexpr std::string_view kProbeOverlay = "probe";
 inline constexpr std::string_view kSeamOverlay = "seam";
 inline constexpr std::string_view kNetPointsOverlay = "net-points";
+// How the probe's point is built, drawn while its steps are shown.
+inline constexpr std::string_view kConstructionOverlay = "construction";
 
 // The common overlays' colours and sizes, for the tests.
 inline constexpr Rgb kNormalColor{60, 60, 60};  // darker than the marks: seen over a mesh
