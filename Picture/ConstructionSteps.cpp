@@ -90,6 +90,15 @@ std::optional<ConstructionShown> ConstructionSteps::Shown(const ProbeSpot& spot)
   return shown;
 }
 
+ConstructionSteps StepsShowing(const std::optional<ConstructionShown>& shown) {
+  ConstructionSteps steps;
+  if (!shown) return steps;
+  steps.SetOn(true);
+  steps.SetOrder(shown->spot.order);
+  steps.Choose(shown->level);
+  return steps;
+}
+
 std::vector<TPoint3D> TrailPoints(const SurfaceModule& module, const SurfaceState& state, int patch,
                                   const std::vector<std::pair<double, double>>& trail) {
   std::vector<TPoint3D> points;

@@ -89,6 +89,9 @@ class ConstructionSteps {
   int trail_patch_ = 0;
 };
 
+// The steps that show this construction (its order and level), or none.
+ConstructionSteps StepsShowing(const std::optional<ConstructionShown>& shown);
+
 // The trail's points on the surface, in order. May throw FloatFault where
 // the patch has no point.
 std::vector<TPoint3D> TrailPoints(const SurfaceModule& module, const SurfaceState& state, int patch,

@@ -79,6 +79,13 @@ struct ConstructionShown {
   std::vector<std::pair<double, double>> trail;
 };
 
+inline bool operator==(const ConstructSpot& a, const ConstructSpot& b) {
+  return a.patch == b.patch && a.u == b.u && a.v == b.v && a.order == b.order;
+}
+inline bool operator==(const ConstructionShown& a, const ConstructionShown& b) {
+  return a.spot == b.spot && a.level == b.level && a.trail == b.trail;
+}
+
 // Sets the probe's S and the difference to it.
 void CompareWithProbe(PointConstruction& construction, const TPoint3D& probe_point);
 

@@ -595,7 +595,7 @@ TEST_F(ExploreTest, ASceneSavedWithTheJoinBrokenKeepsItAndSaysNothing) {
 // netjoin with the normals, the safe palette and the probe on its second patch.
 Scene ShowingScene() {
   Scene scene = BuiltInScene(*FindProgram("netjoin"));
-  scene.shows = {false, {"normals"}, Palette::kSafe, ProbeSpot{1, 0.25, 0.5}, Shading{}};
+  scene.shows = {false, {"normals"}, Palette::kSafe, ProbeSpot{1, 0.25, 0.5}, Shading{}, std::nullopt};
   return scene;
 }
 
