@@ -18,6 +18,7 @@
 #include "PointDrag.h"
 #include "Graph3d/QtPenCanvas.h"
 #include "Picture/Inspect.h"
+#include "Probe/ConstructionSection.h"
 #include "Probe/ProbeWindow.h"
 #include "Probe/SeamWindow.h"
 #include "Probe/ViewAdditions.h"
@@ -314,8 +315,12 @@ void Explorer::PutShows(const SceneShows& shows) {
   safe_palette_action->setChecked(shows.palette == Palette::kSafe);
   if (seam_) seam_->BreakJoin->setChecked(shows.join_broken);
   else additions_->SetJoinBroken(shows.join_broken);
-  if (shows.probe) Probe().ShowAt(shows.probe->patch, shows.probe->u, shows.probe->v);
-  else if (probe_) probe_->hide();
+  if (shows.probe) {
+    Probe().ShowAt(shows.probe->patch, shows.probe->u, shows.probe->v);
+    Probe().Construct->Put(shows.construction);
+  } else if (probe_) {
+    probe_->hide();
+  }
   additions_->SetShading(shows.shading);
   shading_menu->ShowState();
 }

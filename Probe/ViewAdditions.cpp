@@ -19,6 +19,8 @@ bool ViewAdditions::SetOverlay(std::string_view name, bool on) {
 
 void ViewAdditions::SetProbe(std::optional<ProbeSpot> spot) { RedrawIf(choices_.SetProbe(spot)); }
 
+void ViewAdditions::SetSteps(const ConstructionSteps& steps) { RedrawIf(choices_.SetSteps(steps)); }
+
 void ViewAdditions::SetPicked(std::optional<DataCell> cell) { RedrawIf(choices_.SetPicked(cell)); }
 
 void ViewAdditions::SetPalette(Palette palette) { RedrawIf(choices_.SetPalette(palette)); }

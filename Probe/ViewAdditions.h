@@ -39,6 +39,9 @@ class ViewAdditions {
   // Breaks or restores a joined program's join; false for a program of one patch.
   bool SetJoinBroken(bool broken);
   bool JoinBroken() const { return choices_.JoinBroken(); }
+  // How the probe's point is built, step by step (drawn at the probe).
+  void SetSteps(const ConstructionSteps& steps);
+  const ConstructionSteps& Steps() const { return choices_.Steps(); }
   // What a scene saved now keeps of them.
   SceneShows Shows() const;
 
