@@ -14,6 +14,7 @@ bool ConstructionChoices::SetOverlay(std::string_view name, bool on) {
   if (!HasOverlay(name) || on == (found != overlays.end())) return false;
   if (on) overlays.emplace_back(name);
   else overlays.erase(found);
+  if (name == kProbeOverlay) ShowSteps();  // built at the probe: shown with it
   return true;
 }
 
@@ -42,7 +43,8 @@ bool ConstructionChoices::SetSteps(const ConstructionSteps& steps) {
 
 bool ConstructionChoices::ShowSteps() {
   const std::optional<ProbeSpot>& probe = construction_.probe;
-  std::optional<ConstructionShown> shown = probe ? steps_.Shown(*probe) : std::nullopt;
+  std::optional<ConstructionShown> shown =
+      probe && OverlayOn(kProbeOverlay) ? steps_.Shown(*probe) : std::nullopt;
   if (shown == construction_.construct) return false;
   construction_.construct = std::move(shown);
   SetOverlay(kConstructionOverlay, construction_.construct.has_value());

@@ -41,7 +41,7 @@ class ConstructionChoices {
   bool JoinBroken() const { return join_broken_; }
   // How the probe's point is built, step by step: the construction overlay
   // draws the steps' state at the probe's spot, on while they are on and the
-  // probe stands somewhere, and follows the probe.
+  // probe is shown, and follows the probe.
   bool SetSteps(const ConstructionSteps& steps);
   const ConstructionSteps& Steps() const { return steps_; }
   // The overlays on, the palette, the probe's spot, the point picked.

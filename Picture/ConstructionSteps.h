@@ -25,6 +25,17 @@ inline constexpr int kSweepSegments = 32;
 inline constexpr int kPlayFrameMs = 700;   // long enough to read a level
 inline constexpr int kSweepFrameMs = 60;   // about two seconds a sweep
 
+// The controls' texts and keys, the same on every face.
+struct StepsControl {
+  const char* text;
+  const char* key;
+};
+inline constexpr const char* kStepsTitle = "Construction: how the point is built";
+inline constexpr const char* kStepsOrders[] = {"along u first", "along v first"};
+inline constexpr StepsControl kStepsBack{"Back", "["}, kStepsForward{"Step", "]"}, kStepsPlay{"Play", "P"},
+    kStepsStop{"Stop", "P"}, kStepsSweepU{"Sweep u", "U"}, kStepsSweepV{"Sweep v", "V"};
+inline constexpr const char* kStepsNoProbe = "Open the probe: the point is built where it stands.";
+
 // What a sweep's frame asks the face to show.
 struct StepsFrame {
   std::optional<ProbeSpot> spot;  // a sweep's next spot; nothing while playing

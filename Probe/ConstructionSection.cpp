@@ -21,10 +21,12 @@ namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+QString Labelled(const StepsControl& control) { return QString("%1 (%2)").arg(control.text, control.key); }
+
 // The button, and its key in the window that holds the section.
-QPushButton* Button(const QString& text, const QString& key, QWidget* parent, QWidget* window) {
-  auto* button = new QPushButton(QString("%1 (%2)").arg(text, key), parent);
-  auto* shortcut = new QShortcut(QKeySequence(key), window);
+QPushButton* Button(const StepsControl& control, QWidget* parent, QWidget* window) {
+  auto* button = new QPushButton(Labelled(control), parent);
+  auto* shortcut = new QShortcut(QKeySequence(control.key), window);
   shortcut->setContext(Qt::WindowShortcut);
   QObject::connect(shortcut, &QShortcut::activated, button, [button] {
     if (button->isVisible() && button->isEnabled()) button->click();
@@ -39,16 +41,16 @@ ConstructionSection::ConstructionSection(TControl_Panel& panel, ViewAdditions& a
                                          std::function<void(const ProbeSpot&)> move_probe, QWidget* parent)
     : QWidget(parent), panel_(panel), additions_(additions), spot_(std::move(spot)),
       move_probe_(std::move(move_probe)) {
-  Show = new QCheckBox("Construction: how the point is built", this);
+  Show = new QCheckBox(kStepsTitle, this);
   details_ = new QWidget(this);
   Order = new QComboBox(details_);
-  Order->addItems({"along u first", "along v first"});
+  for (const char* order : kStepsOrders) Order->addItem(order);
   Order->setAccessibleName("order");
-  Back = Button("Back", "[", details_, parent);
-  Step = Button("Step", "]", details_, parent);
-  Play = Button("Play", "P", details_, parent);
-  SweepU = Button("Sweep u", "U", details_, parent);
-  SweepV = Button("Sweep v", "V", details_, parent);
+  Back = Button(kStepsBack, details_, parent);
+  Step = Button(kStepsForward, details_, parent);
+  Play = Button(kStepsPlay, details_, parent);
+  SweepU = Button(kStepsSweepU, details_, parent);
+  SweepV = Button(kStepsSweepV, details_, parent);
   Level = new QLabel(details_);
   Scheme = new QLabel(details_);
   Note = new QLabel(details_);
@@ -129,6 +131,10 @@ void ConstructionSection::NextFrame() {
   else Update();
 }
 
+void ConstructionSection::Stop() {
+  Change([](ConstructionSteps& s, std::size_t) { s.Stop(); });
+}
+
 void ConstructionSection::Put(const std::optional<SceneConstruction>& construction) {
   ConstructionSteps steps;
   steps.SetOn(construction.has_value());
@@ -172,7 +178,7 @@ void ConstructionSection::Update() {
   Note->setVisible(!text.note.empty());
   Back->setEnabled(!text.at_first);
   Step->setEnabled(!text.at_last);
-  Play->setText(steps.Playing() ? "Stop (P)" : "Play (P)");
+  Play->setText(Labelled(steps.Playing() ? kStepsStop : kStepsPlay));
   QStringList columns;
   for (const std::string& column : text.columns) columns << Text(column);
   Points->setColumnCount(int(columns.size()));

@@ -35,6 +35,8 @@ class ConstructionSection : public QWidget {
   void Put(const std::optional<SceneConstruction>& construction);
   // The next frame of play or of a sweep, as the timer gives it.
   void NextFrame();
+  // Play or a sweep ended where it stands.
+  void Stop();
 
   QCheckBox* Show;
   QComboBox* Order;  // u first, v first

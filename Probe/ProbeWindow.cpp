@@ -138,7 +138,7 @@ void ProbeWindow::showEvent(QShowEvent* event) {
 }
 
 void ProbeWindow::hideEvent(QHideEvent* event) {
-  additions_.SetOverlay(kProbeOverlay, false);
-  Construct->Put(std::nullopt);  // built at the probe: gone with it
+  additions_.SetOverlay(kProbeOverlay, false);  // and the construction built there
+  Construct->Stop();
   QWidget::hideEvent(event);
 }

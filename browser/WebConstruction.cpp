@@ -17,6 +17,11 @@ bool WebConstruction::SetOverlay(std::string_view name, bool on) {
 
 void WebConstruction::SetProbe(std::optional<ProbeSpot> spot) { RedrawIf(choices_.SetProbe(spot)); }
 
+void WebConstruction::SetSteps(const ConstructionSteps& steps, std::optional<ProbeSpot> probe_to) {
+  const bool moved = probe_to && choices_.SetProbe(probe_to);
+  RedrawIf(choices_.SetSteps(steps) || moved);
+}
+
 void WebConstruction::SetPicked(std::optional<DataCell> cell) { RedrawIf(choices_.SetPicked(cell)); }
 
 void WebConstruction::SetPalette(Palette palette) { RedrawIf(choices_.SetPalette(palette)); }
@@ -46,5 +51,6 @@ void WebConstruction::PutShows(const SceneShows& shows) {
   changed |= choices_.SetPalette(shown.palette);
   changed |= choices_.SetJoinBroken(shows.join_broken);
   changed |= choices_.SetShading(shown.shading);
+  changed |= choices_.SetSteps(StepsShowing(shown.construct));
   RedrawIf(changed);
 }

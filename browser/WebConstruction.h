@@ -6,6 +6,7 @@
 #include "Picture/ConstructionChoices.h"
 #include "Scenes/SceneFormat.h"
 #include "WebPanel.h"
+#include "surfaces/Overlays.h"
 
 // What the page's view shows beyond the panel's picture, on request, as the
 // desktop view's additions: the construction's overlays, where the probe
@@ -38,6 +39,12 @@ class WebConstruction {
   // Breaks or restores a joined program's join; false for a program of one patch.
   bool SetJoinBroken(bool broken);
   bool JoinBroken() const { return choices_.JoinBroken(); }
+  // How the probe's point is built, step by step (drawn at the probe); with
+  // the probe moved to a spot (a sweep's frame), in one redraw.
+  void SetSteps(const ConstructionSteps& steps, std::optional<ProbeSpot> probe_to = std::nullopt);
+  const ConstructionSteps& Steps() const { return choices_.Steps(); }
+  const std::optional<ProbeSpot>& Probe() const { return choices_.Probe(); }
+  bool ProbeShown() const { return choices_.OverlayOn(kProbeOverlay); }
   // What a scene saved now keeps of them; and all of them as a scene's
   // shows say, redrawn once.
   SceneShows Shows() const;
