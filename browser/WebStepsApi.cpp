@@ -8,6 +8,7 @@
 #include "Picture/Inspect.h"
 #include "Scenes/SceneShows.h"
 #include "WebConstruction.h"
+#include "tools/ConstructionJson.h"
 #include "surfaces/ShortestText.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -24,33 +25,15 @@ std::string Control(const StepsControl& control) {
   return "{\"text\": " + JsonString(control.text) + ", \"key\": " + JsonString(control.key) + "}";
 }
 
-template <class Items, class Each>
-std::string List(const Items& items, Each&& each) {
-  std::string json;
-  for (const auto& item : items) json += (json.empty() ? "" : ", ") + each(item);
-  return "[" + json + "]";
-}
-
 std::string TextsJson() {
+  std::string orders;
+  for (const char* order : kStepsOrders) orders += (orders.empty() ? "" : ", ") + JsonString(order);
   return "{\"title\": " + JsonString(kStepsTitle) +
-         ", \"orders\": " + List(kStepsOrders, [](const char* order) { return JsonString(order); }) +
+         ", \"orders\": [" + orders + "]" +
          ", \"back\": " + Control(kStepsBack) + ", \"step\": " + Control(kStepsForward) +
          ", \"play\": " + Control(kStepsPlay) + ", \"stop\": " + Control(kStepsStop) +
          ", \"sweep_u\": " + Control(kStepsSweepU) + ", \"sweep_v\": " + Control(kStepsSweepV) +
          ", \"no_probe\": " + JsonString(kStepsNoProbe) + "}";
-}
-
-std::string Cell(const ShownText& shown) {
-  return "[" + JsonString(shown.text) + ", " + JsonString(shown.exact) + "]";
-}
-
-std::string ListJson(const StepsText& text) {
-  const auto string = [](const std::string& s) { return JsonString(s); };
-  return "{\"scheme\": " + JsonString(text.scheme) + ", \"note\": " + JsonString(text.note) +
-         ", \"level\": " + JsonString(text.level) + ", \"columns\": " + List(text.columns, string) +
-         ", \"rows\": " + List(text.rows, [](const std::vector<ShownText>& row) { return List(row, Cell); }) +
-         ", \"result\": " + List(text.result, string) + ", \"at_first\": " + Bool(text.at_first) +
-         ", \"at_last\": " + Bool(text.at_last) + "}";
 }
 
 // The construction at the probe's spot in the steps' order.
@@ -77,7 +60,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_steps() {
   std::string list = "null";
   if (steps.On() && probe) {
     const Outcome<PointConstruction> built = ConstructionAtProbe(*panel, steps, *spot);
-    list = ListJson(StepsTextOf(built, steps.Level(StepCount(built)), steps.Order()));
+    list = StepsListJson(StepsTextOf(built, steps.Level(StepCount(built)), steps.Order()));
   }
   return Returned("{\"texts\": " + TextsJson() + ", \"on\": " + Bool(steps.On()) +
                   ", \"order\": " + (steps.Order() == ConstructOrder::kVFirst ? "1" : "0") +

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -190,13 +191,19 @@ int Render(const SurfshotCommand& command, std::FILE* out, std::FILE* err) {
     std::fprintf(out, "%s\n",
                  ProbeJson(program.name, patch, input.probe->u, input.probe->v, *snapshot.probe, &json_fault)
                      .c_str());
-  if (snapshot.construction)
+  if (snapshot.construction) {
+    // The list at the last step, the probe's fault told as the faces tell it.
+    Outcome<PointConstruction> built{snapshot.construction, std::nullopt};
+    if (std::isnan(snapshot.construction->probe_point.x) && snapshot.fault)
+      built.fault = snapshot.fault->toStdString();
+    const StepsText list = StepsTextOf(built, snapshot.construction->steps.size() - 1, input.construct->order);
     std::fprintf(out, "%s\n",
                  PointConstructionJson(program.name,
                                        program.module.patch_count > 1 ? std::optional(input.construct->patch + 1)
                                                                       : std::nullopt,
-                                       *input.construct, *snapshot.construction, &json_fault)
+                                       *input.construct, *snapshot.construction, list, &json_fault)
                      .c_str());
+  }
   if (snapshot.seam) std::fprintf(out, "%s\n", SeamJson(program.name, *snapshot.seam, &json_fault).c_str());
   if (json_fault) {
     std::fprintf(err, "surfshot: %s: %s, written as null\n", std::string(program.name).c_str(),
