@@ -28,7 +28,7 @@ std::string Control(const StepsControl& control) {
 std::string TextsJson() {
   std::string orders;
   for (const char* order : kStepsOrders) orders += (orders.empty() ? "" : ", ") + JsonString(order);
-  return "{\"title\": " + JsonString(kStepsTitle) +
+  return "{\"title\": " + JsonString(kStepsTitle) + ", \"show\": " + JsonString(kStepsShow) +
          ", \"orders\": [" + orders + "]" +
          ", \"back\": " + Control(kStepsBack) + ", \"step\": " + Control(kStepsForward) +
          ", \"play\": " + Control(kStepsPlay) + ", \"stop\": " + Control(kStepsStop) +

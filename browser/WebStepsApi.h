@@ -5,7 +5,7 @@
 // (Picture/ConstructionSteps.h). Texts are UTF-8 JSON, valid until the next
 // call returning one.
 extern "C" {
-// {"texts": {"title", "orders": [u first, v first], "back", "step", "play",
+// {"texts": {"title", "show", "orders": [u first, v first], "back", "step", "play",
 // "stop", "sweep_u", "sweep_v": {"text", "key"}, "no_probe"}, "on", "order":
 // 0 or 1, "playing", "running", "frame_ms", "probe": whether it is shown,
 // "list": {"scheme", "note", "level", "columns", "rows": [[[text, exact]]],
