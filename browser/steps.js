@@ -43,7 +43,7 @@
       level, scheme, note, table, result);
     const section = element('section', { class: 'window tool', id: 'steps', 'aria-label': texts.title },
       element('div', { class: 'caption' }, texts.title),
-      element('div', { class: 'body' }, element('label', {}, on, ` ${texts.show}`), details));
+      element('div', { class: 'body' }, element('label', { class: 'steps-on' }, on, ` ${texts.show}`), details));
 
     let timer = null;
     function Show() {
