@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Scenes/SceneFormat.h"
+#include "Scenes/SceneShowsOf.h"
 #include "Scenes/TaskCheck.h"
 #include "surfaces/Overlays.h"
 
@@ -101,6 +102,25 @@ TEST_P(SceneAdditionsTest, APlainSceneGainsNoField) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, SceneAdditionsTest, testing::ValuesIn(AllPrograms()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The view's construction as a scene keeps it: its order and level beside
+// the probe, not among the overlays, and back to the same construction.
+TEST(SceneShowsOfTest, TheConstructionIsKeptBesideTheProbe) {
+  const SurfaceModule& module = FindProgram("fournet")->module;
+  Construction shown;
+  shown.overlays = {std::string(kConstructionOverlay), std::string(kProbeOverlay)};
+  shown.probe = ProbeSpot{0, 0.25, 0.5};
+  shown.construct = ConstructionShown{{0, 0.25, 0.5, ConstructOrder::kVFirst}, 2, {}};
+  const SceneShows shows = ShowsOf(module, shown, false);
+  EXPECT_EQ(shows.construction, (SceneConstruction{ConstructOrder::kVFirst, 2}));
+  EXPECT_TRUE(shows.overlays.empty());
+  const Construction back = ConstructionOf(shows);
+  EXPECT_EQ(back.construct, shown.construct);
+  EXPECT_EQ(back.overlays, (std::vector<std::string>{std::string(kProbeOverlay), std::string(kConstructionOverlay)}));
+  // Without the probe's mark there is nothing to keep it at.
+  shown.overlays = {std::string(kConstructionOverlay)};
+  EXPECT_FALSE(ShowsOf(module, shown, false).construction);
+}
 
 TEST(SceneAdditionsFormTest, IsTheDocumentedOne) {
   Scene scene = BuiltInScene(*FindProgram("netjoin"));
