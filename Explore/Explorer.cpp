@@ -17,6 +17,7 @@
 #include "EditorPicks.h"
 #include "Graph3d/QtPenCanvas.h"
 #include "Picture/Inspect.h"
+#include "Probe/ConstructionSection.h"
 #include "Probe/ProbeWindow.h"
 #include "Probe/SeamWindow.h"
 #include "Probe/ViewAdditions.h"
@@ -145,7 +146,8 @@ void Explorer::AddConstructionActions() {
   AddSeparator();
   for (const ConstructionOverlay* overlay : OverlaysOf(program_.module)) {
     const std::string name = overlay->name;
-    if (name == kProbeOverlay) continue;  // the probe window's own mark
+    // The probe window's own mark, and its construction's steps.
+    if (name == kProbeOverlay || name == kConstructionOverlay) continue;
     QAction* action = AddAction(QString::fromStdString("Overlay: " + name), {}, {});
     action->setCheckable(true);
     action->setData(QString::fromStdString(name));
@@ -311,8 +313,12 @@ void Explorer::PutShows(const SceneShows& shows) {
   safe_palette_action->setChecked(shows.palette == Palette::kSafe);
   if (seam_) seam_->BreakJoin->setChecked(shows.join_broken);
   else additions_->SetJoinBroken(shows.join_broken);
-  if (shows.probe) Probe().ShowAt(shows.probe->patch, shows.probe->u, shows.probe->v);
-  else if (probe_) probe_->hide();
+  if (shows.probe) {
+    Probe().ShowAt(shows.probe->patch, shows.probe->u, shows.probe->v);
+    Probe().Construct->Put(shows.construction);
+  } else if (probe_) {
+    probe_->hide();
+  }
   additions_->SetShading(shows.shading);
   shading_menu->ShowState();
 }

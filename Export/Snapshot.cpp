@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "Graph3d/QtPenCanvas.h"
 #include "Picture/Inspect.h"
 #include "Picture/PanelInput.h"
+#include "surfaces/ConstructionDraw.h"
 #include "surfaces/Overlays.h"
 
 namespace {
@@ -65,7 +67,26 @@ Snapshot TakeSnapshot(const ProgramRecord& program, const SnapshotInput& input) 
       ReadState(program, typed, input.data ? *input.data : program.module.BuiltInData());
   state.join_broken = input.join_broken;
   ViewState view = ReadView(typed);
-  view.construction = {input.overlays, input.palette, input.probe, std::nullopt, input.shading, input.construct};
+  Construction& shown = view.construction;
+  shown.overlays = input.overlays;
+  shown.palette = input.palette;
+  shown.probe = input.probe;
+  shown.shading = input.shading;
+  // The construction asked for is drawn by its overlay, every step of it; a
+  // scene's at the probe, through its level.
+  std::optional<ConstructionShown>& construct = view.construction.construct;
+  if (input.construct) {
+    construct = ConstructionShown{*input.construct, std::nullopt, {}};
+  } else if (input.scene_construction && input.probe) {
+    const ProbeSpot& at = *input.probe;
+    construct = ConstructionShown{
+        {at.patch, at.u, at.v, input.scene_construction->spot.order}, input.scene_construction->level, {}};
+  }
+  if (construct) {
+    std::vector<std::string>& overlays = view.construction.overlays;
+    if (std::find(overlays.begin(), overlays.end(), kConstructionOverlay) == overlays.end())
+      overlays.emplace_back(kConstructionOverlay);
+  }
 
   QtPenCanvas qt_pen;
   CorePenCanvas core_pen;

@@ -36,6 +36,9 @@ struct SnapshotInput {
   bool join_broken = false;
   bool seam = false;
   std::optional<ConstructSpot> construct;  // how the point there is built
+  // A scene's construction, its order and level, drawn at the probe's spot
+  // (not printed); --construct's wins.
+  std::optional<ConstructionShown> scene_construction;
   Shading shading;  // the surface shaded under the lines; none by default
 };
 

@@ -14,6 +14,7 @@ bool ConstructionChoices::SetOverlay(std::string_view name, bool on) {
   if (!HasOverlay(name) || on == (found != overlays.end())) return false;
   if (on) overlays.emplace_back(name);
   else overlays.erase(found);
+  if (name == kProbeOverlay) ShowSteps();  // built at the probe: shown with it
   return true;
 }
 
@@ -31,7 +32,23 @@ bool ConstructionChoices::SetProbe(std::optional<ProbeSpot> spot) {
   // A comb runs through the probe's point and follows it.
   std::optional<IsoCurve>& comb = construction_.shading.comb;
   if (comb && spot) comb = CombThrough(*spot, comb->along_u);
-  return OverlayOn(kProbeOverlay) || comb;  // the mark is drawn only with its overlay on
+  const bool construction_moved = ShowSteps();
+  return OverlayOn(kProbeOverlay) || comb || construction_moved;  // the mark is drawn only with its overlay on
+}
+
+bool ConstructionChoices::SetSteps(const ConstructionSteps& steps) {
+  steps_ = steps;
+  return ShowSteps();
+}
+
+bool ConstructionChoices::ShowSteps() {
+  const std::optional<ProbeSpot>& probe = construction_.probe;
+  std::optional<ConstructionShown> shown =
+      probe && OverlayOn(kProbeOverlay) ? steps_.Shown(*probe) : std::nullopt;
+  if (shown == construction_.construct) return false;
+  construction_.construct = std::move(shown);
+  SetOverlay(kConstructionOverlay, construction_.construct.has_value());
+  return true;
 }
 
 IsoCurve ConstructionChoices::CombThrough(const ProbeSpot& spot, bool along_u) {

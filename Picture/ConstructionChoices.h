@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Picture/ConstructionSteps.h"
 #include "Picture/ViewState.h"
 #include "surfaces/SurfaceModule.h"
 
@@ -38,13 +39,21 @@ class ConstructionChoices {
   bool BreakableJoin() const { return module_.breakable_join; }
   bool SetJoinBroken(bool broken);
   bool JoinBroken() const { return join_broken_; }
+  // How the probe's point is built, step by step: the construction overlay
+  // draws the steps' state at the probe's spot, on while they are on and the
+  // probe is shown, and follows the probe.
+  bool SetSteps(const ConstructionSteps& steps);
+  const ConstructionSteps& Steps() const { return steps_; }
   // The overlays on, the palette, the probe's spot, the point picked.
   const Construction& Shown() const { return construction_; }
 
  private:
   static IsoCurve CombThrough(const ProbeSpot& spot, bool along_u);
+  // The construction drawn as the steps and the probe now say.
+  bool ShowSteps();
 
   const SurfaceModule& module_;
   Construction construction_;
+  ConstructionSteps steps_;
   bool join_broken_ = false;
 };

@@ -8,7 +8,6 @@
 #include "ShadedPicture.h"
 #include "Graph3d/ViewImageSize.h"
 #include "HandleMotion.h"
-#include "surfaces/ConstructionDraw.h"
 #include "surfaces/Overlays.h"
 
 namespace {
@@ -41,14 +40,11 @@ Picture DrawPicture(const ProgramRecord& program, const SurfaceState& state, con
     if (overlays.empty()) {
       module.DrawSurface(*engine, state, view.alfa, view.beta);
     } else {
-      const OverlayContext context{module, state, view.alfa, view.beta, view.construction.probe};
+      const OverlayContext context{module,    state, view.alfa, view.beta, view.construction.probe,
+                                   view.construction.construct};
       DrawOverlays(*engine, context, overlays, true);
       module.DrawSurface(*engine, state, view.alfa, view.beta);
       DrawOverlays(*engine, context, overlays, false);
-      engine->Repaint();
-    }
-    if (const std::optional<ConstructSpot>& spot = view.construction.construct) {
-      DrawPointConstruction(*engine, module, state, *spot, view.alfa, view.beta);
       engine->Repaint();
     }
     const Shading& shading = view.construction.shading;

@@ -27,22 +27,10 @@ constexpr PointLine kPointLines[] = {
 constexpr const char* kUndefined = "undefined: S_u x S_v vanishes here";
 constexpr const char* kSumLabel = "sum = S";
 
-double Largest(const TPoint3D& p) {
-  const double values[] = {p.x, p.y, p.z};
-  return LargestMagnitude(values);
-}
 
 std::string Triple(const std::string& x, const std::string& y, const std::string& z) {
   return "(" + x + ", " + y + ", " + z + ")";
 }
-
-// Each component against `largest`, the largest magnitude it is read with.
-ShownText Vector(const TPoint3D& p, double largest) {
-  return {Triple(ReadableNumber(p.x, largest), ReadableNumber(p.y, largest), ReadableNumber(p.z, largest)),
-          Triple(ShortestText(p.x), ShortestText(p.y), ShortestText(p.z))};
-}
-
-ShownText Number(double value, double largest) { return {ReadableNumber(value, largest), ShortestText(value)}; }
 
 std::string Parameters(const ShownText& u, const ShownText& v, bool exact) {
   return "u = " + (exact ? u.exact : u.text) + ", v = " + (exact ? v.exact : v.text);
@@ -59,9 +47,9 @@ void AddCurvatureLines(const ProbeResult& p, std::string& shown, std::string& ex
     return;
   }
   const double size = Length(p.du) + Length(p.dv);
-  const ShownText K = Number(c.gaussian, 1 / (size * size)), H = Number(c.mean, 1 / size);
-  const ShownText k1 = Number(c.k1, 1 / size), k2 = Number(c.k2, 1 / size);
-  const ShownText d1 = Vector(c.direction1, 1), d2 = Vector(c.direction2, 1);
+  const ShownText K = ShownNumber(c.gaussian, 1 / (size * size)), H = ShownNumber(c.mean, 1 / size);
+  const ShownText k1 = ShownNumber(c.k1, 1 / size), k2 = ShownNumber(c.k2, 1 / size);
+  const ShownText d1 = ShownVector(c.direction1, 1), d2 = ShownVector(c.direction2, 1);
   shown += "\nK = " + K.text + ", H = " + H.text + "\nk1 = " + k1.text + " along " + d1.text +
            "\nk2 = " + k2.text + " along " + d2.text;
   exact += "\nK = " + K.exact + ", H = " + H.exact + "\nk1 = " + k1.exact + " along " + d1.exact +
@@ -81,8 +69,20 @@ std::optional<std::string> NotFinite(const ProbeResult& p) {
 
 }  // namespace
 
+double LargestComponent(const TPoint3D& p) {
+  const double values[] = {p.x, p.y, p.z};
+  return LargestMagnitude(values);
+}
+
+ShownText ShownVector(const TPoint3D& p, double largest) {
+  return {Triple(ReadableNumber(p.x, largest), ReadableNumber(p.y, largest), ReadableNumber(p.z, largest)),
+          Triple(ShortestText(p.x), ShortestText(p.y), ShortestText(p.z))};
+}
+
+ShownText ShownNumber(double value, double largest) { return {ReadableNumber(value, largest), ShortestText(value)}; }
+
 ProbeText ProbeTextOf(const Outcome<ProbeResult>& probe, const ProbeSpot& spot) {
-  const ShownText u = Number(spot.u, 0), v = Number(spot.v, 0);
+  const ShownText u = ShownNumber(spot.u, 0), v = ShownNumber(spot.v, 0);
   ProbeText text;
   const std::optional<std::string> not_finite = probe.value ? NotFinite(*probe.value) : std::nullopt;
   if (!probe.value || not_finite) {
@@ -95,7 +95,7 @@ ProbeText ProbeTextOf(const Outcome<ProbeResult>& probe, const ProbeSpot& spot) 
   for (const PointLine& line : kPointLines) {
     const bool defined = !line.defined || p.*line.defined;
     // A vector read on its own: its components against each other.
-    const ShownText shown = defined ? Vector(p.*line.vector, Largest(p.*line.vector))
+    const ShownText shown = defined ? ShownVector(p.*line.vector, LargestComponent(p.*line.vector))
                                     : ShownText{kUndefined, kUndefined};
     text.point += std::string("\n") + line.name + " = " + shown.text;
     exact += std::string("\n") + line.name + " = " + shown.exact;
@@ -105,17 +105,17 @@ ProbeText ProbeTextOf(const Outcome<ProbeResult>& probe, const ProbeSpot& spot) 
 
   // Each column is one table: its numbers are read against each other.
   const TPoint3D sum = SumOfTerms(p.terms);
-  std::vector<double> coefficients, components = {Largest(sum)};
+  std::vector<double> coefficients, components = {LargestComponent(sum)};
   for (const ProbeTerm& term : p.terms) {
     coefficients.push_back(term.coefficient);
-    components.push_back(Largest(term.vector));
+    components.push_back(LargestComponent(term.vector));
   }
   const double largest_coefficient = LargestMagnitude(coefficients);
   const double largest_component = LargestMagnitude(components);
   for (const ProbeTerm& term : p.terms)
-    text.rows.push_back({term.label, Number(term.coefficient, largest_coefficient),
-                         Vector(term.vector, largest_component)});
-  text.rows.push_back({kSumLabel, std::nullopt, Vector(sum, largest_component)});
+    text.rows.push_back({term.label, ShownNumber(term.coefficient, largest_coefficient),
+                         ShownVector(term.vector, largest_component)});
+  text.rows.push_back({kSumLabel, std::nullopt, ShownVector(sum, largest_component)});
   return text;
 }
 
@@ -144,11 +144,11 @@ SeamText SeamTextOf(const Outcome<SeamReport>& seam) {
   const double largest_across = LargestMagnitude(across), largest_gaussian = LargestMagnitude(gaussian),
                largest_mean = LargestMagnitude(mean);
   const auto side = [](const SeamCurvature& c, double value, double largest) {
-    return c.defined ? Number(value, largest) : ShownText{"no normal", "no normal"};
+    return c.defined ? ShownNumber(value, largest) : ShownText{"no normal", "no normal"};
   };
   for (const SeamSample& s : seam.value->samples) {
     std::vector<ShownText>& row = text.rows.emplace_back();
-    for (double value : {s.t, s.gap, s.d1_jump, s.d2_jump}) row.push_back(Number(value, largest));
+    for (double value : {s.t, s.gap, s.d1_jump, s.d2_jump}) row.push_back(ShownNumber(value, largest));
     const SeamCurvature& a = s.first_curvature;
     const SeamCurvature& b = s.second_curvature;
     row.insert(row.end(), {side(a, a.across, largest_across), side(b, b.across, largest_across),

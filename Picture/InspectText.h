@@ -15,6 +15,12 @@ struct ShownText {
   std::string text, exact;
 };
 
+// A number, and a vector's components, against `largest`, the largest
+// magnitude of the table it is read in; a vector's own largest component.
+ShownText ShownNumber(double value, double largest);
+ShownText ShownVector(const TPoint3D& p, double largest);
+double LargestComponent(const TPoint3D& p);
+
 // One row of the probe's table: a term, or the sum (which has no coefficient).
 struct ProbeRowText {
   std::string label;

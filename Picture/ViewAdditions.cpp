@@ -12,6 +12,13 @@ bool ViewAdditions::SetOverlay(std::string_view name, bool on) {
 
 void ViewAdditions::SetProbe(std::optional<ProbeSpot> spot) { RedrawIf(choices_.SetProbe(spot)); }
 
+void ViewAdditions::SetSteps(const ConstructionSteps& steps, std::optional<ProbeSpot> probe_to) {
+  const bool moved = probe_to && choices_.SetProbe(probe_to);
+  RedrawIf(choices_.SetSteps(steps) || moved);
+}
+
+bool ViewAdditions::ProbeShown() const { return choices_.OverlayOn(kProbeOverlay); }
+
 void ViewAdditions::SetPicked(std::optional<DataCell> cell) { RedrawIf(choices_.SetPicked(cell)); }
 
 void ViewAdditions::SetPalette(Palette palette) { RedrawIf(choices_.SetPalette(palette)); }
@@ -43,5 +50,6 @@ void ViewAdditions::PutShown(const Construction& shown, bool join_broken) {
   changed |= choices_.SetPalette(shown.palette);
   changed |= choices_.SetJoinBroken(join_broken);
   changed |= choices_.SetShading(shown.shading);
+  changed |= choices_.SetSteps(StepsShowing(shown.construct));
   RedrawIf(changed);
 }

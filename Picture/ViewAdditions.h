@@ -45,10 +45,16 @@ class ViewAdditions {
   // Breaks or restores a joined program's join; false for a program of one patch.
   bool SetJoinBroken(bool broken);
   bool JoinBroken() const { return choices_.JoinBroken(); }
+  // How the probe's point is built, step by step (drawn at the probe); with
+  // the probe moved to a spot (a sweep's frame), in one redraw.
+  void SetSteps(const ConstructionSteps& steps, std::optional<ProbeSpot> probe_to = std::nullopt);
+  const ConstructionSteps& Steps() const { return choices_.Steps(); }
+  bool ProbeShown() const;
   // The overlays on, the palette, the probe's spot, the point picked.
   const Construction& Shown() const { return choices_.Shown(); }
-  // Every addition as `shown` has it (its overlays, probe, palette and
-  // shading) and the join as `join_broken` says, redrawn once.
+  // Every addition as `shown` has it (its overlays, probe, palette,
+  // shading and construction steps) and the join as `join_broken` says,
+  // redrawn once.
   void PutShown(const Construction& shown, bool join_broken);
 
  private:

@@ -22,8 +22,8 @@ struct Construction {
   std::optional<DataCell> picked;
   // The surface shaded under the lines (or alone); none by default.
   Shading shading;
-  // How the point there is built, drawn over the picture; none by default.
-  std::optional<ConstructSpot> construct;
+  // How a point is built, which the construction overlay draws; none by default.
+  std::optional<ConstructionShown> construct;
 };
 
 // How a picture looks at its surface: the angles, the world window and the

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "BasisPlot.h"
+#include "ConstructionSection.h"
 #include "surfaces/Overlays.h"
 #include "ControlPanel/ControlPanel.h"
 #include "Picture/InspectText.h"
@@ -64,6 +65,13 @@ ProbeWindow::ProbeWindow(TControl_Panel& panel, ViewAdditions& additions, QWidge
   Terms->setColumnWidth(0, Terms->fontMetrics().horizontalAdvance("u-tangent(1,0) w=5.00") + 12);
   Terms->setColumnWidth(1, Terms->fontMetrics().horizontalAdvance("-0.000123456") + 12);
   Plot = new BasisPlot(*module.blends, this);
+  Construct = new ConstructionSection(
+      panel, additions, [this] { return Spot(); },
+      [this](const ProbeSpot& spot) {
+        MoveTo(spot.patch, spot.u, spot.v);
+        Update();
+      },
+      this);
 
   auto* parameters = new QFormLayout;
   parameters->addRow("u", USlider);
@@ -75,6 +83,7 @@ ProbeWindow::ProbeWindow(TControl_Panel& panel, ViewAdditions& additions, QWidge
   layout->addWidget(Terms, 1);
   layout->addWidget(new QLabel(QString("Blending functions: %1").arg(module.blends->title), this));
   layout->addWidget(Plot);
+  layout->addWidget(Construct);
   resize(560, 720);
 
   connect(USlider, &QSlider::valueChanged, this, [this] { Update(); });
@@ -83,13 +92,15 @@ ProbeWindow::ProbeWindow(TControl_Panel& panel, ViewAdditions& additions, QWidge
   Update();
 }
 
+void ProbeWindow::MoveTo(int patch, double u, double v) {
+  const QSignalBlocker block_u(USlider), block_v(VSlider), block_patch(PatchChooser);
+  USlider->setValue(int(std::lround(std::clamp(u, 0.0, 1.0) * kSliderSteps)));
+  VSlider->setValue(int(std::lround(std::clamp(v, 0.0, 1.0) * kSliderSteps)));
+  PatchChooser->setCurrentIndex(std::clamp(patch, 0, panel_.Module().patch_count - 1));
+}
+
 void ProbeWindow::ShowAt(int patch, double u, double v) {
-  {
-    const QSignalBlocker block_u(USlider), block_v(VSlider), block_patch(PatchChooser);
-    USlider->setValue(int(std::lround(std::clamp(u, 0.0, 1.0) * kSliderSteps)));
-    VSlider->setValue(int(std::lround(std::clamp(v, 0.0, 1.0) * kSliderSteps)));
-    PatchChooser->setCurrentIndex(std::clamp(patch, 0, panel_.Module().patch_count - 1));
-  }
+  MoveTo(patch, u, v);
   show();
   raise();
   Update();
@@ -117,6 +128,7 @@ void ProbeWindow::Update() {
     Terms->setItem(row, 2, Cell(cells.vector));
   }
   if (isVisible()) additions_.SetProbe(spot);
+  Construct->Update();
 }
 
 void ProbeWindow::showEvent(QShowEvent* event) {
@@ -126,6 +138,7 @@ void ProbeWindow::showEvent(QShowEvent* event) {
 }
 
 void ProbeWindow::hideEvent(QHideEvent* event) {
-  additions_.SetOverlay(kProbeOverlay, false);
+  additions_.SetOverlay(kProbeOverlay, false);  // and the construction built there
+  Construct->Stop();
   QWidget::hideEvent(event);
 }

@@ -8,6 +8,7 @@
 #include "surfaces/Probe.h"
 
 class BasisPlot;
+class ConstructionSection;
 class QComboBox;
 class QLabel;
 class QSlider;
@@ -17,9 +18,10 @@ class ViewAdditions;
 
 // The point probe of a panel's picture: (u, v) on two sliders over the whole
 // patch, a patch chooser for two patches, the point, its derivatives and
-// normal, the construction's terms with their sum, and the basis plot. While
-// it is shown the picture carries the probe overlay; moving a slider updates
-// the table and the picture at once.
+// normal, the construction's terms with their sum, the basis plot, and how
+// the point is built, step by step. While it is shown the picture carries
+// the probe overlay; moving a slider updates the table and the picture at
+// once.
 class ProbeWindow : public QWidget {
  public:
   ProbeWindow(TControl_Panel& panel, ViewAdditions& additions, QWidget* parent = nullptr);
@@ -40,6 +42,7 @@ class ProbeWindow : public QWidget {
   QLabel* PointText;        // point, S_u, S_v, S_uu, S_uv, S_vv, normal
   QTableWidget* Terms;      // label, coefficient, vector; the last row their sum
   BasisPlot* Plot;
+  ConstructionSection* Construct;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -48,6 +51,8 @@ class ProbeWindow : public QWidget {
  private:
   void Update();
   ProbeSpot Spot() const;
+  // The sliders and the chooser at the spot, without a signal of theirs.
+  void MoveTo(int patch, double u, double v);
 
   TControl_Panel& panel_;
   ViewAdditions& additions_;

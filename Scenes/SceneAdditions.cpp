@@ -13,7 +13,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-const char* const kAdditionKeys[] = {"join_broken", "overlays", "palette", "probe", "shading", "task"};
+const char* const kAdditionKeys[] = {"join_broken", "overlays", "palette", "probe", "shading", "construction", "task"};
 const char* const kCheckKinds[] = {"point", "seam", "weight", "net"};
 const char* const kSeamNames[] = {"none", "C0", "C1", "C2"};  // order + 1
 
@@ -55,6 +55,8 @@ class AdditionsReader {
     }
     if (const Json* shading = Member(root, "shading"))
       if (!ReadShading(*shading, shows.shading)) return false;
+    if (const Json* construction = Member(root, "construction"))
+      if (!ReadConstruction(*construction, shows)) return false;
     if (const Json* found = Member(root, "task")) return ReadTask(*found, task.emplace());
     return true;
   }
@@ -159,6 +161,23 @@ class AdditionsReader {
            InRange(Member(value, "v"), field + ".v", 0, 1, spot.v);
   }
 
+  bool ReadConstruction(const Json& value, SceneShows& shows) {
+    if (!Keys(value, "construction", {"order", "level"})) return false;
+    if (!shows.probe) return Fail("construction", "is built at the probe's spot: give \"probe\" too");
+    SceneConstruction& construction = shows.construction.emplace();
+    if (const Json* order = Member(value, "order")) {
+      if (!order->is_string() || (*order != "uv" && *order != "vu")) return Fail("construction.order", "not \"uv\" or \"vu\"");
+      construction.order = *order == "uv" ? ConstructOrder::kUFirst : ConstructOrder::kVFirst;
+    }
+    if (const Json* level = Member(value, "level")) {
+      double number = 0;
+      if (!InRange(level, "construction.level", 0, kMaxSceneLevel, number)) return false;
+      if (number != std::floor(number)) return Fail("construction.level", "not a whole number");
+      construction.level = std::size_t(number);
+    }
+    return true;
+  }
+
   bool ReadOverlays(const Json& value, std::vector<std::string>& overlays) {
     if (!value.is_array()) return Fail("overlays", "not a list of names");
     std::vector<std::string> named;
@@ -167,6 +186,8 @@ class AdditionsReader {
       if (!value[k].is_string()) return Fail(field, "not a name");
       const std::string name = value[k].get<std::string>();
       if (name == kProbeOverlay) return Fail(field, "the probe's mark is shown by the \"probe\" field");
+      if (name == kConstructionOverlay)
+        return Fail(field, "the construction is shown by the \"construction\" field");
       if (!FindOverlay(program_.module, name))
         return Fail(field, EscapedUtf8(name) + ": not an overlay of " + std::string(program_.name));
       if (std::find(named.begin(), named.end(), name) != named.end())
@@ -333,6 +354,11 @@ void AppendSceneAdditions(const Scene& scene, std::string& json) {
   if (shows.palette == Palette::kSafe) json.append(",\n    \"palette\": \"safe\"");
   if (shows.probe) json.append(",\n    \"probe\": {").append(Spot(*shows.probe)).append("}");
   if (!(shows.shading == Shading{})) json.append(",\n    \"shading\": ").append(ShadingText(shows.shading));
+  if (const std::optional<SceneConstruction>& c = shows.construction) {
+    json.append(",\n    \"construction\": {\"order\": ").append(c->order == ConstructOrder::kUFirst ? "\"uv\"" : "\"vu\"");
+    if (c->level) json.append(", \"level\": ").append(std::to_string(*c->level));
+    json.append("}");
+  }
   if (!scene.task) return;
   json.append(",\n    \"task\": {\n        \"text\": ").append(Text(scene.task->text));
   json.append(",\n        \"checks\": [\n");

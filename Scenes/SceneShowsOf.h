@@ -10,5 +10,5 @@
 SceneShows ShowsOf(const SurfaceModule& module, const Construction& construction, bool join_broken);
 
 // The construction a scene's shows make: its overlays, and the probe's mark
-// with its spot.
+// with its spot, and the construction there.
 Construction ConstructionOf(const SceneShows& shows);

@@ -114,7 +114,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_construction() {
   const SurfaceModule& module = panel->Program().module;
   std::string overlays;
   for (const ConstructionOverlay* overlay : OverlaysOf(module))
-    overlays += (overlays.empty() ? "" : ", ") + JsonString(overlay->name);
+    if (overlay->name != kConstructionOverlay)  // the steps' own, turned on with them
+      overlays += (overlays.empty() ? "" : ", ") + JsonString(overlay->name);
   std::string names;
   for (const char* name : module.blends->names) names += (names.empty() ? "" : ", ") + JsonString(name);
   return Returned("{\"overlays\": [" + overlays + "], \"patches\": " +

@@ -395,6 +395,11 @@
       ShowProbeAt(answer.patch, answer.u, answer.v);
     });
 
+    // The probe moved by another part of the page (a sweep of steps.js).
+    canvas.addEventListener('surfaces:probe-to', (event) => {
+      ShowProbeAt(event.detail.patch, event.detail.u, event.detail.v);
+    });
+
     // A scene opened sets what the view shows: the controls follow the core.
     document.addEventListener('surfaces:scene', () => {
       const shows = JSON.parse(api.shows());

@@ -1,6 +1,6 @@
 // node browser/make-site.mjs SURFACES_JS OUT_DIR: writes the static page to
 // OUT_DIR: index.html, page.css, handout.css, dom.js, page.js, hand.js, scene.js, task.js, netedits.js,
-// embed.js, construction.js, surfaces.js (the core, WebAssembly inside),
+// embed.js, construction.js, steps.js, surfaces.js (the core, WebAssembly inside),
 // programs.js, the programs of the program table with their kinds and the
 // summaries their help pages open with, and help.js, each program's help as
 // HTML, from the Markdown the desktop's F1 help shows; then the app's icons,
@@ -60,7 +60,7 @@ copyFileSync(join(webDir, 'construction.js'), join(outDir, 'construction.js'));
 writeFileSync(join(outDir, 'index.html'), readFileSync(join(webDir, 'index.html'), 'utf8')
   .replace('@CONTENT_SECURITY_POLICY@', kContentSecurityPolicy));
 copyFileSync(join(webDir, 'page.js'), join(outDir, 'page.js'));
-for (const script of ['dom.js', 'hand.js', 'scene.js', 'task.js', 'netedits.js', 'embed.js', 'page.css', 'handout.css']) copyFileSync(join(webDir, script), join(outDir, script));
+for (const script of ['dom.js', 'steps.js', 'hand.js', 'scene.js', 'task.js', 'netedits.js', 'embed.js', 'page.css', 'handout.css']) copyFileSync(join(webDir, script), join(outDir, script));
 copyFileSync(surfacesJs, join(outDir, 'surfaces.js'));
 // Last: the service worker caches every file written before it.
 WriteApp(webDir, outDir, programs);

@@ -1,10 +1,13 @@
 #include "ConstructionDraw.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "OverlayDraw.h"
-#include "PictureOpening.h"
+#include "Overlays.h"
 #include "SurfaceModule.h"
 
 namespace {
@@ -12,35 +15,54 @@ namespace {
 constexpr double kPointArm = 0.008;  // of the window's width
 constexpr double kFinalArm = 0.02;
 
+// A weight in three digits: a label beside a point, not a value to read back.
+std::string WeightLabel(double w) {
+  char text[32];
+  std::snprintf(text, sizeof text, "w=%.3g", w);
+  return text;
+}
+
+void DrawTrail(TDraw3D& view, const OverlayContext& context, const ConstructionShown& shown) {
+  const PatchEvaluator& patch = context.module.patches[std::size_t(shown.spot.patch)];
+  view.SetPenWidth(kTrailPenWidth);
+  const Rgb c = kTrailColor;
+  for (std::size_t k = 1; k < shown.trail.size(); ++k) {
+    const auto& [u0, v0] = shown.trail[k - 1];
+    const auto& [u1, v1] = shown.trail[k];
+    view.PenSegment(patch.Probe(context.state, u0, v0).point, patch.Probe(context.state, u1, v1).point,
+                    c.red, c.green, c.blue);
+  }
+}
+
 }  // namespace
 
-void DrawPointConstruction(TDraw3D& view, const SurfaceModule& module, const SurfaceState& state,
-                           const ConstructSpot& spot, double Alfa, double Beta) {
-  const PointConstruction construction = module.ConstructPoint(state, spot.patch, spot.u, spot.v, spot.order);
-  // Restored even when a point that is not finite stops the drawing.
-  struct PenWidthKept {
-    TDraw3D& view;
-    int width;
-    ~PenWidthKept() { view.SetPenWidth(width); }
-  } kept{view, view.PenWidth()};
-  OpenPicture(view, Alfa, Beta);
-  view.SetCallGroup("construction");
+void DrawConstruction(TDraw3D& view, const OverlayContext& context) {
+  if (!context.construct || !context.module.ConstructPoint) return;
+  const ConstructionShown& shown = *context.construct;
+  const ConstructSpot& spot = shown.spot;
+  const PointConstruction construction =
+      context.module.ConstructPoint(context.state, spot.patch, spot.u, spot.v, spot.order);
+  view.SetCallGroup(kConstructionOverlay.data());
+  if (!shown.trail.empty()) DrawTrail(view, context, shown);
   const double width = WindowWidth(view);
   const std::size_t steps = construction.steps.size();
+  const std::size_t last = std::min(shown.level.value_or(steps - 1), steps - 1);
   constexpr std::size_t kColours = std::size(kConstructionColors);
-  for (std::size_t k = 0; k < steps; ++k) {
+  for (std::size_t k = 0; k <= last; ++k) {
     const ConstructionStep& step = construction.steps[k];
     const Rgb c = kConstructionColors[k % kColours];
     // The step before the last cuts one segment: the tangent's direction.
     view.SetPenWidth(k + 2 == steps && step.chains.size() == 1 ? kTangentSegmentPenWidth : kConstructionPenWidth);
-    for (const std::vector<std::size_t>& chain : step.chains) {
-      std::vector<TPoint3D> line;
-      for (std::size_t m : chain) line.push_back(step.points[m].point);
-      for (std::size_t m = 1; m < line.size(); ++m)
-        view.PenSegment(line[m - 1], line[m], c.red, c.green, c.blue);
-    }
+    for (const std::vector<std::size_t>& chain : step.chains)
+      for (std::size_t m = 1; m < chain.size(); ++m)
+        view.PenSegment(step.points[chain[m - 1]].point, step.points[chain[m]].point, c.red, c.green, c.blue);
     view.SetPenWidth(kConstructionPenWidth);
-    for (const ConstructedPoint& p : step.points)
+    for (const ConstructedPoint& p : step.points) {
       DrawMark(view, p.point, (k + 1 == steps ? kFinalArm : kPointArm) * width, c);
+      // The newest points named (the data's names are the net's own).
+      if (k == last && k > 0)
+        view.Label(p.point, construction.weighted ? p.label + " " + WeightLabel(p.weight) : p.label, c.red,
+                   c.green, c.blue, 4, -4);
+    }
   }
 }

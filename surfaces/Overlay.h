@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Graph3d/Draw3D.h"
+#include "PointConstruction.h"
 
 struct SurfaceModule;
 struct SurfaceState;
@@ -21,6 +22,7 @@ struct OverlayContext {
   const SurfaceState& state;
   double alfa = 0, beta = 0;
   std::optional<ProbeSpot> probe;  // the probe overlay draws nothing without it
+  std::optional<ConstructionShown> construct;  // nor the construction's without this
 };
 
 // A construction overlay: an extra draw step, off until asked for, that names

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ConstructionDraw.h"
 #include "Curvature.h"
 #include "Graph3d/Vector3D.h"
 #include "OverlayDraw.h"
@@ -98,6 +99,8 @@ const CommonOverlay kCommonOverlays[] = {
      [](const SurfaceModule& m) { return m.NetPoints != nullptr; }},
     {{kSplitUOverlay.data(), false, DrawSplitU}, [](const SurfaceModule& m) { return m.bezier_patches; }},
     {{kSplitVOverlay.data(), false, DrawSplitV}, [](const SurfaceModule& m) { return m.bezier_patches; }},
+    {{kConstructionOverlay.data(), false, DrawConstruction},
+     [](const SurfaceModule& m) { return m.ConstructPoint != nullptr; }},
     {{kProbeOverlay.data(), false, DrawProbe}, [](const SurfaceModule&) { return true; }},
     {{kSeamOverlay.data(), false, DrawSeam},
      [](const SurfaceModule& m) { return m.patch_count == 2 && m.breakable_join; }},

@@ -9,7 +9,7 @@
 
 // Every overlay the module's picture can show, in drawing order: the
 // program's own, then the common ones that apply to it (normals, net-points,
-// split-u, split-v, probe, seam).
+// split-u, split-v, construction, probe, seam).
 std::vector<const ConstructionOverlay*> OverlaysOf(const SurfaceModule& module);
 // The named overlay of the module, or null.
 const ConstructionOverlay* FindOverlay(const SurfaceModule& module, std::string_view name);
@@ -26,6 +26,8 @@ void DrawOverlays(TDraw3D& view, const OverlayContext& context,
 inline constexpr std::string_view kProbeOverlay = "probe";
 inline constexpr std::string_view kSeamOverlay = "seam";
 inline constexpr std::string_view kNetPointsOverlay = "net-points";
+// How the probe's point is built, drawn while its steps are shown.
+inline constexpr std::string_view kConstructionOverlay = "construction";
 
 // The common overlays' colours and sizes, for the tests.
 inline constexpr Rgb kNormalColor{60, 60, 60};  // darker than the marks: seen over a mesh

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Graph3d/Point3D.h"
@@ -67,6 +69,22 @@ struct ConstructSpot {
   double u = 0, v = 0;
   ConstructOrder order = ConstructOrder::kUFirst;
 };
+
+// What the construction overlay draws: the construction at the spot, its
+// steps from the first through `level` (nothing: all of them), and the trail
+// a sweep left, the points of the spot's patch at each (u, v) in turn.
+struct ConstructionShown {
+  ConstructSpot spot;
+  std::optional<std::size_t> level;
+  std::vector<std::pair<double, double>> trail;
+};
+
+inline bool operator==(const ConstructSpot& a, const ConstructSpot& b) {
+  return a.patch == b.patch && a.u == b.u && a.v == b.v && a.order == b.order;
+}
+inline bool operator==(const ConstructionShown& a, const ConstructionShown& b) {
+  return a.spot == b.spot && a.level == b.level && a.trail == b.trail;
+}
 
 // Sets the probe's S and the difference to it.
 void CompareWithProbe(PointConstruction& construction, const TPoint3D& probe_point);

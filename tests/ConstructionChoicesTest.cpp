@@ -40,6 +40,32 @@ TEST(ConstructionChoicesTest, AChoiceChangesThePictureOnlyWhenItChangesWhatIsSho
   EXPECT_FALSE(choices.OverlayOn(kNetPointsOverlay));
 }
 
+// The construction is drawn at the probe while the steps are on and the
+// probe is shown, and follows the probe.
+TEST(ConstructionChoicesTest, TheConstructionIsDrawnAtTheProbeWhileBothAreShown) {
+  ConstructionChoices choices(ModuleOf("fournet"));
+  ConstructionSteps steps;
+  steps.SetOn(true);
+  steps.SetOrder(ConstructOrder::kVFirst);
+  steps.Choose(2);
+  EXPECT_FALSE(choices.SetSteps(steps));  // no probe: nothing to draw
+  EXPECT_FALSE(choices.OverlayOn(kConstructionOverlay));
+  choices.SetProbe(ProbeSpot{0, 0.25, 0.5});
+  EXPECT_FALSE(choices.Shown().construct);  // the probe not shown yet
+  EXPECT_TRUE(choices.SetOverlay(kProbeOverlay, true));
+  EXPECT_TRUE(choices.OverlayOn(kConstructionOverlay));
+  ASSERT_TRUE(choices.Shown().construct);
+  EXPECT_EQ(choices.Shown().construct->spot, (ConstructSpot{0, 0.25, 0.5, ConstructOrder::kVFirst}));
+  EXPECT_EQ(choices.Shown().construct->level, std::optional<std::size_t>(2));
+  EXPECT_TRUE(choices.SetProbe(ProbeSpot{0, 0.75, 0.5}));
+  EXPECT_EQ(choices.Shown().construct->spot.u, 0.75);
+
+
+  choices.SetOverlay(kProbeOverlay, false);  // the probe closed: the construction with it
+  EXPECT_FALSE(choices.OverlayOn(kConstructionOverlay));
+  EXPECT_FALSE(choices.Shown().construct);
+}
+
 TEST(ConstructionChoicesTest, AProgramOfOnePatchHasNoJoinToBreak) {
   ConstructionChoices choices(ModuleOf("fournet"));
   EXPECT_FALSE(choices.BreakableJoin());

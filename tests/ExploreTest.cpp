@@ -592,10 +592,12 @@ TEST_F(ExploreTest, ASceneSavedWithTheJoinBrokenKeepsItAndSaysNothing) {
   EXPECT_TRUE(explorer->Seam().BreakJoin->isChecked());
 }
 
-// netjoin with the normals, the safe palette and the probe on its second patch.
+// netjoin with the normals, the safe palette, the probe on its second patch
+// and the construction there, along v first, through a level.
 Scene ShowingScene() {
   Scene scene = BuiltInScene(*FindProgram("netjoin"));
-  scene.shows = {false, {"normals"}, Palette::kSafe, ProbeSpot{1, 0.25, 0.5}, Shading{}};
+  scene.shows = {false, {"normals"}, Palette::kSafe, ProbeSpot{1, 0.25, 0.5}, Shading{},
+                 SceneConstruction{ConstructOrder::kVFirst, 0}};  // the net alone: no labels
   return scene;
 }
 
@@ -618,6 +620,8 @@ TEST_F(ExploreTest, ASceneShowsWhatItKeptAsTheRendererDrawsItAndSavesItAgain) {
   ASSERT_TRUE(explorer->Additions().Probe());
   EXPECT_EQ(explorer->Additions().Probe()->patch, 1);
   EXPECT_EQ(explorer->Additions().Probe()->u, 0.25);
+  EXPECT_TRUE(explorer->Additions().OverlayOn("construction"));
+  EXPECT_EQ(explorer->Additions().Steps().Order(), ConstructOrder::kVFirst);
   const SurfshotRun run = RunSurfshotHere({"netjoin", "--scene", QFile::encodeName(path), "--png",
                                            QFile::encodeName(dir.filePath("r.png"))});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();

@@ -17,6 +17,7 @@
 
 #include "Export/CallLog.h"
 #include "Export/Snapshot.h"
+#include "surfaces/Overlays.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ GoldenTable ReadGoldenTable() {
   GoldenTable table;
   QFile file(PROGRAM_TABLE_JSON);
   if (!file.open(QIODevice::ReadOnly)) table.problems.push_back("cannot read " PROGRAM_TABLE_JSON);
-  const QSet<QString> known = {"name", "why", "alfa", "beta", "weights", "fault", "shade", "overlays", "probe"};
+  const QSet<QString> known = {"name", "why", "alfa", "beta", "weights", "fault", "shade", "overlays", "probe", "construct"};
   for (const QJsonValue program : QJsonDocument::fromJson(file.readAll())["programs"].toArray())
     for (const QJsonValue reference : program["referenceCases"].toArray()) {
       GoldenCase c{reference["name"].toString().toStdString(), program["name"].toString().toStdString(),
@@ -75,6 +76,19 @@ GoldenTable ReadGoldenTable() {
         const std::optional<ShadeMode> mode = ShadeModeNamed(reference["shade"].toString().toStdString());
         if (mode) c.input.shading.mode = *mode;
         else table.problems.push_back(c.name + ": no shading " + reference["shade"].toString().toStdString());
+      }
+      // How the probe's point is built, as the faces draw it: at the probe,
+      // shown, through a level ({"u", "v", "patch": 1 or 2, "order": "uv" or
+      // "vu", "level"}; all levels when not given).
+      if (reference["construct"].isObject()) {
+        const QJsonObject at = reference["construct"].toObject();
+        const ProbeSpot spot{at["patch"].toInt(1) - 1, at["u"].toDouble(), at["v"].toDouble()};
+        c.input.probe = spot;
+        c.input.overlays = {std::string(kProbeOverlay)};
+        ConstructionShown& shown = c.input.scene_construction.emplace();
+        shown.spot = {spot.patch, spot.u, spot.v,
+                      at["order"].toString() == "vu" ? ConstructOrder::kVFirst : ConstructOrder::kUFirst};
+        if (at.contains("level")) shown.level = std::size_t(at["level"].toInt());
       }
       table.cases.push_back(c);
     }

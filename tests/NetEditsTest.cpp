@@ -168,7 +168,7 @@ TEST(SplitTest, TheOverlayDrawsEachHalfInItsColour) {
     view.WinY1 = TextToFloat(program.settings.edit_y1);
     CallRecorder recorder;
     view.SetCallObserver(&recorder);
-    DrawOverlays(view, {program.module, state, 20, 30, probe}, {std::string(kSplitUOverlay)}, false);
+    DrawOverlays(view, {program.module, state, 20, 30, probe, std::nullopt}, {std::string(kSplitUOverlay)}, false);
     return recorder.TakeCalls();
   };
   EXPECT_TRUE(draw(std::nullopt).empty());

@@ -40,6 +40,8 @@ Picture Drawn(const ProgramRecord& program, std::vector<std::string> overlays, P
   view.construction.overlays = std::move(overlays);
   view.construction.palette = palette;
   view.construction.probe = ProbeSpot{0, 0.5, 0.5};
+  // The construction's overlay there too, with a sweep's trail along u.
+  view.construction.construct = ConstructionShown{{0, 0.5, 0.5}, {}, {{0, 0.5}, {0.5, 0.5}, {1, 0.5}}};
   return DrawPicture(program, ReadState(program, StartInput(program), program.module.BuiltInData()),
                      view, nullptr);
 }
@@ -108,7 +110,8 @@ TEST(OverlayColourTest, ThePointsConstructionIsReadableApartAndLeavesThePictureA
       const Picture bare = Drawn(program, {}, palette);
       ViewState view = ReadView(StartInput(program));
       view.construction.palette = palette;
-      view.construction.construct = ConstructSpot{program.module.patch_count - 1, 0.5, 0.25};
+      view.construction.overlays = {std::string(kConstructionOverlay)};
+      view.construction.construct = ConstructionShown{{program.module.patch_count - 1, 0.5, 0.25}, {}, {}};
       const Picture picture = DrawPicture(
           program, ReadState(program, StartInput(program), program.module.BuiltInData()), view, nullptr);
       ASSERT_FALSE(picture.fault);

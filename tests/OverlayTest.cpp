@@ -166,7 +166,10 @@ Drawn DrawOverlay(const ProgramRecord& program, const std::vector<std::string>& 
   CallRecorder recorder;
   view.SetCallObserver(&recorder);
   const OverlayContext context{program.module, state, double(program.settings.alfa),
-                               double(program.settings.beta), probe};
+                               double(program.settings.beta), probe,
+                               // The construction at the probe's spot, as the faces draw it.
+                               probe ? std::optional(ConstructionShown{{probe->patch, probe->u, probe->v}, {}, {}})
+                                     : std::nullopt};
   DrawOverlays(view, context, names, true);
   DrawOverlays(view, context, names, false);
   return {recorder.Calls(), view.Labels(), view.PenWidth()};
@@ -341,13 +344,13 @@ TEST(OverlayListTest, ProgramsHaveTheirOwnOverlays) {
     for (const ConstructionOverlay* o : OverlaysOf(FindProgram(program)->module)) all += std::string(o->name) + " ";
     return all;
   };
-  EXPECT_EQ(names("fournet"), "normals net-points split-u split-v probe ");
-  EXPECT_EQ(names("massnet"), "ghost normals net-points split-u split-v probe ");
-  EXPECT_EQ(names("tangentgrid"), "bezier normals net-points split-u split-v probe ");
-  EXPECT_EQ(names("cornerweave"), "spans normals net-points probe ");
-  EXPECT_EQ(names("weavejoin"), "spans normals net-points probe seam ");
-  EXPECT_EQ(names("netjoin"), "normals net-points split-u split-v probe seam ");
-  EXPECT_EQ(names("edgeweave"), "layers normals net-points probe ");
+  EXPECT_EQ(names("fournet"), "normals net-points split-u split-v construction probe ");
+  EXPECT_EQ(names("massnet"), "ghost normals net-points split-u split-v construction probe ");
+  EXPECT_EQ(names("tangentgrid"), "bezier normals net-points split-u split-v construction probe ");
+  EXPECT_EQ(names("cornerweave"), "spans normals net-points construction probe ");
+  EXPECT_EQ(names("weavejoin"), "spans normals net-points construction probe seam ");
+  EXPECT_EQ(names("netjoin"), "normals net-points split-u split-v construction probe seam ");
+  EXPECT_EQ(names("edgeweave"), "layers normals net-points construction probe ");
 }
 
 }  // namespace

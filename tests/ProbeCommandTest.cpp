@@ -395,8 +395,8 @@ TEST(HelpTest, ListsEveryConstructionOption) {
   for (const char* option : {"--probe U,V", "--patch 1|2", "--seam", "--overlay NAME", "--palette NAME",
                              "--break-join", "--construct U,V", "--construct-order uv|vu"})
     EXPECT_TRUE(run.out.contains(option)) << option;
-  EXPECT_TRUE(run.out.contains("  massnet: ghost normals net-points split-u split-v probe\n"));
-  EXPECT_TRUE(run.out.contains("  weavejoin: spans normals net-points probe seam\n"));
+  EXPECT_TRUE(run.out.contains("  massnet: ghost normals net-points split-u split-v construction probe\n"));
+  EXPECT_TRUE(run.out.contains("  weavejoin: spans normals net-points construction probe seam\n"));
 }
 
 }  // namespace

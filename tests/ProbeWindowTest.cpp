@@ -2,6 +2,8 @@
 // palette, and that with nothing switched on the picture is the program's own.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QSlider>
@@ -18,6 +20,7 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "Probe/BasisPlot.h"
+#include "Probe/ConstructionSection.h"
 #include "Probe/ProbeWindow.h"
 #include "Probe/SeamWindow.h"
 #include "Probe/ViewAdditions.h"
@@ -104,6 +107,46 @@ TEST(ProbeWindowTest, HidingTheWindowTakesTheMarkAway) {
   EXPECT_FALSE(started.additions.OverlayOn("probe"));
   started.panel.ChangeView();
   EXPECT_TRUE(started.InGroup("probe").empty());
+}
+
+// The Construction section: on, it draws the construction at the probe and
+// lists what the core's steps say; the buttons step, a sweep moves the probe.
+TEST(ProbeWindowTest, TheConstructionSectionStepsAndSweepsWhatTheViewDraws) {
+  StartedPanel started("massnet");
+  ProbeWindow window(started.panel, started.additions);
+  window.ShowAt(0, 0.5, 0.25);
+  ConstructionSection& section = *window.Construct;
+  EXPECT_TRUE(started.InGroup("construction").empty());
+  section.Show->setChecked(true);
+  EXPECT_TRUE(started.additions.OverlayOn("construction"));
+  const std::size_t all = started.InGroup("construction").size();
+  EXPECT_GT(all, 0u);
+  EXPECT_FALSE(section.Step->isEnabled());  // at the last level
+  section.Back->click();
+  section.Back->click();
+  EXPECT_LT(started.InGroup("construction").size(), all);
+  const ConstructSpot spot{0, 0.5, 0.25, ConstructOrder::kUFirst};
+  const Outcome<PointConstruction> construction = ConstructionAt(started.record, started.panel.State(), spot);
+  const StepsText text = StepsTextOf(construction, 4, spot.order);
+  EXPECT_EQ(section.Level->text().toStdString(), text.level);
+  ASSERT_EQ(section.Points->rowCount(), int(text.rows.size()));
+  ASSERT_EQ(section.Points->columnCount(), 4);  // with the weights
+  for (int row = 0; row < section.Points->rowCount(); ++row)
+    for (int column = 0; column < 4; ++column)
+      ASSERT_EQ(section.Points->item(row, column)->text().toStdString(),
+                text.rows[std::size_t(row)][std::size_t(column)].text);
+
+  section.SweepV->click();
+  EXPECT_TRUE(section.Timer->isActive());
+  EXPECT_EQ(window.VSlider->value(), 0);
+  while (section.Timer->isActive()) section.NextFrame();
+  EXPECT_EQ(window.VSlider->value(), ProbeWindow::kSliderSteps);
+  EXPECT_EQ(window.USlider->value(), 500);
+  EXPECT_EQ(started.additions.Steps().Trail().size(), std::size_t(kSweepSegments) + 1);
+
+  window.hide();  // built at the probe: gone with it
+  EXPECT_FALSE(started.additions.OverlayOn("construction"));
+  EXPECT_TRUE(started.InGroup("construction").empty());
 }
 
 TEST(ProbeWindowTest, PatchChooserProbesTheSecondPatch) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Scenes/SceneFormat.h"
+#include "Scenes/SceneShowsOf.h"
 #include "Scenes/TaskCheck.h"
 #include "surfaces/Overlays.h"
 
@@ -20,12 +21,14 @@ Scene FullScene(const ProgramRecord& program) {
   const SurfaceModule& module = program.module;
   scene.shows.join_broken = module.breakable_join;
   for (const ConstructionOverlay* overlay : OverlaysOf(module))
-    if (overlay->name != kProbeOverlay) scene.shows.overlays.push_back(overlay->name);
+    if (overlay->name != kProbeOverlay && overlay->name != kConstructionOverlay)
+      scene.shows.overlays.push_back(overlay->name);
   scene.shows.palette = Palette::kSafe;
   scene.shows.probe = ProbeSpot{module.patch_count - 1, 0.125, 0.7};
   scene.shows.shading.mode = ShadeMode::kMean;
   scene.shows.shading.comb = IsoCurve{module.patch_count - 1, true, 0.3};
   scene.shows.shading.seam_comb = module.breakable_join;
+  scene.shows.construction = SceneConstruction{ConstructOrder::kVFirst, 2};
   Task task{"Move \"P\" up\nby 10 \xC3\xA9", {}};
   task.checks.push_back(PointCheck{module.patch_count - 1, 0.5, 0.25, {{std::nullopt, 2.5, -1e-7}, 0.1}});
   const PointGrid& grid = scene.data.back();
@@ -58,6 +61,7 @@ TEST_P(SceneAdditionsTest, EveryAdditionReadsBackAsWritten) {
   EXPECT_EQ(read->shows.probe->u, 0.125);
   EXPECT_EQ(read->shows.probe->v, 0.7);
   EXPECT_EQ(read->shows.shading, scene.shows.shading);
+  EXPECT_EQ(read->shows.construction, scene.shows.construction);
   ASSERT_TRUE(read->task);
   EXPECT_EQ(read->task->text, scene.task->text);
   ASSERT_EQ(read->task->checks.size(), scene.task->checks.size());
@@ -88,16 +92,35 @@ TEST_P(SceneAdditionsTest, EveryAdditionReadsBackAsWritten) {
 
 TEST_P(SceneAdditionsTest, APlainSceneGainsNoField) {
   const std::string text = SceneText(BuiltInScene(GetParam()));
-  for (const char* key : {"join_broken", "overlays", "palette", "probe", "shading", "task"})
+  for (const char* key : {"join_broken", "overlays", "palette", "probe", "shading", "construction", "task"})
     EXPECT_EQ(text.find(key), std::string::npos) << key;
   // Every addition at its plain value writes nothing either.
   Scene scene = BuiltInScene(GetParam());
-  scene.shows = SceneShows{false, {}, Palette::kDefault, std::nullopt, Shading{}};
+  scene.shows = SceneShows{false, {}, Palette::kDefault, std::nullopt, Shading{}, std::nullopt};
   EXPECT_EQ(SceneText(scene), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SceneAdditionsTest, testing::ValuesIn(AllPrograms()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The view's construction as a scene keeps it: its order and level beside
+// the probe, not among the overlays, and back to the same construction.
+TEST(SceneShowsOfTest, TheConstructionIsKeptBesideTheProbe) {
+  const SurfaceModule& module = FindProgram("fournet")->module;
+  Construction shown;
+  shown.overlays = {std::string(kConstructionOverlay), std::string(kProbeOverlay)};
+  shown.probe = ProbeSpot{0, 0.25, 0.5};
+  shown.construct = ConstructionShown{{0, 0.25, 0.5, ConstructOrder::kVFirst}, 2, {}};
+  const SceneShows shows = ShowsOf(module, shown, false);
+  EXPECT_EQ(shows.construction, (SceneConstruction{ConstructOrder::kVFirst, 2}));
+  EXPECT_TRUE(shows.overlays.empty());
+  const Construction back = ConstructionOf(shows);
+  EXPECT_EQ(back.construct, shown.construct);
+  EXPECT_EQ(back.overlays, (std::vector<std::string>{std::string(kProbeOverlay), std::string(kConstructionOverlay)}));
+  // Without the probe's mark there is nothing to keep it at.
+  shown.overlays = {std::string(kConstructionOverlay)};
+  EXPECT_FALSE(ShowsOf(module, shown, false).construction);
+}
 
 TEST(SceneAdditionsFormTest, IsTheDocumentedOne) {
   Scene scene = BuiltInScene(*FindProgram("netjoin"));
@@ -108,7 +131,8 @@ TEST(SceneAdditionsFormTest, IsTheDocumentedOne) {
   zebra.lines = false;
   zebra.comb = IsoCurve{1, false, 0.375};
   zebra.seam_comb = true;
-  scene.shows = {true, {"normals", "seam"}, Palette::kSafe, ProbeSpot{1, 0.25, 0.5}, zebra};
+  scene.shows = {true, {"normals", "seam"}, Palette::kSafe, ProbeSpot{1, 0.25, 0.5}, zebra,
+                 SceneConstruction{ConstructOrder::kVFirst, 3}};
   scene.task =
       Task{"Keep it C1.", {SeamCheck{1}, PointCheck{0, 0.5, 0.5, {{std::nullopt, std::nullopt, 300}, 5}}}};
   const std::string text = SceneText(scene);
@@ -120,6 +144,7 @@ TEST(SceneAdditionsFormTest, IsTheDocumentedOne) {
             "    \"probe\": {\"patch\": 2, \"u\": 0.25, \"v\": 0.5},\n"
             "    \"shading\": {\"mode\": \"zebra\", \"stripes\": 20, \"stripe_angle\": 45, \"lines\": false, "
             "\"comb\": {\"patch\": 2, \"along\": \"v\", \"at\": 0.375}, \"seam_comb\": true},\n"
+            "    \"construction\": {\"order\": \"vu\", \"level\": 3},\n"
             "    \"task\": {\n"
             "        \"text\": \"Keep it C1.\",\n"
             "        \"checks\": [\n"
@@ -189,6 +214,18 @@ const BadAddition kBadAdditions[] = {
      "probe.patch: this program has one patch"},
     {"ProbePatchThree", "netjoin", R"("probe": {"patch": 3, "u": 0, "v": 0})", "probe.patch: not 1 or 2"},
     {"ProbeUnknownKey", "fournet", R"("probe": {"u": 0, "v": 0, "w": 1})", "probe.w: not a key of probe"},
+    {"OverlayConstruction", "fournet", R"("overlays": ["construction"])",
+     "overlays[0]: the construction is shown by the \"construction\" field"},
+    {"ConstructionWithoutProbe", "fournet", R"("construction": {"order": "uv"})",
+     "construction: is built at the probe's spot: give \"probe\" too"},
+    {"ConstructionOrder", "fournet", R"("probe": {"u": 0, "v": 0}, "construction": {"order": "uu"})",
+     "construction.order: not \"uv\" or \"vu\""},
+    {"ConstructionLevelPart", "fournet", R"("probe": {"u": 0, "v": 0}, "construction": {"level": 1.5})",
+     "construction.level: not a whole number"},
+    {"ConstructionLevelNegative", "fournet", R"("probe": {"u": 0, "v": 0}, "construction": {"level": -1})",
+     "construction.level: not in 0..999"},
+    {"ConstructionUnknownKey", "fournet", R"("probe": {"u": 0, "v": 0}, "construction": {"step": 1})",
+     "construction.step: not a key of construction"},
     {"TaskNotAnObject", "fournet", R"("task": "raise it")", "task: not an object"},
     {"TaskWithoutText", "fournet", R"("task": {"checks": []})", "task.text: missing"},
     {"TaskWithoutChecks", "fournet", R"("task": {"text": "t"})", "task.checks: missing"},

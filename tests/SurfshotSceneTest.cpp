@@ -33,11 +33,13 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 QByteArray Name(const QString& path) { return QFile::encodeName(path); }
 
-// Every overlay of the program but the probe's mark, comma-separated.
+// Every overlay of the program but the probe's mark and the construction (which
+// --construct draws), comma-separated.
 QByteArray OtherOverlays(const ProgramRecord& program) {
   QByteArray names;
   for (const ConstructionOverlay* overlay : OverlaysOf(program.module))
-    if (overlay->name != kProbeOverlay) names += (names.isEmpty() ? "" : ",") + QByteArray(overlay->name);
+    if (overlay->name != kProbeOverlay && overlay->name != kConstructionOverlay)
+      names += (names.isEmpty() ? "" : ",") + QByteArray(overlay->name);
   return names;
 }
 
@@ -67,7 +69,7 @@ TEST_P(SurfshotSceneTest, ASceneDrawsWhatItKeptAsTheOptionsDid) {
   ASSERT_TRUE(saved->shows.probe);
   EXPECT_EQ(saved->shows.probe->patch, program.module.patch_count - 1);
   EXPECT_EQ(saved->shows.probe->u, 0.25);
-  EXPECT_EQ(saved->shows.overlays.size(), OverlaysOf(program.module).size() - 1);
+  EXPECT_EQ(saved->shows.overlays.size(), OverlaysOf(program.module).size() - 2);  // probe, construction aside
 
   const SurfshotRun drawn = RunSurfshotHere(
       {name, "--scene", Name(scene), "--png", Name(dir.filePath("b.png")), "--save-scene", Name(again)});

@@ -83,7 +83,8 @@ std::string ProbeJson(std::string_view program, std::optional<int> patch, double
 }
 
 std::string PointConstructionJson(std::string_view program, std::optional<int> patch, const ConstructSpot& spot,
-                                  const PointConstruction& construction, std::optional<std::string>* fault) {
+                                  const PointConstruction& construction, const StepsText& list,
+                                  std::optional<std::string>* fault) {
   Numbers numbers;
   std::string json = "{\"program\": " + Quoted(program);
   if (patch) json += ", \"patch\": " + std::to_string(*patch);
@@ -113,8 +114,36 @@ std::string PointConstructionJson(std::string_view program, std::optional<int> p
   }
   json += "], \"point\": " + numbers.Vector(construction.point, "point") +
           ", \"probe_point\": " + numbers.Vector(construction.probe_point, "probe_point") +
-          ", \"difference\": " + numbers.Vector(construction.difference, "difference");
+          ", \"difference\": " + numbers.Vector(construction.difference, "difference") +
+          ", \"list\": " + StepsListJson(list);
   return json + numbers.End(fault);
+}
+
+namespace {
+
+std::string Bool(bool value) { return value ? "true" : "false"; }
+
+template <class Items, class Each>
+std::string List(const Items& items, Each&& each) {
+  std::string json = "[";
+  for (const auto& item : items) json.append(json.size() > 1 ? ", " : "").append(each(item));
+  return json.append("]");
+}
+
+std::string Cell(const ShownText& shown) {
+  std::string cell = "[";
+  return cell.append(Quoted(shown.text)).append(", ").append(Quoted(shown.exact)).append("]");
+}
+
+}  // namespace
+
+std::string StepsListJson(const StepsText& text) {
+  const auto string = [](const std::string& s) { return Quoted(s); };
+  return "{\"scheme\": " + Quoted(text.scheme) + ", \"note\": " + Quoted(text.note) +
+         ", \"level\": " + Quoted(text.level) + ", \"columns\": " + List(text.columns, string) +
+         ", \"rows\": " + List(text.rows, [](const std::vector<ShownText>& row) { return List(row, Cell); }) +
+         ", \"result\": " + List(text.result, string) + ", \"at_first\": " + Bool(text.at_first) +
+         ", \"at_last\": " + Bool(text.at_last) + "}";
 }
 
 std::string SeamJson(std::string_view program, const SeamReport& seam, std::optional<std::string>* fault) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Picture/ConstructionSteps.h"
 #include "surfaces/PointConstruction.h"
 #include "surfaces/Probe.h"
 #include "surfaces/Seam.h"
@@ -24,11 +25,17 @@ std::string ProbeJson(std::string_view program, std::optional<int> patch, double
 // How a point is built, as one JSON object: program, patch (as the probe's),
 // u, v, order ("uv" or "vu"), scheme, note, weighted, steps (title, points
 // (label, point [x, y, z], and weight where weighted), lines: index lists
-// into the points), point, probe_point (the probe's S), difference; a value
-// that is not finite is null, with "fault" as the probe's.
+// into the points), point, probe_point (the probe's S), difference, list (as
+// StepsListJson: what the faces list at the last step); a value that is not
+// finite is null, with "fault" as the probe's.
 std::string PointConstructionJson(std::string_view program, std::optional<int> patch, const ConstructSpot& spot,
-                                  const PointConstruction& construction,
+                                  const PointConstruction& construction, const StepsText& list,
                                   std::optional<std::string>* fault = nullptr);
+
+// The construction's list as the faces show it: {"scheme", "note", "level",
+// "columns", "rows": [[[text, exact]]], "result": [lines], "at_first",
+// "at_last"}.
+std::string StepsListJson(const StepsText& list);
 
 // The seam as one JSON object: program, samples (t, gap, d1_jump, d2_jump),
 // continuity ("C2", "C1", "C0" or "none"), and "fault" as the probe's.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -52,7 +53,8 @@ const char* const kHelp =
     "                    construction overlays drawn with the picture (each\n"
     "                    program's are listed below; probe needs --probe;\n"
     "                    split-u (split-v) draws, at --probe's point alone,\n"
-    "                    the two halves' nets of the patch cut at its u (v))\n"
+    "                    the two halves' nets of the patch cut at its u (v);\n"
+    "                    construction draws only with --construct)\n"
     "  --palette NAME    default, or safe: colours told apart with red-green\n"
     "                    colour blindness\n"
     "  --break-join      (two joined patches) perturb the data that joins them\n"
@@ -89,9 +91,11 @@ const char* const kHelp =
     "                    and bilinear parts (edgeweave). Each step's points\n"
     "                    (label, [x, y, z]) and the lines the next step cuts,\n"
     "                    the point, the probe's S and the difference; with an\n"
-    "                    output, the picture shows each step's points and lines\n"
-    "                    in a colour of its own, the last segment (along the\n"
-    "                    tangent) broad and the point marked large\n"
+    "                    output, the picture shows it as the construction\n"
+    "                    overlay does: each step's points and lines in a colour\n"
+    "                    of its own, the last segment (along the tangent)\n"
+    "                    broad, the point marked large, the last step's points\n"
+    "                    labelled (with their weights for massnet)\n"
     "  --construct-order uv|vu\n"
     "                    along u on every column first, then along v (uv, the\n"
     "                    default), or v first\n"
@@ -189,13 +193,19 @@ int Render(const SurfshotCommand& command, std::FILE* out, std::FILE* err) {
     std::fprintf(out, "%s\n",
                  ProbeJson(program.name, patch, input.probe->u, input.probe->v, *snapshot.probe, &json_fault)
                      .c_str());
-  if (snapshot.construction)
+  if (snapshot.construction) {
+    // The list at the last step, the probe's fault told as the faces tell it.
+    Outcome<PointConstruction> built{snapshot.construction, std::nullopt};
+    if (std::isnan(snapshot.construction->probe_point.x) && snapshot.fault)
+      built.fault = snapshot.fault->toStdString();
+    const StepsText list = StepsTextOf(built, snapshot.construction->steps.size() - 1, input.construct->order);
     std::fprintf(out, "%s\n",
                  PointConstructionJson(program.name,
                                        program.module.patch_count > 1 ? std::optional(input.construct->patch + 1)
                                                                       : std::nullopt,
-                                       *input.construct, *snapshot.construction, &json_fault)
+                                       *input.construct, *snapshot.construction, list, &json_fault)
                      .c_str());
+  }
   if (snapshot.seam) std::fprintf(out, "%s\n", SeamJson(program.name, *snapshot.seam, &json_fault).c_str());
   if (json_fault) {
     std::fprintf(err, "surfshot: %s: %s, written as null\n", std::string(program.name).c_str(),

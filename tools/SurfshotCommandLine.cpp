@@ -225,6 +225,7 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command,
   const auto over = [&given](const char* option) { return given.count(option) > 0; };
   if (!over("--overlay")) input.overlays = shown.overlays;
   if (!over("--probe")) input.probe = shown.probe;
+  if (!over("--overlay")) input.scene_construction = shown.construct;
   if (!over("--palette")) input.palette = shown.palette;
   if (!over("--break-join")) input.join_broken = scene.shows.join_broken;
   // The shading's options typed replace the scene's shading; without
@@ -235,7 +236,9 @@ std::optional<UsageProblem> ApplyScene(Scene scene, SurfshotCommand& command,
   else if (!over("--shade"))
     input.shading.mode = shown.shading.mode;
   scene.shows = ShowsOf(command.program->module,
-                        Construction{input.overlays, input.palette, input.probe, std::nullopt, input.shading, std::nullopt}, input.join_broken);
+                        Construction{input.overlays, input.palette, input.probe, std::nullopt, input.shading,
+                                     input.scene_construction},
+                        input.join_broken);
   command.scene = std::move(scene);
   return std::nullopt;
 }

@@ -35,13 +35,14 @@ async function Violations(where) {
   return found.map((text) => `${where}: ${text}`);
 }
 
-test('no WCAG 2.2 A or AA violation on any program\'s page, with the probe open', { skip }, async () => {
+test('no WCAG 2.2 A or AA violation on any program\'s page, with the probe and the steps open', { skip }, async () => {
   const found = [];
   for (const program of programs) {
     await OpenProgram(page, site.base, program);
     found.push(...await Violations(`${program} at start`));
     await page.click('#start');
     await page.click('#open-probe');
+    await page.click('#steps-on');  // the construction's steps and their table
     if (await page.$('#open-seam')) await page.click('#open-seam');
     await page.click('#open-help');
     found.push(...await Violations(`${program} with the probe open`));

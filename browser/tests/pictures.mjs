@@ -41,6 +41,8 @@ export async function LoadCore() {
     setJoinBroken: m.cwrap('web_set_join_broken', 'number', ['number']),
     showProbe: m.cwrap('web_show_probe', null, ['number', 'number', 'number']),
     shadingDo: m.cwrap('web_shading_do', null, ['string', 'number']),
+    steps: () => JSON.parse(m.cwrap('web_steps', 'string', [])()),
+    stepsDo: (what, value = 0) => JSON.parse(m.cwrap('web_steps_do', 'string', ['string', 'number'])(what, value)),
     shade: (mode) => m.cwrap('web_shading_do', null, ['string', 'number'])(mode, 0),
     labels: () => JSON.parse(m.cwrap('web_labels', 'string', [])()),
     Pixels() {
@@ -52,7 +54,9 @@ export async function LoadCore() {
 
 // Types the settings into a fresh panel of the program and presses Start:
 // { alfa, beta, x1, x2, y1 } texts, weights [[row, column, text]], the
-// shading's mode, the overlays by name and the probe's [patch, u, v].
+// shading's mode, the overlays by name and the probe's [patch, u, v];
+// the construction at the probe ({ u, v, patch: 1 or 2, order: 'uv' or 'vu',
+// level }), shown as the page's steps show it.
 export function DrawStarted(core, program, settings = {}, penLines = true) {
   if (!core.open(program)) throw new Error(`no program ${program}`);
   core.penLines(penLines ? 1 : 0);
@@ -62,6 +66,16 @@ export function DrawStarted(core, program, settings = {}, penLines = true) {
   core.shade(settings.shade ?? 'none');
   for (const overlay of settings.overlays || []) core.setOverlay(overlay, 1);
   if (settings.probe) core.showProbe(...settings.probe);
+  if (settings.construct) {
+    const { u, v, patch = 1, order = 'uv', level } = settings.construct;
+    core.showProbe(patch - 1, u, v);
+    core.stepsDo('on', 1);
+    core.stepsDo('order', order === 'vu' ? 1 : 0);
+    if (level !== undefined) {
+      core.stepsDo('first');
+      for (let k = 0; k < level; ++k) core.stepsDo('step');
+    }
+  }
   core.start();
   return { rgba: core.Pixels(), fault: core.fault() };
 }
