@@ -4,6 +4,7 @@
 
 #include "Anynet.h"
 #include "BezierEquivalent.h"
+#include "CoonsNet.h"
 #include "Cornerweave.h"
 #include "Edgeweave.h"
 #include "Fournet.h"
@@ -25,7 +26,6 @@ SchemeNet SchemeNetOf(const TPoint3D (&at)[4][4]) {
 // The Coons cubic blends are the uniform cubic B-spline basis over 6, so the
 // patch is the B-spline patch of the net over 36: de Boor's scheme on P / 36,
 // at the 6-byte reals the patch is evaluated at.
-constexpr double kCoonsScale = 36;
 constexpr const char* kCoonsNote =
     "each Coons cubic blend is the uniform cubic B-spline basis divided by 6, so the patch is the "
     "B-spline patch of its net divided by 36: d[i][j] = P[i][j] / 36 (the net as the patch uses it); "
@@ -33,7 +33,7 @@ constexpr const char* kCoonsNote =
 
 PointConstruction CoonsConstruction(const TensorNet& net, double u, double v, ConstructOrder order) {
   SchemeNet scaled = SchemeNetOf(net);
-  for (TPoint3D& p : scaled.points) p = Times(1 / kCoonsScale, p);
+  for (TPoint3D& p : scaled.points) p = Times(1 / kCoonsNetScale, p);
   PointConstruction construction =
       TensorConstruction(scaled, CurveScheme::kDeBoor, "d", RoundToReal48(u), RoundToReal48(v), order);
   construction.note = kCoonsNote;
