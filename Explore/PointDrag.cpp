@@ -8,8 +8,6 @@
 #include "Probe/ViewAdditions.h"
 #include "surfaces/Overlays.h"
 
-const char* const PointDrag::kWhat = "drag";
-
 PointDrag::PointDrag(TControl_Panel& panel, ViewAdditions& additions, DataHistory& history)
     : QObject(&panel), panel_(panel), additions_(additions), history_(history) {
   panel_.Draw3D().installEventFilter(this);  // after the turning's: sees the mouse first
@@ -67,7 +65,7 @@ bool PointDrag::Release(const QMouseEvent& event) {
 void PointDrag::Finish() {
   const DataCell cell = drag_.Cell();
   drag_.Release();
-  history_.End(kWhat);
+  history_.End(kDragStep);
   if (moving_) panel_.DeferErrorReports(false);
   if (moving_) additions_.SetMoving(false);
   moving_ = false;

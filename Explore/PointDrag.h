@@ -29,7 +29,6 @@ class PointDrag : public QObject {
   void SetKeepMark(std::function<bool()> keep) { keep_mark_ = std::move(keep); }
 
   static constexpr int kPickRadius = HandleDrag::kPickRadius;
-  static const char* const kWhat;        // the history's name for a drag
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,10 +5,6 @@
 #include "WebHand.h"
 #include "surfaces/Overlays.h"
 
-namespace {
-const char* const kDragStep = "drag";  // the history's name for a drag, as the desktop's
-}  // namespace
-
 bool WebPointDrag::Press(double x, double y, WebConstruction& construction) {
   if (drag_.Held()) Release();  // a release that never came
   if (!panel_.Started() || panel_.Shown().fault) return false;
