@@ -91,17 +91,22 @@ std::string TextJson(const PlotText& text) {
          ", \"color\": " + ColorJson(text.color) + "}";
 }
 
-// One half of the basis plot as the page strokes it.
+// The basis plot's curves, the last web_basis laid out: x, y, x, y, ...,
+// stretch after stretch. Handed over as numbers, not as text: a slider's
+// step lays out some 1600 of them.
+std::vector<double> plot_points;
+
+// One half of the basis plot as the page strokes it, its curves' points
+// added to plot_points.
 std::string HalfJson(const BasisPlotHalf& half) {
   std::string curves;
   for (const auto& stretches : half.curves) {
-    std::string lines;
+    std::string lengths;
     for (const std::vector<PlotPoint>& stretch : stretches) {
-      std::string points;
-      for (const PlotPoint& p : stretch) points += (points.empty() ? "" : ",") + JsonNumber(p.x) + "," + JsonNumber(p.y);
-      lines += (lines.empty() ? "[" : ",[") + points + "]";
+      for (const PlotPoint& p : stretch) plot_points.insert(plot_points.end(), {p.x, p.y});
+      lengths += (lengths.empty() ? "" : ",") + std::to_string(stretch.size());
     }
-    curves += (curves.empty() ? "[" : ",[") + lines + "]";
+    curves += (curves.empty() ? "[" : ",[") + lengths + "]";
   }
   std::string colors, texts = TextJson(half.title) + ", " + TextJson(half.top);
   for (const Rgb color : half.colors) colors += (colors.empty() ? "" : ", ") + ColorJson(color);
@@ -297,6 +302,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_basis(double u, double v, int width, int he
     return measured[std::size_t(std::find(texts.begin(), texts.end(), text) - texts.begin())];
   };
   const BlendFamily& blends = *OpenProgram()->Program().module.blends;
+  plot_points.clear();
   std::string halves;
   for (bool along_u : {true, false})
     halves += (halves.empty() ? "" : ", ") +
@@ -308,6 +314,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_basis(double u, double v, int width, int he
                   ColorJson(kPlotTextColor) + ", \"width\": " + JsonNumber(kPlotMarkerWidth) + ", \"dash\": " +
                   NumbersJson({kPlotMarkerDash[0], kPlotMarkerDash[1]}) + "}}");
 }
+
+EMSCRIPTEN_KEEPALIVE const double* web_basis_points() { return plot_points.data(); }
 
 EMSCRIPTEN_KEEPALIVE const char* web_labels() {
   const WebPanel* panel = OpenProgram();

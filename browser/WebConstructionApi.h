@@ -43,10 +43,13 @@ const char* web_basis_texts(double u, double v);
 // ("12.5,40,..."): {"font", "halves": [half, half], "frame": {"color",
 // "width"}, "curve_width", "marker": {"color", "width", "dash"}}, a half
 // {"plot": [x, y, w, h], "zero": [x1, y1, x2, y2], "marker": [...],
-// "curves": [[[x, y, x, y, ...] per stretch] per function], "colors",
+// "curves": [[points per stretch] per function], "colors",
 // "texts": [{"text", "x", "y", "top", "color"}]}, y of a text its baseline
 // or, where "top", its top.
 const char* web_basis(double u, double v, int width, int height, const char* widths);
+// The points of the curves web_basis laid out last, x, y, x, y, ..., the
+// stretches one after another in the order "curves" counts them.
+const double* web_basis_points();
 // The picture's labels, to paint over its pixels: [{"x", "y", "text",
 // "color": [r, g, b]}].
 const char* web_labels();

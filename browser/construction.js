@@ -68,6 +68,7 @@
       pick: m.cwrap('web_pick', 'string', ['number', 'number']),
       basisTexts: m.cwrap('web_basis_texts', 'string', ['number', 'number']),
       basis: m.cwrap('web_basis', 'string', ['number', 'number', 'number', 'number', 'string']),
+      basisPoints: m.cwrap('web_basis_points', 'number', []),
       labels: m.cwrap('web_labels', 'string', []),
       svg: m.cwrap('web_svg', 'string', []),
       started: m.cwrap('web_started', 'number', []),
@@ -75,6 +76,7 @@
       parameterWords: m.cwrap('web_parameter_words', 'string', ['string', 'number']),
       shading: m.cwrap('web_shading', 'string', []),
       shadingDo: m.cwrap('web_shading_do', null, ['string', 'number']),
+      buffer: () => m.HEAPU8.buffer,
     };
   }
 
@@ -94,6 +96,8 @@
     g.font = font;
     const widths = texts.map((text) => g.measureText(text).width).join(',');
     const plot = JSON.parse(api.basis(u, v, canvas.width, canvas.height, widths));
+    const points = new Float64Array(api.buffer(), api.basisPoints());
+    let at = 0;
     const rgb = (color) => `rgb(${color.join(',')})`;
     const line = ([x1, y1, x2, y2]) => {
       g.beginPath();
@@ -113,9 +117,10 @@
       half.curves.forEach((stretches, k) => {
         g.strokeStyle = rgb(half.colors[k]);
         g.beginPath();
-        for (const points of stretches) {
-          g.moveTo(points[0], points[1]);
-          for (let p = 2; p < points.length; p += 2) g.lineTo(points[p], points[p + 1]);
+        for (const length of stretches) {
+          g.moveTo(points[at], points[at + 1]);
+          for (let p = 1; p < length; ++p) g.lineTo(points[at + 2 * p], points[at + 2 * p + 1]);
+          at += 2 * length;
         }
         g.stroke();
       });
@@ -185,6 +190,7 @@
     const Spot = () => ({ patch: Math.max(0, patchChooser.selectedIndex),
       u: uSlider.valueAsNumber / kSliderSteps, v: vSlider.valueAsNumber / kSliderSteps });
     function UpdateProbe() {
+      probeUpdated = true;
       const { patch, u, v } = Spot();
       uSlider.setAttribute('aria-valuetext', api.parameterWords('u', u));
       vSlider.setAttribute('aria-valuetext', api.parameterWords('v', v));
@@ -199,11 +205,15 @@
         element('tr', { class: k === text.rows.length - 1 ? 'sum' : undefined },
           element('td', {}, row.label), Cell(row.coefficient), Cell(row.vector))));
     }
+    // The probe's texts once: the picture painted with its mark updates
+    // them (Refresh); where none was painted (before Start), here.
+    let probeUpdated = false;
     function MoveProbe() {
-      UpdateProbe();
       const { patch, u, v } = Spot();
       api.showProbe(patch, u, v);
+      probeUpdated = false;
       Redrawn();
+      if (!probeUpdated) UpdateProbe();
     }
     function ShowProbeAt(patch, u, v) {
       uSlider.value = Math.round(Math.min(Math.max(u, 0), 1) * kSliderSteps);

@@ -21,16 +21,20 @@ inline std::string PortableShortestText(double value) {
   //    value = d1.d2...dn x 10^exponent. Of each length, the nearest text
   //    comes first; where it misses, its neighbour on the value's other side
   //    may still read back (the rounding interval is not centred on it).
+  //    A length that reads back makes every longer one read back (its text
+  //    padded with a zero is as near, so the nearest or its neighbour is),
+  //    so the fewest are found by halving [1, 17]: some 5 tries, not 17.
   const double magnitude_value = std::fabs(value);
   const auto reads_back = [](const std::string& digits, int exponent) {
     const std::string integer_form =
         digits + "e" + std::to_string(exponent - static_cast<int>(digits.size()) + 1);
     return std::strtod(integer_form.c_str(), nullptr);
   };
-  constexpr int kMaxDigits = 17;  // always enough for a double
   std::string digits;
   int exponent = 0;
-  for (int count = 1; count <= kMaxDigits; ++count) {
+  // The text of `count` digits that reads back, into digits and exponent;
+  // false where none does.
+  const auto read_back_with = [&](int count) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, magnitude_value);
     digits.clear();
@@ -39,7 +43,7 @@ inline std::string PortableShortestText(double value) {
       if (*p >= '0' && *p <= '9') digits += *p;
     exponent = std::atoi(p + 1);
     const double nearest = reads_back(digits, exponent);
-    if (nearest == magnitude_value) break;
+    if (nearest == magnitude_value) return true;
     // The neighbour: one unit more or less in the last digit.
     const unsigned long long units = std::stoull(digits) + (nearest < magnitude_value ? 1 : -1);
     std::string neighbour = std::to_string(units);
@@ -47,9 +51,18 @@ inline std::string PortableShortestText(double value) {
     if (units > 0 && reads_back(neighbour, neighbour_exponent) == magnitude_value) {
       digits = neighbour;
       exponent = neighbour_exponent;
-      break;
+      return true;
     }
+    return false;
+  };
+  constexpr int kMaxDigits = 17;  // always enough for a double
+  int fewest = 1, most = kMaxDigits;
+  while (fewest < most) {
+    const int middle = (fewest + most) / 2;
+    if (read_back_with(middle)) most = middle;
+    else fewest = middle + 1;
   }
+  read_back_with(fewest);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   const int n = static_cast<int>(digits.size());
 

@@ -346,16 +346,19 @@ for (const [program, curves] of [['anynet', 6], ['cornerweave', 4], ['edgeweave'
 
     assert.ok(core.open(program));
     core.start();
-    const plot = JSON.parse(core.module.cwrap('web_basis', 'string', ['number', 'number', 'number', 'number', 'string'])(
+    const m = core.module;
+    const plot = JSON.parse(m.cwrap('web_basis', 'string', ['number', 'number', 'number', 'number', 'string'])(
       0.5, 0.5, 520, 200, widths.join(',')));
+    const points = new Float64Array(m.HEAPU8.buffer, m.cwrap('web_basis_points', 'number', [])());
+    let at = 0;
     const expected = [];
     const line = ([x1, y1, x2, y2]) => expected.push(['moveTo', x1, y1], ['lineTo', x2, y2]);
     for (const half of plot.halves) {
       expected.push(['strokeRect', ...half.plot]);
       line(half.zero);
       for (const stretches of half.curves)
-        for (const points of stretches)
-          for (let p = 0; p < points.length; p += 2) expected.push([p ? 'lineTo' : 'moveTo', points[p], points[p + 1]]);
+        for (const length of stretches)
+          for (let p = 0; p < length; ++p, at += 2) expected.push([p ? 'lineTo' : 'moveTo', points[at], points[at + 1]]);
       for (const text of half.texts) expected.push(['fillText', text.text, text.x, text.y]);
       line(half.marker);
     }
