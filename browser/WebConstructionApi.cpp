@@ -117,13 +117,10 @@ std::string HalfJson(const BasisPlotHalf& half) {
          curves + "], \"colors\": [" + colors + "], \"texts\": [" + texts + "]}";
 }
 
-// The texts of the plot whose widths the page measures.
-std::vector<std::string> PlotTexts(const std::pair<BasisPanel, BasisPanel>& panels, const BlendFamily& blends) {
-  std::vector<std::string> texts{"0", "1"};
-  for (const BasisPanel* panel : {&panels.first, &panels.second}) {
-    texts.push_back(panel->title);
-    texts.push_back(panel->top);
-  }
+// The texts of the plot whose widths the page measures: the names, the
+// only texts whose places hang on their widths (they wrap into rows).
+std::vector<std::string> PlotTexts(const BlendFamily& blends) {
+  std::vector<std::string> texts;
   for (bool along_u : {true, false})
     for (const char* name : blends.NamesAlong(along_u)) texts.push_back(name);
   return texts;
@@ -276,11 +273,11 @@ EMSCRIPTEN_KEEPALIVE const char* web_pick(int x, int y) {
                   ", \"v\": " + JsonNumber(spot->v) + "}");
 }
 
-EMSCRIPTEN_KEEPALIVE const char* web_basis_texts(double u, double v) {
-  const auto panels = PanelsAt(u, v);
-  if (!panels) return "";
+EMSCRIPTEN_KEEPALIVE const char* web_basis_texts() {
+  const WebPanel* panel = OpenProgram();
+  if (!panel) return "";
   std::string json;
-  for (const std::string& text : PlotTexts(*panels, *OpenProgram()->Program().module.blends))
+  for (const std::string& text : PlotTexts(*panel->Program().module.blends))
     json += (json.empty() ? "" : ", ") + JsonString(text);
   return Returned("{\"font\": " + JsonString(kPlotFont) + ", \"texts\": [" + json + "]}");
 }
@@ -289,14 +286,14 @@ EMSCRIPTEN_KEEPALIVE const char* web_basis(double u, double v, int width, int he
   const auto panels = PanelsAt(u, v);
   if (!panels) return "";
   // The widths come in the order web_basis_texts gave the texts, after commas.
-  const std::vector<std::string> texts = PlotTexts(*panels, *OpenProgram()->Program().module.blends);
+  const std::vector<std::string> texts = PlotTexts(*OpenProgram()->Program().module.blends);
   std::vector<double> measured;
   for (std::string_view numbers(widths); measured.size() < texts.size();) {
     measured.push_back(TextToFloat(numbers));
     const std::size_t comma = numbers.find(',');
     numbers.remove_prefix(comma == std::string_view::npos ? numbers.size() : comma + 1);
   }
-  measured.push_back(0);  // a text not listed
+  measured.push_back(0);  // a text not listed: its box is none of the page's business
   PlotType type = kPageType;
   type.width = [&](const std::string& text) {
     return measured[std::size_t(std::find(texts.begin(), texts.end(), text) - texts.begin())];

@@ -35,9 +35,9 @@ const char* web_seam();
 // The mesh point nearest the picture's pixel: {"patch", "u", "v"}, or
 // {"none": why}; {"started": false} before the first Start.
 const char* web_pick(int x, int y);
-// The texts of the basis plot at (u, v), to be measured in its font:
-// {"font", "texts": [text]}.
-const char* web_basis_texts(double u, double v);
+// The texts of the basis plot whose widths lay it out (the curves' names
+// along u, then along v), to be measured in its font: {"font", "texts"}.
+const char* web_basis_texts();
 // The basis plot at (u, v) laid out in a canvas `width` x `height`
 // (Picture/BasisPanel.h), given the widths of web_basis_texts's texts
 // ("12.5,40,..."): {"font", "halves": [half, half], "frame": {"color",

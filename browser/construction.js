@@ -25,6 +25,13 @@
   function Cell(shown) {
     return shown ? element('td', { title: shown[1] }, shown[0]) : element('td');
   }
+  // A cell made by Cell given another text.
+  function PutCell(cell, shown) {
+    const [text, exact] = shown || ['', null];
+    if (cell.textContent !== text) cell.textContent = text;
+    if (exact === null) cell.removeAttribute('title');
+    else if (cell.title !== exact) cell.title = exact;
+  }
 
   // The program's help as HTML: the site's own, written when it was built
   // (help.js), the one HTML the page takes. Where Trusted Types are enforced
@@ -66,7 +73,7 @@
       probe: m.cwrap('web_probe', 'string', ['number', 'number', 'number']),
       seam: m.cwrap('web_seam', 'string', []),
       pick: m.cwrap('web_pick', 'string', ['number', 'number']),
-      basisTexts: m.cwrap('web_basis_texts', 'string', ['number', 'number']),
+      basisTexts: m.cwrap('web_basis_texts', 'string', []),
       basis: m.cwrap('web_basis', 'string', ['number', 'number', 'number', 'number', 'string']),
       basisPoints: m.cwrap('web_basis_points', 'number', []),
       labels: m.cwrap('web_labels', 'string', []),
@@ -88,11 +95,11 @@
     return { section, close };
   }
 
-  // The basis plot at (u, v) as the core lays it out: its texts measured in
+  // The basis plot at (u, v) as the core lays it out: its names measured in
   // its font, then every line, curve and text where the core puts them.
   function PlotBasis(canvas, api, u, v) {
     const g = canvas.getContext('2d');
-    const { font, texts } = JSON.parse(api.basisTexts(u, v));
+    const { font, texts } = JSON.parse(api.basisTexts());
     g.font = font;
     const widths = texts.map((text) => g.measureText(text).width).join(',');
     const plot = JSON.parse(api.basis(u, v, canvas.width, canvas.height, widths));
@@ -201,6 +208,17 @@
       termColumns.replaceChildren(...text.columns.map((title) => element('th', {}, title)));
       pointText.textContent = text.point;
       if (text.point_exact !== null) pointText.title = text.point_exact;
+      // As many terms as shown (a slider's step): their texts put in place,
+      // which is cheaper than a table anew on a large net.
+      if (terms.rows.length === text.rows.length) {
+        text.rows.forEach((row, k) => {
+          const [label, coefficient, vector] = terms.rows[k].cells;
+          if (label.textContent !== row.label) label.textContent = row.label;
+          PutCell(coefficient, row.coefficient);
+          PutCell(vector, row.vector);
+        });
+        return;
+      }
       terms.replaceChildren(...text.rows.map((row, k) =>
         element('tr', { class: k === text.rows.length - 1 ? 'sum' : undefined },
           element('td', {}, row.label), Cell(row.coefficient), Cell(row.vector))));
