@@ -92,12 +92,13 @@ async function RedrawFrames(browser, name, net) {
   await page.waitForSelector('body[data-ready]');
   const timed = await page.evaluate((field, net, times) => {
     const median = (list) => list.sort((a, b) => a - b)[Math.floor(list.length / 2)];
+    // Four events a sample: the browser's clock counts tenths of a millisecond.
     const time = (act) => {
       const list = [];
       for (let k = 0; k < times; ++k) {
         const begin = performance.now();
-        act(k);
-        list.push(performance.now() - begin);
+        for (let j = 0; j < 4; ++j) act(2 * k + j);
+        list.push((performance.now() - begin) / 4);
       }
       return median(list);
     };
@@ -107,11 +108,33 @@ async function RedrawFrames(browser, name, net) {
       rows.dispatchEvent(new Event('change'));
     }
     document.getElementById('start').click();
+    // A data point's pixel: the first the core takes at a press; where the
+    // program draws none, with its net points shown (as the desktop's
+    // figure takes them), everything timed so.
+    const canvas = document.querySelector('canvas');
+    const m = window.benchCore.module;
+    const press = m.cwrap('web_press', 'number', ['number', 'number']);
+    const release = m.cwrap('web_release', 'number', []);
+    const unmark = m.cwrap('web_pick_cell', null, ['number', 'number', 'number']);
+    const PointAt = () => {
+      for (let y = 2; y < canvas.height; y += 2)
+        for (let x = 2; x < canvas.width; x += 2) {
+          const taken = press(x, y) === 4;
+          release();
+          if (taken) return [x, y];
+        }
+      return null;
+    };
+    let point = PointAt();
+    if (!point && document.getElementById('overlay-net-points')) {
+      document.getElementById('overlay-net-points').click();
+      point = PointAt();
+    }
+    unmark(-1, 0, 0);
     const angle = document.getElementById(`field-${field}`);
     const key = (target, k, up, down) =>
       target.dispatchEvent(new KeyboardEvent('keydown', { key: k % 2 ? down : up, bubbles: true }));
     const picture = time((k) => key(angle, k, 'ArrowUp', 'ArrowDown'));
-    const canvas = document.querySelector('canvas');
     const turn = time((k) => key(canvas, k, 'ArrowLeft', 'ArrowRight'));
     const cell = document.querySelector('.data-editor input[aria-label$=" row 0 0 z"]');
     const z = Number(cell.value);
@@ -126,18 +149,6 @@ async function RedrawFrames(browser, name, net) {
       slider.dispatchEvent(new Event('input', { bubbles: true }));
     });
     document.querySelector('#probe .close').click();
-    // A data point's pixel: the first the core takes at a press.
-    const m = window.benchCore.module;
-    const press = m.cwrap('web_press', 'number', ['number', 'number']);
-    const release = m.cwrap('web_release', 'number', []);
-    const unmark = m.cwrap('web_pick_cell', null, ['number', 'number', 'number']);
-    let point = null;
-    for (let y = 2; y < canvas.height && !point; y += 2)
-      for (let x = 2; x < canvas.width && !point; x += 2) {
-        if (press(x, y) === 4) point = [x, y];
-        release();
-      }
-    unmark(-1, 0, 0);
     const box = canvas.getBoundingClientRect();
     const client = point && [box.left + point[0] * box.width / canvas.width, box.top + point[1] * box.height / canvas.height];
     return { picture, turn, edit, probe, client };
@@ -192,6 +203,11 @@ try {
     console.log(`   ${label}: the picture ${frames.picture.toFixed(2)} ms`);
     for (const [what, ms] of [['probe slider step', frames.probe], ['point drag step', frames.drag],
       ['cell edit', frames.edit], ['turn by arrow key', frames.turn]]) {
+      if (Number.isNaN(ms)) {
+        console.log(`${label}: ${what}: not measured (a press took no data point)  MISSED`);
+        missed = true;
+        continue;
+      }
       const ratio = ms / frames.picture;
       Report(`${label}: ${what} ${ms.toFixed(2)} ms`, ratio, `${kMaxRedrawRatio}x`, 'x', ratio <= kMaxRedrawRatio);
     }
