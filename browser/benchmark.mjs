@@ -110,7 +110,8 @@ async function RedrawFrames(browser, name, net) {
     document.getElementById('start').click();
     // A data point's pixel: the first the core takes at a press; where the
     // program draws none, with its net points shown (as the desktop's
-    // figure takes them), everything timed so.
+    // figure takes them), and where they lie off the picture, after Fit;
+    // everything timed so.
     const canvas = document.querySelector('canvas');
     const m = window.benchCore.module;
     const press = m.cwrap('web_press', 'number', ['number', 'number']);
@@ -128,6 +129,10 @@ async function RedrawFrames(browser, name, net) {
     let point = PointAt();
     if (!point && document.getElementById('overlay-net-points')) {
       document.getElementById('overlay-net-points').click();
+      point = PointAt();
+    }
+    if (!point) {  // the points off the picture at Start's view (cornerweave's, weavejoin's)
+      document.getElementById('fit').click();
       point = PointAt();
     }
     unmark(-1, 0, 0);
