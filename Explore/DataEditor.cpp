@@ -14,6 +14,7 @@
 #include "ControlPanel/ControlPanel.h"
 #include "Picture/DataEdits.h"
 #include "Picture/DataEditorModel.h"
+#include "Picture/UndoHistory.h"
 #include "ProgramTable/PanelLimits.h"
 #include "ReadableCells.h"
 
@@ -155,7 +156,7 @@ void DataEditor::CellChanged(int grid, QTableWidgetItem* item) {
   const QSignalBlocker block(item->tableWidget());
   Mark(item, !typed);
   if (!typed) return;
-  Apply(DataEditorModel::kCellStep, std::move(*typed));
+  Apply(kCellEditStep, std::move(*typed));
   WidenColumnForNumber(*item->tableWidget(), *item);
 }
 
@@ -166,7 +167,7 @@ void DataEditor::WeightChanged(QTableWidgetItem* item) {
   Mark(item, !value);
   if (!value) return;
   TSpinEdit* spin = panel_.SpinEditM[item->row()][item->column()];
-  record_(DataEditorModel::kWeightStep, [&] {
+  record_(kWeightEditStep, [&] {
     if (panel_.Started()) {
       spin->SetValue(*value);  // its change handler redraws, as a typed weight does
     } else {
@@ -179,12 +180,12 @@ void DataEditor::WeightChanged(QTableWidgetItem* item) {
 void DataEditor::Resize() {
   if (filling_) return;
   std::optional<SurfaceData> resized = model_.Resized(panel_.Data(), rows_edit->value(), columns_edit->value());
-  if (resized) Apply(DataEditorModel::kResizeStep, std::move(*resized));
+  if (resized) Apply(kResizeStep, std::move(*resized));
   Fill();
 }
 
 void DataEditor::ResetToBuiltIn() {
-  Apply(DataEditorModel::kResetStep, program_.module.BuiltInData());
+  Apply(kResetDataStep, program_.module.BuiltInData());
   Refresh();
 }
 

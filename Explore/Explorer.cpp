@@ -82,6 +82,7 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
     Editor().show();
     Editor().raise();
   });
+  weight_steps_ = new WeightSteps(panel_, *history_);
   AddHistoryActions();
   open_scene_action = AddAction("Open scene…", QKeySequence::Open, [this] {
     const QString path = dialogs_.open_file("Open scene", kSceneFilter);
@@ -111,7 +112,6 @@ Explorer::Explorer(TControl_Panel& panel, const ProgramRecord& program)
     picks_->Select(cell);
   });
   hover_keys_ = new HoverKeys(panel_.Draw3D(), panel_);
-  new WeightSteps(panel_, *history_);
   panel_.Draw3D().installEventFilter(this);
 }
 
@@ -119,21 +119,23 @@ void Explorer::AddHistoryActions() {
   undo_action = AddAction(DataHistory::kUndo, QKeySequence::Undo, [this] { history_->Undo(); });
   redo_action = AddAction(DataHistory::kRedo, {}, [this] { history_->Redo(); });
   redo_action->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
-  const QUndoStack& stack = history_->Stack();
   for (QAction* action : {undo_action, redo_action}) action->setEnabled(false);
-  connect(&stack, &QUndoStack::canUndoChanged, undo_action, &QAction::setEnabled);
-  connect(&stack, &QUndoStack::canRedoChanged, redo_action, &QAction::setEnabled);
-  // "Undo drag", "Redo cell edit": what the step was.
-  const auto named = [](const char* verb, const QString& what) {
-    return what.isEmpty() ? QString(verb) : QString(verb) + " " + what;
-  };
-  connect(&stack, &QUndoStack::undoTextChanged, undo_action,
-          [this, named](const QString& what) { undo_action->setText(named(DataHistory::kUndo, what)); });
-  connect(&stack, &QUndoStack::redoTextChanged, redo_action,
-          [this, named](const QString& what) { redo_action->setText(named(DataHistory::kRedo, what)); });
+  history_->SetMovedAction([this] { ShowHistory(); });
   history_->SetRestoredAction([this] {
     if (editor_) editor_->Refresh();
   });
+}
+
+// "Undo drag", "Redo cell edit": what the step was; disabled with none.
+void Explorer::ShowHistory() {
+  const auto named = [](const char* verb, const std::string& what) {
+    return what.empty() ? QString(verb) : QString(verb) + " " + QString::fromStdString(what);
+  };
+  undo_action->setEnabled(history_->CanUndo());
+  redo_action->setEnabled(history_->CanRedo());
+  undo_action->setText(named(DataHistory::kUndo, history_->UndoName()));
+  redo_action->setText(named(DataHistory::kRedo, history_->RedoName()));
+  weight_steps_->Settle();
 }
 
 void Explorer::AddConstructionActions() {
@@ -219,7 +221,10 @@ bool Explorer::ProbeAt(QPoint pixel) {
 
 // The panel is being taken down around its explorer: an editor still open
 // closes without redrawing it.
-Explorer::~Explorer() { delete picks_; }
+Explorer::~Explorer() {
+  history_->SetMovedAction({});  // the actions and spin edits may be gone already
+  delete picks_;
+}
 
 QAction* Explorer::AddAction(const QString& text, const QKeySequence& shortcut,
                              std::function<void()> triggered) {
@@ -250,7 +255,7 @@ DataEditor& Explorer::Editor() {
   if (!editor_) {
     editor_ = std::make_unique<DataEditor>(panel_, program_);
     editor_->SetRecorder([this](const QString& what, const std::function<void()>& change) {
-      history_->Record(what, change);
+      history_->Record(what.toStdString(), change);
     });
     editor_->addActions({undo_action, redo_action});  // their shortcuts work there too
     picks_ = new EditorPicks(*editor_, panel_.Data(), *additions_);
@@ -266,7 +271,7 @@ bool Explorer::OpenScene(const QString& path) {
     Warn("Open scene", error);
     return false;
   }
-  history_->Record("open scene", [&] { PutScene(*scene); });
+  history_->Record(kOpenSceneStep, [&] { PutScene(*scene); });
   TakeSceneAdditions(*scene);
   return true;
 }
@@ -343,7 +348,7 @@ TaskWindow& Explorer::Exercise() {
                                          [this] {
                                            if (!task_scene_) return;
                                            const Scene start = *task_scene_;
-                                           history_->Record("reset task", [&] { PutScene(start); });
+                                           history_->Record(kResetTaskStep, [&] { PutScene(start); });
                                            if (!start.shows.Empty()) PutShows(start.shows);
                                          });
   return *task_;

@@ -27,6 +27,7 @@ class ShadingMenu;
 class TaskWindow;
 class TControl_Panel;
 class ViewInput;
+class WeightSteps;
 
 // The questions the explorer asks the user; tests answer them.
 struct ExplorerDialogs {
@@ -101,6 +102,7 @@ class Explorer : public QObject {
  private:
   void AddConstructionActions();
   void AddHistoryActions();
+  void ShowHistory();  // Undo's and Redo's texts and states after the history moved
   void AddWindowActions();
   void AddSeparator();  // between the menu's groups
   void Warn(const QString& title, const QString& text);
@@ -119,6 +121,7 @@ class Explorer : public QObject {
   std::unique_ptr<DataEditor> editor_;
   EditorPicks* picks_ = nullptr;  // the editor's, made with it
   HoverKeys* hover_keys_;
+  WeightSteps* weight_steps_;
   std::unique_ptr<ProbeWindow> probe_;
   std::unique_ptr<SeamWindow> seam_;
   std::unique_ptr<TaskWindow> task_;

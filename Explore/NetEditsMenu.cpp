@@ -38,7 +38,7 @@ void NetEditsMenu::Raise(bool along_u) {
   if (!panel_.Started()) return Tell(QString::fromUtf8(kStartFirstText));
   DegreeRaised raised = RaiseDegree(panel_.Module(), panel_.State(), along_u);
   if (raised.data) {
-    history_.Record(QString::fromUtf8(along_u ? kRaiseUWhat : kRaiseVWhat), [&] {
+    history_.Record(along_u ? kRaiseUWhat : kRaiseVWhat, [&] {
       panel_.SetData(std::move(*raised.data));
       panel_.Construction();
     });

@@ -14,9 +14,6 @@ WeightSteps::WeightSteps(TControl_Panel& panel, DataHistory& history)
       connect(panel_.SpinEditM[i][j], &TSpinEdit::Changed, this, [this, i, j] { Changed(i, j); });
       panel_.SpinEditM[i][j]->installEventFilter(this);
     }
-  // Heard while the spin edits live: the history, cleared as the panel goes,
-  // outlives them.
-  connect(&history_.Stack(), &QUndoStack::indexChanged, panel_.SpinEditM[0][0], [this] { Settle(); });
   Settle();
 }
 
@@ -25,19 +22,16 @@ void WeightSteps::Changed(int i, int j) {
   std::string& text = texts_[std::size_t(i)][std::size_t(j)];
   before.input.weights[std::size_t(i)][std::size_t(j)] = text;
   text = panel_.SpinEditM[i][j]->text().toStdString();
-  const int control = 1 + 4 * i + j + 16 * interaction_;
-  making_ = true;
-  history_.Made(QString("weight m%1%2").arg(i).arg(j), std::move(before), control);
-  making_ = false;
+  history_.Made(WeightSpinStep(i, j), std::move(before), WeightSpinControl(i, j));
 }
 
 bool WeightSteps::eventFilter(QObject*, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) ++interaction_;
+  if (event->type() == QEvent::FocusOut) history_.Settle();
   return false;
 }
 
 void WeightSteps::Settle() {
-  if (!making_) ++interaction_;  // another step, an undo or a redo
+  if (!panel_.SpinEditM[0][0]) return;
   const PanelInput input = panel_.Input();
   for (std::size_t i = 0; i < 4; ++i)
     for (std::size_t j = 0; j < 4; ++j) texts_[i][j] = input.weights[i][j];

@@ -16,19 +16,17 @@ class WeightSteps : public QObject {
  public:
   WeightSteps(TControl_Panel& panel, DataHistory& history);
 
+  // The texts as they stand after a step was made, undone or redone.
+  void Settle();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Changed(int i, int j);
-  // The texts as they stand after a step was made, undone or redone.
-  void Settle();
 
   TControl_Panel& panel_;
   DataHistory& history_;
   // Each spin edit's text before its latest change.
   std::array<std::array<std::string, 4>, 4> texts_;
-  // Counts the interactions: changes merge only within one.
-  int interaction_ = 0;
-  bool making_ = false;  // while this class makes its own step
 };

@@ -20,11 +20,6 @@ class DataEditorModel {
   static constexpr const char* kColumnsText = "Columns";
   static constexpr const char* kResetText = "Reset to built-in data";
   static constexpr const char* kWeightsName = "weights";
-  // The history's names for the editor's changes.
-  static constexpr const char* kCellStep = "cell edit";
-  static constexpr const char* kWeightStep = "weight edit";
-  static constexpr const char* kResizeStep = "resize";
-  static constexpr const char* kResetStep = "reset to built-in data";
 
   // A point table's column headers ("2 y": column 2's y) and row headers
   // ("row 3"); the weights' ("0" .. "3", "m0j" .. "m3j").

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ProgramTable/PanelLimits.h"
+
 bool SameData(const SurfaceData& a, const SurfaceData& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t k = 0; k < a.size(); ++k)
@@ -62,4 +64,60 @@ std::optional<UndoHistory::Move> UndoHistory::Redo() {
   settled_ = true;
   const Step& step = steps_[done_++];
   return Move{step.after, step.before};
+}
+
+std::string WeightSpinStep(int i, int j) { return "weight m" + std::to_string(i) + std::to_string(j); }
+
+int WeightSpinControl(int i, int j) { return 1 + 4 * i + j; }
+
+EditHistory::EditHistory(std::function<HistoryState()> now, std::function<void(const Restored&)> put)
+    : now_(std::move(now)), put_(std::move(put)), steps_(kHistorySteps) {}
+
+void EditHistory::Record(const std::string& what, const std::function<void()>& change, int control) {
+  if (begun_) {  // within a drag's step: part of it
+    change();
+    return;
+  }
+  HistoryState before = Now();
+  change();
+  Push(what, std::move(before), control);
+}
+
+void EditHistory::Begin() { begun_ = Now(); }
+
+void EditHistory::End(const std::string& what) {
+  if (!begun_) return;
+  HistoryState before = std::move(*begun_);
+  begun_.reset();
+  Push(what, std::move(before), -1);
+}
+
+void EditHistory::Made(const std::string& what, HistoryState before, int control) {
+  if (!begun_) Push(what, std::move(before), control);
+}
+
+void EditHistory::Push(const std::string& what, HistoryState before, int control) {
+  steps_.Push(what, std::move(before), Now(), control);
+  if (moved_) moved_();
+}
+
+bool EditHistory::Undo() {
+  if (!CanUndo()) return false;
+  Restore(*steps_.Undo());
+  return true;
+}
+
+bool EditHistory::Redo() {
+  if (!CanRedo()) return false;
+  Restore(*steps_.Redo());
+  return true;
+}
+
+void EditHistory::Restore(const UndoHistory::Move& move) {
+  Restored restored;
+  if (!SameData(move.wanted.data, move.other.data)) restored.data = move.wanted.data;
+  if (!SameInput(move.wanted.input, move.other.input))
+    restored.input = MergedInput(Now().input, move.wanted.input, move.other.input);
+  put_(restored);
+  if (moved_) moved_();
 }

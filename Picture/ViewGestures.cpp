@@ -1,5 +1,7 @@
 #include "ViewGestures.h"
 
+#include "UndoHistory.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -153,7 +155,7 @@ GestureOutcome ViewGestures::Release() {
 void ViewGestures::LetGo() {
   taken_ = drag_.Cell();
   drag_.Release();
-  view_.EndStep(kDragStepName);
+  view_.EndStep(kDragStep);
   if (moving_point_) view_.Moving(false);
   moving_point_ = false;
   if (!view_.KeepsMark()) view_.Mark(std::nullopt);

@@ -28,8 +28,6 @@ inline constexpr int kDragStartDistance = 10;
 inline constexpr double kWheelNotch = 120;
 inline constexpr double kWheelLinesPerNotch = 3;
 inline constexpr double kWheelPixelsPerNotch = 100;
-// The history's name for a point's drag.
-inline constexpr const char* kDragStepName = "drag";
 
 struct Angles {
   int alfa, beta;

@@ -4,15 +4,11 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
-// Okabe and Ito's colours: told apart with red-green colour blindness too.
-const QColor kCurveColors[] = {{0, 114, 178}, {213, 94, 0}, {0, 158, 115},
-                               {204, 121, 167}, {230, 159, 0}, {86, 180, 233}};
-constexpr int kMargin = 28;
+QColor ColorOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+QPointF PointOf(PlotPoint p) { return {p.x, p.y}; }
+QRectF RectOf(const PlotRect& r) { return {r.x, r.y, r.width, r.height}; }
 
 }  // namespace
 
@@ -33,81 +29,52 @@ void BasisPlot::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   painter.setRenderHint(QPainter::Antialiasing);
-  const qreal half = width() / 2.0;
-  PaintPanel(painter, QRectF(0, 0, half, height()), true);
-  PaintPanel(painter, QRectF(half, 0, half, height()), false);
+  for (bool along_u : {true, false}) PaintHalf(painter, HalfOf(along_u));
+}
+
+BasisPlotHalf BasisPlot::HalfOf(bool along_u) const {
+  const QFontMetricsF metrics(font());
+  const PlotType type{metrics.height(), double(QFontMetrics(font()).ascent()),
+                      [&metrics](const std::string& text) {
+                        return metrics.horizontalAdvance(QString::fromStdString(text));
+                      }};
+  return BasisPlotHalfOf(Panel(along_u), blends_.NamesAlong(along_u), along_u, Marker(along_u), width(),
+                         height(), type);
 }
 
 BasisPlot::Layout BasisPlot::LayoutOf(bool along_u) const {
-  constexpr qreal kGap = 10;  // between two names in a row
-  const QFontMetricsF metrics(font());
-  const qreal half = width() / 2.0;
-  const QRectF area(along_u ? 0 : half, 0, half, height());
-  const qreal line = metrics.height();
-  // The names, row by row, as wide as the panel lets them be.
-  Layout layout;
-  const qreal left = area.left() + kMargin, right = area.right() - 8;
-  qreal x = left;
-  int row = 0;
-  std::vector<std::pair<int, qreal>> places;
-  for (std::size_t k = 0; k < Curves(along_u).size(); ++k) {
-    const qreal width = metrics.horizontalAdvance(blends_.NamesAlong(along_u)[k]);
-    if (x > left && x + width > right) {
-      ++row;
-      x = left;
-    }
-    places.push_back({row, x});
-    x += width + kGap;
-  }
-  const int rows = places.empty() ? 0 : row + 1;
-  const qreal names_top = area.bottom() - 4 - rows * line;
-  layout.plot = QRectF(QPointF(left, area.top() + kMargin), QPointF(right, names_top - line - 2));
-  for (const qreal at : {layout.plot.left() - 4, layout.plot.right() - 4})
-    layout.axis_labels.push_back(QRectF(at, layout.plot.bottom() + 1, metrics.horizontalAdvance("0"), line));
-  for (std::size_t k = 0; k < places.size(); ++k)
-    layout.names.push_back(QRectF(places[k].second, names_top + places[k].first * line,
-                                  metrics.horizontalAdvance(blends_.NamesAlong(along_u)[k]), line));
+  const BasisPlotHalf half = HalfOf(along_u);
+  Layout layout{RectOf(half.plot), {}, {}};
+  for (const PlotText& label : half.axis_labels) layout.axis_labels.push_back(RectOf(label.box));
+  for (const PlotText& name : half.names) layout.names.push_back(RectOf(name.box));
   return layout;
 }
 
-void BasisPlot::PaintPanel(QPainter& painter, const QRectF& area, bool along_u) const {
-  const BasisPanel& panel = Panel(along_u);
-  const std::vector<std::vector<double>>& curves = panel.curves;
-  const double low = panel.low, high = panel.high;
-  const Layout layout = LayoutOf(along_u);
-  const QRectF plot = layout.plot;
-  const int ascent = painter.fontMetrics().ascent();
-  auto at = [&](double t, double value) {
-    return QPointF(plot.left() + t * plot.width(),
-                   plot.bottom() - (value - low) / (high - low) * plot.height());
+void BasisPlot::PaintHalf(QPainter& painter, const BasisPlotHalf& half) const {
+  painter.setPen(QPen(ColorOf(kPlotFrameColor), kPlotFrameWidth));
+  painter.drawRect(RectOf(half.plot));
+  painter.drawLine(PointOf(half.zero.from), PointOf(half.zero.to));
+  const auto draw = [&painter](const PlotText& text) {
+    painter.drawText(PointOf(text.at), QString::fromStdString(text.text));
   };
-  painter.setPen(Qt::gray);
-  painter.drawRect(plot);
-  painter.drawLine(at(0, 0), at(1, 0));
-  painter.setPen(Qt::black);
-  painter.drawText(area.adjusted(4, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(panel.title));
-  painter.drawText(layout.axis_labels[0].topLeft() + QPointF(0, ascent), "0");
-  painter.drawText(layout.axis_labels[1].topLeft() + QPointF(0, ascent), "1");
-  painter.drawText(QPointF(area.left() + 2, at(0, high).y() + 4), QString::fromStdString(panel.top));
-  for (std::size_t k = 0; k < curves.size(); ++k) {
-    const QColor color = kCurveColors[k % std::size(kCurveColors)];
-    painter.setPen(QPen(color, 1.5));
+  painter.setPen(ColorOf(half.title.color));
+  painter.drawText(QRectF(half.title.at.x, half.title.at.y, width() / 2.0 - 4, height() - 4.0),
+                   Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(half.title.text));
+  for (const PlotText& label : half.axis_labels) draw(label);
+  draw(half.top);
+  for (std::size_t k = 0; k < half.curves.size(); ++k) {
+    painter.setPen(QPen(ColorOf(half.colors[k]), kPlotCurveWidth));
     QPainterPath path;
-    bool pen_down = false;
-    for (int s = 0; s < kSamples; ++s) {
-      const double value = curves[k][s];
-      if (!std::isfinite(value)) {
-        pen_down = false;
-        continue;
-      }
-      const QPointF p = at(s / double(kSamples - 1), value);
-      pen_down ? path.lineTo(p) : path.moveTo(p);
-      pen_down = true;
+    for (const std::vector<PlotPoint>& stretch : half.curves[k]) {
+      path.moveTo(PointOf(stretch.front()));
+      for (std::size_t s = 1; s < stretch.size(); ++s) path.lineTo(PointOf(stretch[s]));
     }
     painter.drawPath(path);
-    painter.drawText(layout.names[k].topLeft() + QPointF(0, ascent), blends_.NamesAlong(along_u)[k]);
+    painter.setPen(QPen(ColorOf(half.names[k].color), kPlotCurveWidth));
+    draw(half.names[k]);
   }
-  painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-  const double marker = Marker(along_u);
-  painter.drawLine(at(marker, low), at(marker, high));
+  QPen dashed(ColorOf(kPlotTextColor), kPlotMarkerWidth);
+  dashed.setDashPattern({kPlotMarkerDash[0], kPlotMarkerDash[1]});
+  painter.setPen(dashed);
+  painter.drawLine(PointOf(half.marker.from), PointOf(half.marker.to));
 }

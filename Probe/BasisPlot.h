@@ -39,7 +39,9 @@ class BasisPlot : public QWidget {
 
  private:
   const BasisPanel& Panel(bool along_u) const { return along_u ? along_u_ : along_v_; }
-  void PaintPanel(class QPainter& painter, const QRectF& area, bool along_u) const;
+  // The half laid out by the core in this widget's size and font.
+  BasisPlotHalf HalfOf(bool along_u) const;
+  void PaintHalf(class QPainter& painter, const BasisPlotHalf& half) const;
 
   const BlendFamily& blends_;
   double u_ = 0, v_ = 0;

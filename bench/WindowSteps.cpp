@@ -65,6 +65,6 @@ void PointDragStep(benchmark::State& state, const ProgramRecord& program, const 
     view->repaint();
   }
   QTest::mouseRelease(view, Qt::LeftButton, {}, pressed + QPoint(10, 0));
-  if (windows.explorer.History().Stack().count() != 1)
+  if (windows.explorer.History().UndoName() != kDragStep)
     state.SkipWithError("the drag did not take the point");
 }

@@ -1,13 +1,18 @@
 #include "WebConstructionApi.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "OpenProgram.h"
 #include "Picture/BasisPanel.h"
 #include "Picture/Inspect.h"
 #include "Picture/InspectText.h"
+#include "Picture/NumberText.h"
 #include "Picture/PictureSvg.h"
 #include "Shading/ShadingMenuText.h"
 #include "Scenes/SceneFormat.h"
@@ -72,23 +77,75 @@ std::string SeamTextJson(const SeamText& text) {
          JsonString(text.verdict) + "}";
 }
 
-// One direction of the basis plot: {"curves": [[values]], "low", "high",
-// "title", "top"}.
-std::string PanelJson(const BasisPanel& panel) {
+// The page's type for the basis plot: a 12-pixel sans-serif, its lines 14
+// pixels apart, 11 of them above the baseline.
+const char* const kPlotFont = "12px sans-serif";
+const PlotType kPageType{14, 11, {}};
+
+std::string NumbersJson(std::initializer_list<double> numbers) {
+  std::string json;
+  for (const double number : numbers) {
+    json += json.empty() ? "[" : ", ";
+    json += JsonNumber(number);
+  }
+  return json + "]";
+}
+std::string ColorJson(Rgb color) { return NumbersJson({double(color.red), double(color.green), double(color.blue)}); }
+std::string LineJson(const PlotLine& line) { return NumbersJson({line.from.x, line.from.y, line.to.x, line.to.y}); }
+std::string TextJson(const PlotText& text) {
+  return "{\"text\": " + JsonString(text.text) + ", \"x\": " + JsonNumber(text.at.x) + ", \"y\": " +
+         JsonNumber(text.at.y) + ", \"top\": " + (text.from_top ? "true" : "false") +
+         ", \"color\": " + ColorJson(text.color) + "}";
+}
+
+// The basis plot's curves, the last web_basis laid out: x, y, x, y, ...,
+// stretch after stretch. Handed over as numbers, not as text: a slider's
+// step lays out some 1600 of them.
+std::vector<double> plot_points;
+
+// One half of the basis plot as the page strokes it, its curves' points
+// added to plot_points.
+std::string HalfJson(const BasisPlotHalf& half) {
   std::string curves;
-  for (const std::vector<double>& curve : panel.curves) {
-    std::string values;
-    for (const double value : curve) {
-      if (!values.empty()) values += ',';
-      values += JsonNumber(value);
+  for (const auto& stretches : half.curves) {
+    std::string lengths;
+    for (const std::vector<PlotPoint>& stretch : stretches) {
+      for (const PlotPoint& p : stretch) plot_points.insert(plot_points.end(), {p.x, p.y});
+      if (!lengths.empty()) lengths += ',';
+      lengths += std::to_string(stretch.size());
     }
     curves += curves.empty() ? "[" : ",[";
-    curves += values;
-    curves += "]";
+    curves += lengths;
+    curves += ']';
   }
-  return "{\"curves\": [" + curves + "], \"low\": " + JsonNumber(panel.low) + ", \"high\": " +
-         JsonNumber(panel.high) + ", \"title\": " + JsonString(panel.title) + ", \"top\": " +
-         JsonString(panel.top) + "}";
+  std::string colors, texts = TextJson(half.title) + ", " + TextJson(half.top);
+  for (const Rgb color : half.colors) {
+    if (!colors.empty()) colors += ", ";
+    colors += ColorJson(color);
+  }
+  for (const PlotText& label : half.axis_labels) texts += ", " + TextJson(label);
+  for (const PlotText& name : half.names) texts += ", " + TextJson(name);
+  return "{\"plot\": " + NumbersJson({half.plot.x, half.plot.y, half.plot.width, half.plot.height}) +
+         ", \"zero\": " + LineJson(half.zero) + ", \"marker\": " + LineJson(half.marker) + ", \"curves\": [" +
+         curves + "], \"colors\": [" + colors + "], \"texts\": [" + texts + "]}";
+}
+
+// The texts of the plot whose widths the page measures: the names, the
+// only texts whose places hang on their widths (they wrap into rows).
+std::vector<std::string> PlotTexts(const BlendFamily& blends) {
+  std::vector<std::string> texts;
+  for (bool along_u : {true, false})
+    for (const char* name : blends.NamesAlong(along_u)) texts.push_back(name);
+  return texts;
+}
+
+// Both halves of the plot at (u, v), the open program's.
+std::optional<std::pair<BasisPanel, BasisPanel>> PanelsAt(double u, double v) {
+  const WebPanel* panel = OpenProgram();
+  if (!panel) return std::nullopt;
+  const BlendFamily& blends = *panel->Program().module.blends;
+  const SurfaceState state = panel->State();
+  return std::pair(BasisPanelOf(blends, state, true, u, v), BasisPanelOf(blends, state, false, u, v));
 }
 
 }  // namespace
@@ -230,14 +287,46 @@ EMSCRIPTEN_KEEPALIVE const char* web_pick(int x, int y) {
                   ", \"v\": " + JsonNumber(spot->v) + "}");
 }
 
-EMSCRIPTEN_KEEPALIVE const char* web_basis(double u, double v) {
+EMSCRIPTEN_KEEPALIVE const char* web_basis_texts() {
   const WebPanel* panel = OpenProgram();
   if (!panel) return "";
-  const BlendFamily& blends = *panel->Program().module.blends;
-  const SurfaceState state = panel->State();
-  return Returned("{\"along_u\": " + PanelJson(BasisPanelOf(blends, state, true, u, v)) +
-                  ", \"along_v\": " + PanelJson(BasisPanelOf(blends, state, false, u, v)) + "}");
+  std::string json;
+  for (const std::string& text : PlotTexts(*panel->Program().module.blends))
+    json += (json.empty() ? "" : ", ") + JsonString(text);
+  return Returned("{\"font\": " + JsonString(kPlotFont) + ", \"texts\": [" + json + "]}");
 }
+
+EMSCRIPTEN_KEEPALIVE const char* web_basis(double u, double v, int width, int height, const char* widths) {
+  const auto panels = PanelsAt(u, v);
+  if (!panels) return "";
+  // The widths come in the order web_basis_texts gave the texts, after commas.
+  const std::vector<std::string> texts = PlotTexts(*OpenProgram()->Program().module.blends);
+  std::vector<double> measured;
+  for (std::string_view numbers(widths); measured.size() < texts.size();) {
+    measured.push_back(TextToFloat(numbers));
+    const std::size_t comma = numbers.find(',');
+    numbers.remove_prefix(comma == std::string_view::npos ? numbers.size() : comma + 1);
+  }
+  measured.push_back(0);  // a text not listed: its box is none of the page's business
+  PlotType type = kPageType;
+  type.width = [&](const std::string& text) {
+    return measured[std::size_t(std::find(texts.begin(), texts.end(), text) - texts.begin())];
+  };
+  const BlendFamily& blends = *OpenProgram()->Program().module.blends;
+  plot_points.clear();
+  std::string halves;
+  for (bool along_u : {true, false})
+    halves += (halves.empty() ? "" : ", ") +
+              HalfJson(BasisPlotHalfOf(along_u ? panels->first : panels->second, blends.NamesAlong(along_u),
+                                       along_u, along_u ? u : v, width, height, type));
+  return Returned("{\"font\": " + JsonString(kPlotFont) + ", \"halves\": [" + halves + "], \"frame\": {\"color\": " +
+                  ColorJson(kPlotFrameColor) + ", \"width\": " + JsonNumber(kPlotFrameWidth) +
+                  "}, \"curve_width\": " + JsonNumber(kPlotCurveWidth) + ", \"marker\": {\"color\": " +
+                  ColorJson(kPlotTextColor) + ", \"width\": " + JsonNumber(kPlotMarkerWidth) + ", \"dash\": " +
+                  NumbersJson({kPlotMarkerDash[0], kPlotMarkerDash[1]}) + "}}");
+}
+
+EMSCRIPTEN_KEEPALIVE const double* web_basis_points() { return plot_points.data(); }
 
 EMSCRIPTEN_KEEPALIVE const char* web_labels() {
   const WebPanel* panel = OpenProgram();

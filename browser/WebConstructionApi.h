@@ -35,10 +35,21 @@ const char* web_seam();
 // The mesh point nearest the picture's pixel: {"patch", "u", "v"}, or
 // {"none": why}; {"started": false} before the first Start.
 const char* web_pick(int x, int y);
-// The basis plot at (u, v) (Picture/BasisPanel.h): {"along_u": panel,
-// "along_v": panel}, a panel {"curves": [[values]], "low", "high", "title",
-// "top"}, null where a value is not finite.
-const char* web_basis(double u, double v);
+// The texts of the basis plot whose widths lay it out (the curves' names
+// along u, then along v), to be measured in its font: {"font", "texts"}.
+const char* web_basis_texts();
+// The basis plot at (u, v) laid out in a canvas `width` x `height`
+// (Picture/BasisPanel.h), given the widths of web_basis_texts's texts
+// ("12.5,40,..."): {"font", "halves": [half, half], "frame": {"color",
+// "width"}, "curve_width", "marker": {"color", "width", "dash"}}, a half
+// {"plot": [x, y, w, h], "zero": [x1, y1, x2, y2], "marker": [...],
+// "curves": [[points per stretch] per function], "colors",
+// "texts": [{"text", "x", "y", "top", "color"}]}, y of a text its baseline
+// or, where "top", its top.
+const char* web_basis(double u, double v, int width, int height, const char* widths);
+// The points of the curves web_basis laid out last, x, y, x, y, ..., the
+// stretches one after another in the order "curves" counts them.
+const double* web_basis_points();
 // The picture's labels, to paint over its pixels: [{"x", "y", "text",
 // "color": [r, g, b]}].
 const char* web_labels();

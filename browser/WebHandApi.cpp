@@ -8,6 +8,7 @@
 #include "OpenProgram.h"
 #include "Picture/DataEdits.h"
 #include "Picture/DataEditorModel.h"
+#include "Picture/UndoHistory.h"
 #include "Picture/HandTexts.h"
 #include "Picture/StartFirst.h"
 #include "ProgramTable/PanelLimits.h"
@@ -240,7 +241,7 @@ EMSCRIPTEN_KEEPALIVE int web_set_cell(int table, int row, int column, int coordi
   Tools* t = Open();
   if (!t) return 0;
   bool taken = false;
-  t->history->Record(DataEditorModel::kCellStep, [&] { taken = t->editor->SetCell(table, row, column, coordinate, text); },
+  t->history->Record(kCellEditStep, [&] { taken = t->editor->SetCell(table, row, column, coordinate, text); },
                      CellControl(table, row, column, coordinate));
   return taken;
 }
@@ -248,7 +249,7 @@ EMSCRIPTEN_KEEPALIVE int web_set_weight_cell(int row, int column, const char* te
   Tools* t = Open();
   if (!t) return 0;
   bool taken = false;
-  t->history->Record(DataEditorModel::kWeightStep, [&] { taken = t->editor->SetWeight(row, column, text); },
+  t->history->Record(kWeightEditStep, [&] { taken = t->editor->SetWeight(row, column, text); },
                      WeightControl(row, column));
   return taken;
 }
@@ -256,11 +257,11 @@ EMSCRIPTEN_KEEPALIVE int web_resize(int rows, int columns) {
   Tools* t = Open();
   if (!t) return 0;
   bool taken = false;
-  t->history->Record(DataEditorModel::kResizeStep, [&] { taken = t->editor->Resize(rows, columns); });
+  t->history->Record(kResizeStep, [&] { taken = t->editor->Resize(rows, columns); });
   return taken;
 }
 EMSCRIPTEN_KEEPALIVE void web_reset_data() {
-  if (Tools* t = Open()) t->history->Record(DataEditorModel::kResetStep, [&] { t->editor->ResetToBuiltIn(); });
+  if (Tools* t = Open()) t->history->Record(kResetDataStep, [&] { t->editor->ResetToBuiltIn(); });
 }
 
 }  // extern "C"

@@ -31,7 +31,7 @@ Scene ShownScene() {
 }
 
 void PutShownScene(const Scene& scene) {
-  OpenHistory()->Record("open scene", [&] { OpenProgram()->PutScene(scene); });
+  OpenHistory()->Record(kOpenSceneStep, [&] { OpenProgram()->PutScene(scene); });
   if (!scene.shows.Empty()) OpenConstruction()->PutShows(scene.shows);
 }
 

@@ -15,11 +15,7 @@
   const kLabelFont = '11px sans-serif';
   const kNoPictureYet = 'Press Start first: there is no picture to export yet.';
   const kNotFinite = 'a number here is not finite';
-  // Okabe and Ito's colours, as the desktop's basis plot draws them.
-  const kCurveColors = ['rgb(0,114,178)', 'rgb(213,94,0)', 'rgb(0,158,115)', 'rgb(204,121,167)',
-    'rgb(230,159,0)', 'rgb(86,180,233)'];
-  const kPlotWidth = 520, kPlotHeight = 200, kPlotMargin = 28;
-  const kLine = 14, kAscent = 11, kNameGap = 10;  // the plot's 12-pixel type
+  const kPlotWidth = 520, kPlotHeight = 200;
 
   const { element } = window.SurfacesDom;
 
@@ -28,6 +24,13 @@
   // the exact value on hover.
   function Cell(shown) {
     return shown ? element('td', { title: shown[1] }, shown[0]) : element('td');
+  }
+  // A cell made by Cell given another text.
+  function PutCell(cell, shown) {
+    const [text, exact] = shown || ['', null];
+    if (cell.textContent !== text) cell.textContent = text;
+    if (exact === null) cell.removeAttribute('title');
+    else if (cell.title !== exact) cell.title = exact;
   }
 
   // The program's help as HTML: the site's own, written when it was built
@@ -70,7 +73,9 @@
       probe: m.cwrap('web_probe', 'string', ['number', 'number', 'number']),
       seam: m.cwrap('web_seam', 'string', []),
       pick: m.cwrap('web_pick', 'string', ['number', 'number']),
-      basis: m.cwrap('web_basis', 'string', ['number', 'number']),
+      basisTexts: m.cwrap('web_basis_texts', 'string', []),
+      basis: m.cwrap('web_basis', 'string', ['number', 'number', 'number', 'number', 'string']),
+      basisPoints: m.cwrap('web_basis_points', 'number', []),
       labels: m.cwrap('web_labels', 'string', []),
       svg: m.cwrap('web_svg', 'string', []),
       started: m.cwrap('web_started', 'number', []),
@@ -78,6 +83,7 @@
       parameterWords: m.cwrap('web_parameter_words', 'string', ['string', 'number']),
       shading: m.cwrap('web_shading', 'string', []),
       shadingDo: m.cwrap('web_shading_do', null, ['string', 'number']),
+      buffer: () => m.HEAPU8.buffer,
     };
   }
 
@@ -89,82 +95,53 @@
     return { section, close };
   }
 
-  // Where the names of `count` curves go, from `left` to `right`, as the
-  // desktop's plot lays them out: in rows as wide as the panel lets them be.
-  function NamePlaces(g, names, count, left, right) {
-    let x = left, row = 0;
-    const places = [];
-    for (let k = 0; k < count; ++k) {
-      const width = g.measureText(names[k]).width;
-      if (x > left && x + width > right) {
-        ++row;
-        x = left;
-      }
-      places.push({ x, row });
-      x += width + kNameGap;
-    }
-    return { places, rows: count ? row + 1 : 0 };
-  }
-
-  // The blending functions along u (at the current v) on the left, along v
-  // (at the current u) on the right, the current parameter dashed; under
-  // the plot its ends, 0 and 1, and under those the curves' names.
-  function PlotBasis(canvas, blends, panels, u, v) {
+  // The basis plot at (u, v) as the core lays it out: its names measured in
+  // its font, then every line, curve and text where the core puts them.
+  function PlotBasis(canvas, api, u, v) {
     const g = canvas.getContext('2d');
+    const { font, texts } = JSON.parse(api.basisTexts());
+    g.font = font;
+    const widths = texts.map((text) => g.measureText(text).width).join(',');
+    const plot = JSON.parse(api.basis(u, v, canvas.width, canvas.height, widths));
+    const points = new Float64Array(api.buffer(), api.basisPoints());
+    let at = 0;
+    const rgb = (color) => `rgb(${color.join(',')})`;
+    const line = ([x1, y1, x2, y2]) => {
+      g.beginPath();
+      g.moveTo(x1, y1);
+      g.lineTo(x2, y2);
+      g.stroke();
+    };
     g.fillStyle = '#fff';
     g.fillRect(0, 0, canvas.width, canvas.height);
-    const half = canvas.width / 2;
-    for (const [along_u, left] of [[true, 0], [false, half]]) {
-      const { curves: values, low, high, title, top } = along_u ? panels.along_u : panels.along_v;
-      g.font = '12px sans-serif';
-      const names = NamePlaces(g, blends.names, values.length, left + kPlotMargin, left + half - 8);
-      const namesTop = canvas.height - 4 - names.rows * kLine;
-      const plot = { left: left + kPlotMargin, top: kPlotMargin, width: half - kPlotMargin - 8,
-        height: namesTop - kLine - 2 - kPlotMargin };
-      const at = (t, value) => [plot.left + t * plot.width,
-        plot.top + plot.height - (value - low) / (high - low) * plot.height];
-      g.lineWidth = 1;
+    for (const half of plot.halves) {
       g.setLineDash([]);
-      g.strokeStyle = 'gray';
-      g.strokeRect(plot.left, plot.top, plot.width, plot.height);
-      g.beginPath();
-      g.moveTo(...at(0, 0));
-      g.lineTo(...at(1, 0));
-      g.stroke();
-      g.fillStyle = '#000';
-      g.textBaseline = 'top';
-      g.fillText(title, left + 4, 4);
-      g.textBaseline = 'alphabetic';
-      const axisBaseline = plot.top + plot.height + 1 + kAscent;
-      g.fillText('0', plot.left - 4, axisBaseline);
-      g.fillText('1', plot.left + plot.width - 4, axisBaseline);
-      g.fillText(top, left + 2, at(0, high)[1] + 4);
-      values.forEach((curve, k) => {
-        g.strokeStyle = kCurveColors[k % kCurveColors.length];
-        g.lineWidth = 1.5;
+      g.strokeStyle = rgb(plot.frame.color);
+      g.lineWidth = plot.frame.width;
+      g.strokeRect(...half.plot);
+      line(half.zero);
+      g.lineWidth = plot.curve_width;
+      half.curves.forEach((stretches, k) => {
+        g.strokeStyle = rgb(half.colors[k]);
         g.beginPath();
-        let down = false;
-        curve.forEach((value, s) => {
-          if (value === null) { down = false; return; }
-          const [x, y] = at(s / (curve.length - 1), value);
-          if (down) g.lineTo(x, y); else g.moveTo(x, y);
-          down = true;
-        });
+        for (const length of stretches) {
+          g.moveTo(points[at], points[at + 1]);
+          for (let p = 1; p < length; ++p) g.lineTo(points[at + 2 * p], points[at + 2 * p + 1]);
+          at += 2 * length;
+        }
         g.stroke();
-        g.fillStyle = kCurveColors[k % kCurveColors.length];
-        const place = names.places[k];
-        g.fillText(blends.names[k], place.x, namesTop + place.row * kLine + kAscent);
       });
-      g.strokeStyle = '#000';
-      g.lineWidth = 1;
-      g.setLineDash([4, 3]);
-      const marker = along_u ? u : v;
-      g.beginPath();
-      g.moveTo(...at(marker, low));
-      g.lineTo(...at(marker, high));
-      g.stroke();
-      g.setLineDash([]);
+      for (const text of half.texts) {
+        g.fillStyle = rgb(text.color);
+        g.textBaseline = text.top ? 'top' : 'alphabetic';
+        g.fillText(text.text, text.x, text.y);
+      }
+      g.strokeStyle = rgb(plot.marker.color);
+      g.lineWidth = plot.marker.width;
+      g.setLineDash(plot.marker.dash.map((length) => length * plot.marker.width));
+      line(half.marker);
     }
+    g.setLineDash([]);
   }
 
   function Download(name, blob) {
@@ -220,25 +197,41 @@
     const Spot = () => ({ patch: Math.max(0, patchChooser.selectedIndex),
       u: uSlider.valueAsNumber / kSliderSteps, v: vSlider.valueAsNumber / kSliderSteps });
     function UpdateProbe() {
+      probeUpdated = true;
       const { patch, u, v } = Spot();
       uSlider.setAttribute('aria-valuetext', api.parameterWords('u', u));
       vSlider.setAttribute('aria-valuetext', api.parameterWords('v', v));
-      PlotBasis(plot, about.blends, JSON.parse(api.basis(u, v)), u, v);
+      PlotBasis(plot, api, u, v);
       const answer = Answer(api.probe(patch, u, v));
       probe.section.dataset.json = answer.probe ? JSON.stringify(answer.probe) : '';
       const { text } = answer;
       termColumns.replaceChildren(...text.columns.map((title) => element('th', {}, title)));
       pointText.textContent = text.point;
       if (text.point_exact !== null) pointText.title = text.point_exact;
+      // As many terms as shown (a slider's step): their texts put in place,
+      // which is cheaper than a table anew on a large net.
+      if (terms.rows.length === text.rows.length) {
+        text.rows.forEach((row, k) => {
+          const [label, coefficient, vector] = terms.rows[k].cells;
+          if (label.textContent !== row.label) label.textContent = row.label;
+          PutCell(coefficient, row.coefficient);
+          PutCell(vector, row.vector);
+        });
+        return;
+      }
       terms.replaceChildren(...text.rows.map((row, k) =>
         element('tr', { class: k === text.rows.length - 1 ? 'sum' : undefined },
           element('td', {}, row.label), Cell(row.coefficient), Cell(row.vector))));
     }
+    // The probe's texts once: the picture painted with its mark updates
+    // them (Refresh); where none was painted (before Start), here.
+    let probeUpdated = false;
     function MoveProbe() {
-      UpdateProbe();
       const { patch, u, v } = Spot();
       api.showProbe(patch, u, v);
+      probeUpdated = false;
       Redrawn();
+      if (!probeUpdated) UpdateProbe();
     }
     function ShowProbeAt(patch, u, v) {
       uSlider.value = Math.round(Math.min(Math.max(u, 0), 1) * kSliderSteps);

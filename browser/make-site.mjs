@@ -1,6 +1,7 @@
 // node browser/make-site.mjs SURFACES_JS OUT_DIR: writes the static page to
 // OUT_DIR: index.html, page.css, handout.css, dom.js, page.js, hand.js, scene.js, task.js, netedits.js,
-// embed.js, construction.js, steps.js, surfaces.js (the core, WebAssembly inside),
+// embed.js, construction.js, steps.js, surfaces.js (the core, WebAssembly inside, as
+// hexadecimal text),
 // programs.js, the programs of the program table with their kinds and the
 // summaries their help pages open with, and help.js, each program's help as
 // HTML, from the Markdown the desktop's F1 help shows; then the app's icons,
@@ -50,6 +51,21 @@ for (const { name, kind } of table) {
   helpPages[name] = MarkdownToHtml(`# ${name}\n\n${help}\n${panelHelp}`, `docs/help/${name}.md, panel.md and page.md`);
 }
 
+// The core's script with its WebAssembly as hexadecimal text, not base64:
+// the same bytes, but a web server's gzip finds their repeats byte for byte
+// in hexadecimal (some 65 KB less compressed). Emscripten's script reads a
+// module handed to it as wasmBinary; the data URI it would decode goes.
+function WasmAsHex(script) {
+  const dataUri = /wasmBinaryFile="data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)";/;
+  const found = dataUri.exec(script);
+  if (!found || !script.includes('var wasmBinary;')) throw new Error(`${surfacesJs}: no WebAssembly inside as Emscripten writes it`);
+  const hex = Buffer.from(found[1], 'base64').toString('hex');
+  const decode = 'function(h){var d=new Uint8Array(128),b=new Uint8Array(h.length/2),i;' +
+    'for(i=0;i<16;++i)d["0123456789abcdef".charCodeAt(i)]=i;' +
+    'for(i=0;i<b.length;++i)b[i]=d[h.charCodeAt(2*i)]<<4|d[h.charCodeAt(2*i+1)];return b}';
+  return script.replace(found[0], () => `wasmBinaryFile="surfaces.wasm";wasmBinary=(${decode})("${hex}");`);
+}
+
 mkdirSync(outDir, { recursive: true });
 writeFileSync(join(outDir, 'programs.js'),
   `// Written by browser/make-site.mjs from ProgramTable/programs.json and docs/help.\nwindow.surfacePrograms = ${JSON.stringify(programs, null, 1)};\n`);
@@ -61,7 +77,7 @@ writeFileSync(join(outDir, 'index.html'), readFileSync(join(webDir, 'index.html'
   .replace('@CONTENT_SECURITY_POLICY@', kContentSecurityPolicy));
 copyFileSync(join(webDir, 'page.js'), join(outDir, 'page.js'));
 for (const script of ['dom.js', 'steps.js', 'hand.js', 'scene.js', 'task.js', 'netedits.js', 'embed.js', 'page.css', 'handout.css']) copyFileSync(join(webDir, script), join(outDir, script));
-copyFileSync(surfacesJs, join(outDir, 'surfaces.js'));
+writeFileSync(join(outDir, 'surfaces.js'), WasmAsHex(readFileSync(surfacesJs, 'utf8')));
 // Last: the service worker caches every file written before it.
 WriteApp(webDir, outDir, programs);
 console.log(`wrote ${outDir}: ${programs.length} programs`);

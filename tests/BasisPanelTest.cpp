@@ -1,6 +1,10 @@
 // The basis plot's values and texts, one rule for both faces.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+
 #include "Picture/BasisPanel.h"
 #include "ProgramTable/ProgramTable.h"
 
@@ -32,6 +36,95 @@ TEST(BasisPanelTest, AFlatPlotIsAUnitHigh) {
   EXPECT_EQ(panel.low, 0);
   EXPECT_EQ(panel.high, 1);
   EXPECT_EQ(panel.top, "1");
+}
+
+// A family with 1 - t and t along u, and along v three functions with long
+// names of which the first has no value at t = 1/2; a type of 10-pixel
+// lines, an ascent of 8 and 6 pixels a letter; a plot of 520 x 200.
+const char* const kAlongU[] = {"1 - t", "t"};
+const char* const kAlongV[] = {"aaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbb", "ccccccccccccccc"};
+const BlendFamily kLines{"lines", kAlongU, kAlongV, [](const SurfaceState&, bool along_u, double t, double, double* out) {
+                           if (along_u) {
+                             out[0] = 1 - t, out[1] = t;
+                           } else {
+                             out[0] = t == 0.5 ? std::numeric_limits<double>::quiet_NaN() : t;
+                             out[1] = out[2] = 0;
+                           }
+                         }};
+const PlotType kType{10, 8, [](const std::string& text) { return 6.0 * text.size(); }};
+
+BasisPlotHalf HalfOf(bool along_u, double u, double v) {
+  return BasisPlotHalfOf(BasisPanelOf(kLines, SurfaceState{}, along_u, u, v), kLines.NamesAlong(along_u), along_u,
+                         along_u ? u : v, 520, 200, kType);
+}
+
+void ExpectAt(const PlotPoint& p, double x, double y) {
+  EXPECT_EQ(p.x, x);
+  EXPECT_EQ(p.y, y);
+}
+
+// Left half: the plot from x 28 to 260 - 8, from y 28 down to the names' row
+// (200 - 4 - 10 = 186) less a line and 2: 174; values 0..1 over its 146
+// pixels.
+TEST(BasisPanelTest, TheLeftHalfIsLaidOutInPixels) {
+  const BasisPlotHalf half = HalfOf(true, 0.25, 0.5);
+  EXPECT_EQ(half.plot.x, 28);
+  EXPECT_EQ(half.plot.y, 28);
+  EXPECT_EQ(half.plot.width, 224);
+  EXPECT_EQ(half.plot.height, 146);
+  ExpectAt(half.zero.from, 28, 174);
+  ExpectAt(half.zero.to, 252, 174);
+  ExpectAt(half.marker.from, 28 + 0.25 * 224, 174);  // u = 0.25, from low to high
+  ExpectAt(half.marker.to, 84, 28);
+  ASSERT_EQ(half.curves.size(), 2u);
+  ASSERT_EQ(half.curves[0].size(), 1u);
+  ASSERT_EQ(half.curves[0][0].size(), std::size_t(kBasisSamples));
+  ExpectAt(half.curves[0][0].front(), 28, 28);  // 1 - t from 1
+  ExpectAt(half.curves[0][0][50], 28 + 112, 174 - 73);
+  ExpectAt(half.curves[1][0].back(), 252, 28);  // t to 1
+  EXPECT_EQ(half.colors[0], (Rgb{0, 114, 178}));
+  EXPECT_EQ(half.colors[1], (Rgb{213, 94, 0}));
+
+  EXPECT_EQ(half.title.text, "along u (v = 0.5)");
+  EXPECT_TRUE(half.title.from_top);
+  ExpectAt(half.title.at, 4, 4);
+  EXPECT_EQ(half.top.text, "1");
+  ExpectAt(half.top.at, 2, 32);  // the top edge's level, 4 down
+  ASSERT_EQ(half.axis_labels.size(), 2u);
+  EXPECT_EQ(half.axis_labels[0].text, "0");
+  ExpectAt(half.axis_labels[0].at, 24, 174 + 1 + 8);
+  EXPECT_EQ(half.axis_labels[1].text, "1");
+  ExpectAt(half.axis_labels[1].at, 248, 183);
+  // Both names in one row: 28, then 28 + 30 + the gap of 10.
+  ASSERT_EQ(half.names.size(), 2u);
+  EXPECT_EQ(half.names[0].text, "1 - t");
+  ExpectAt(half.names[0].at, 28, 186 + 8);
+  ExpectAt(half.names[1].at, 68, 194);
+  EXPECT_EQ(half.names[1].color, half.colors[1]);
+  EXPECT_EQ(half.names[0].box.y, 186);
+  EXPECT_EQ(half.names[0].box.width, 30);
+  EXPECT_EQ(half.names[0].box.height, 10);
+}
+
+// Right half: the names of 90 pixels wrap after two (288 + 2 * 100 + 90 is
+// past 512), so two rows and the plot two lines short of the bottom; a
+// value that is not finite breaks its curve in two.
+TEST(BasisPanelTest, TheRightHalfWrapsItsNamesAndBreaksACurveAtAValueNotFinite) {
+  const BasisPlotHalf half = HalfOf(false, 0.5, 0.75);
+  EXPECT_EQ(half.plot.x, 288);
+  EXPECT_EQ(half.plot.width, 224);
+  EXPECT_EQ(half.plot.height, 176 - 12 - 28);
+  ExpectAt(half.marker.to, 288 + 0.75 * 224, 28);
+  ASSERT_EQ(half.names.size(), 3u);
+  ExpectAt(half.names[0].at, 288, 184);
+  ExpectAt(half.names[1].at, 388, 184);
+  ExpectAt(half.names[2].at, 288, 194);
+  ExpectAt(half.title.at, 264, 4);
+  ExpectAt(half.axis_labels[0].at, 284, 173);
+  ASSERT_EQ(half.curves[0].size(), 2u);
+  EXPECT_EQ(half.curves[0][0].size(), 50u);
+  EXPECT_EQ(half.curves[0][1].size(), 50u);
+  ExpectAt(half.curves[0][1].front(), 288 + 0.51 * 224, 164 - 0.51 * 136);
 }
 
 }  // namespace

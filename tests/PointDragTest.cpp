@@ -21,7 +21,6 @@
 #include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/SpinEdit.h"
 #include "Explore/DataEditor.h"
-#include "Explore/DataHistory.h"
 #include "Explore/Explorer.h"
 #include "Explore/ViewInput.h"
 #include "Export/Snapshot.h"
@@ -333,91 +332,43 @@ TEST_F(PointDragTest, AWeightTypedInTheEditorIsUndoneWithItsPicture) {
   EXPECT_EQ(Picture(), heavy);
 }
 
-// A weight changed on the panel itself is a step too: a number typed key
-// by key, or the arrows pressed again and again, in one spin edit is one
-// step; another spin edit's change is the next.
-TEST_F(PointDragTest, APanelWeightIsUndoneAsOneStepPerSpinEdit) {
+// A weight changed on the panel itself is a step named after its spin
+// edit, a number typed key by key or the arrows pressed one step, until the
+// spin edit loses the keyboard; the history's rules are the core's.
+TEST_F(PointDragTest, APanelWeightsChangesAreStepsOfTheHistory) {
   Open("massnet");
   panel->Construction();
   const QImage start = Picture();
   TSpinEdit* m11 = panel->SpinEditM[1][1];
-  TSpinEdit* m22 = panel->SpinEditM[2][2];
   for (const char* typed : {"2", "25", "250"}) m11->SetText(typed);  // as typed key by key
   m11->stepBy(1);
-  m11->stepBy(1);
-  ASSERT_EQ(m11->Value(), 270);
-  const QImage m11_raised = Picture();
-  m22->stepBy(-1);
-  ASSERT_EQ(m22->Value(), 90);
-  const QImage m22_lowered = Picture();
-  ASSERT_NE(m11_raised, start);
-  ASSERT_NE(m22_lowered, m11_raised);
-  EXPECT_EQ(explorer->undo_action->text(), "Undo weight m22");
+  ASSERT_EQ(m11->Value(), 260);
+  const QImage raised = Picture();
+  ASSERT_NE(raised, start);
+  EXPECT_EQ(explorer->undo_action->text(), "Undo weight m11");
+  QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(m11, &leave);
+  m11->stepBy(1);  // a step of its own
 
   explorer->undo_action->trigger();
-  EXPECT_EQ(m22->Value(), 100);
-  EXPECT_EQ(m11->Value(), 270);
-  EXPECT_EQ(Picture(), m11_raised);
+  EXPECT_EQ(m11->Value(), 260);
+  EXPECT_EQ(Picture(), raised);
   explorer->undo_action->trigger();
   EXPECT_EQ(m11->Value(), 100);
   EXPECT_EQ(Picture(), start);
   EXPECT_FALSE(explorer->undo_action->isEnabled());
   explorer->redo_action->trigger();
-  EXPECT_EQ(m11->Value(), 270);
-  EXPECT_EQ(Picture(), m11_raised);
-  explorer->redo_action->trigger();
-  EXPECT_EQ(m22->Value(), 90);
-  EXPECT_EQ(Picture(), m22_lowered);
+  EXPECT_EQ(m11->Value(), 260);
+  EXPECT_EQ(Picture(), raised);
 
   // After an undo the next change starts from the weight as undone.
   explorer->undo_action->trigger();
-  m22->stepBy(1);
-  ASSERT_EQ(m22->Value(), 110);
-  explorer->undo_action->trigger();
-  EXPECT_EQ(m22->Value(), 100);
-  EXPECT_EQ(Picture(), m11_raised);
-
-  // Typed back to where it began, a spin edit's change is no step.
-  const int steps = explorer->History().Stack().index();
-  m22->SetText("1");
-  m22->SetText("100");
-  EXPECT_EQ(explorer->History().Stack().index(), steps);
-  EXPECT_EQ(explorer->undo_action->text(), "Undo weight m11");
-
-  // Once the spin edit has lost the keyboard, or another step came between,
-  // its next change is a step of its own.
   m11->stepBy(1);
-  ASSERT_EQ(m11->Value(), 280);
-  QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(m11, &leave);
-  m11->stepBy(1);
-  explorer->Editor().Table("net")->item(0, 2)->setText("7");
-  m11->stepBy(1);
-  ASSERT_EQ(m11->Value(), 300);
+  ASSERT_EQ(m11->Value(), 110);
+  EXPECT_FALSE(explorer->redo_action->isEnabled());
   explorer->undo_action->trigger();
-  EXPECT_EQ(m11->Value(), 290);
-  explorer->undo_action->trigger();  // the cell
-  explorer->undo_action->trigger();
-  EXPECT_EQ(m11->Value(), 280);
-}
-
-TEST_F(PointDragTest, AHundredStepsAreKeptAndTheOldestGoesFirst) {
-  panel->Construction();
-  QTableWidgetItem* z = explorer->Editor().Table("net")->item(0, 2);
-  QImage after_fifth;
-  const int kSteps = 105;
-  for (int k = 1; k <= kSteps; ++k) {
-    z->setText(QString::number(300 + k));
-    if (k == 5) after_fifth = Picture();
-  }
-  for (int k = 0; k < 100; ++k) explorer->undo_action->trigger();
-  EXPECT_EQ(panel->Data()[0].At(0, 0).z, 305);
-  EXPECT_EQ(Picture(), after_fifth);
-  EXPECT_FALSE(explorer->undo_action->isEnabled());  // the five before are gone
-  explorer->History().Undo();
-  EXPECT_EQ(panel->Data()[0].At(0, 0).z, 305);
-  for (int k = 0; k < 100; ++k) explorer->redo_action->trigger();
-  EXPECT_EQ(panel->Data()[0].At(0, 0).z, 300 + kSteps);
+  EXPECT_EQ(m11->Value(), 100);
+  EXPECT_EQ(Picture(), start);
 }
 
 TEST_F(PointDragTest, TheKeysUndoAndRedoOnTheView) {

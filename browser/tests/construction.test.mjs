@@ -315,35 +315,56 @@ test('a spot with no point says so as the desktop does', { skip }, async () => {
   await page.close();
 });
 
-// Okabe and Ito's colours, the basis plot's curves and their names in turn.
-const kCurveColors = [[0, 114, 178], [213, 94, 0], [0, 158, 115], [204, 121, 167], [230, 159, 0], [86, 180, 233]];
-
+// The basis plot as the core lays it out (its values are tested in C++):
+// the page's canvas gets the core's frame, curves, texts and marker, laid
+// out with the widths the page measured, and nothing of its own.
 for (const [program, curves] of [['anynet', 6], ['cornerweave', 4], ['edgeweave', 2]]) {
-  test(`${program}: the basis plot names its ${curves} curves under the 0 of its axis, as the desktop lays them out`, { skip }, async () => {
+  test(`${program}: the basis plot's canvas draws the core's geometry of its ${curves} curves`, { skip }, async () => {
     const page = await NewPage();
+    await page.evaluateOnNewDocument(() => {
+      const context = CanvasRenderingContext2D.prototype;
+      for (const name of ['fillRect', 'strokeRect', 'moveTo', 'lineTo', 'fillText', 'measureText']) {
+        const original = context[name];
+        context[name] = function (...args) {
+          const result = original.apply(this, args);
+          if (this.canvas.classList.contains('basis')) {
+            if (name === 'measureText' && !window.basisWidths?.open) window.basisWidths = { open: true, list: [] };
+            if (name === 'measureText') window.basisWidths.list.push(result.width);
+            else if (name === 'fillRect') window.basisCalls = [], window.basisWidths.open = false;
+            else window.basisCalls.push([name, ...args]);
+          }
+          return result;
+        };
+      }
+    });
     await Open(page, program);
     await page.click('#start');
     await page.click('#open-probe');
-    const { width, height, data } = await page.$eval('canvas.basis', (canvas) => ({
-      width: canvas.width, height: canvas.height,
-      data: Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data) }));
-    const pixel = (x, y) => data.slice(4 * (y * width + x), 4 * (y * width + x) + 3);
-    // The 0 under the left plot's axis: dark grey, left of the plot's frame.
-    let zeroBottom = -1;
-    for (let y = height / 2; y < height; ++y)
-      for (let x = 18; x < 28; ++x) {
-        const [r, g, b] = pixel(x, y);
-        if (r === g && g === b && r < 100) zeroBottom = y;
-      }
-    assert.ok(zeroBottom > 0, 'the axis\'s 0');
-    // Each curve's name, in its colour, lies below it and on the canvas.
-    for (let k = 0; k < curves; ++k) {
-      let below = 0;
-      for (let y = zeroBottom + 1; y < height; ++y)
-        for (let x = 0; x < width / 2; ++x) if (pixel(x, y).every((c, i) => c === kCurveColors[k][i])) ++below;
-      assert.ok(below > 0, `name ${k} below the axis's 0 (row ${zeroBottom})`);
-    }
+    const { calls, widths } = await page.evaluate(() => ({ calls: window.basisCalls, widths: window.basisWidths.list }));
+    assert.deepEqual(page.errors, []);
     await page.close();
+
+    assert.ok(core.open(program));
+    core.start();
+    const m = core.module;
+    const plot = JSON.parse(m.cwrap('web_basis', 'string', ['number', 'number', 'number', 'number', 'string'])(
+      0.5, 0.5, 520, 200, widths.join(',')));
+    const points = new Float64Array(m.HEAPU8.buffer, m.cwrap('web_basis_points', 'number', [])());
+    let at = 0;
+    const expected = [];
+    const line = ([x1, y1, x2, y2]) => expected.push(['moveTo', x1, y1], ['lineTo', x2, y2]);
+    for (const half of plot.halves) {
+      expected.push(['strokeRect', ...half.plot]);
+      line(half.zero);
+      for (const stretches of half.curves)
+        for (const length of stretches)
+          for (let p = 0; p < length; ++p, at += 2) expected.push([p ? 'lineTo' : 'moveTo', points[at], points[at + 1]]);
+      for (const text of half.texts) expected.push(['fillText', text.text, text.x, text.y]);
+      line(half.marker);
+    }
+    assert.equal(plot.halves[0].curves.length, curves);
+    assert.equal(plot.halves[0].texts.filter((text) => text.color.join() !== '0,0,0').length, curves, 'a name per curve');
+    assert.deepEqual(calls, expected);
   });
 }
 
