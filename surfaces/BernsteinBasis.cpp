@@ -45,3 +45,25 @@ DerivativeForm BernsteinForm(std::size_t count, int order, double t) {
   }
   return form;
 }
+
+PlainDerivativeForm PlainBernsteinForm(std::size_t count, int order, double t) {
+  PlainDerivativeForm form;
+  const int n = int(count) - 1;
+  if (order > n) return form;
+  if (n > kMaxDegree) throw std::length_error("a Bernstein sum of more terms than a net holds");
+  double factor = 1;
+  for (int k = 0; k < order; ++k) factor *= n - k;
+  const int degree = n - order;
+  const double S = 1 - t;
+  std::array<double, kMaxDegree + 1> t_powers, s_powers;
+  t_powers[0] = s_powers[0] = 1;
+  for (int m = 1; m <= degree; ++m) {
+    t_powers[m] = t_powers[m - 1] * t;
+    s_powers[m] = s_powers[m - 1] * S;
+  }
+  const auto& binomials = Binomials()[degree];
+  for (int m = 0; m <= degree; ++m)
+    form.terms.push_back(
+        {factor * static_cast<double>(binomials[m]) * t_powers[m] * s_powers[degree - m], std::size_t(m), order});
+  return form;
+}

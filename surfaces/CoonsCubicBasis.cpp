@@ -4,6 +4,24 @@
 
 namespace {
 constexpr int kDivisor = 36;
+
+template <class Real>
+BasicDerivativeForm<Real> CoonsCubicFormOf(int order, double t) {
+  const Real T = RoundToReal48(t), S = 1 - T;
+  Real weights[4];
+  std::size_t count = 0;
+  switch (order) {
+    case 0:
+      weights[0] = S * S * S, weights[1] = 3 * T * T * T - 6 * T * T + 4;
+      weights[2] = -3 * T * T * T + 3 * T * T + 3 * T + 1, weights[3] = T * T * T, count = 4;
+      break;
+    case 1: weights[0] = 3 * S * S, weights[1] = -6 * T * T + 6 * T + 3, weights[2] = 3 * T * T, count = 3; break;
+    default: weights[0] = 6 * S, weights[1] = 6 * T, count = 2; break;
+  }
+  BasicDerivativeForm<Real> form{{}, kDivisor};
+  for (std::size_t m = 0; m < count; ++m) form.terms.push_back({weights[m], m, order});
+  return form;
+}
 }  // namespace
 
 double CoonsBasis(int k, double t) {
@@ -20,18 +38,9 @@ double CoonsBasis(int k, double t) {
 }
 
 DerivativeForm CoonsCubicForm(std::size_t, int order, double t) {
-  const Extended T = RoundToReal48(t), S = 1 - T;
-  Extended weights[4];
-  std::size_t count = 0;
-  switch (order) {
-    case 0:
-      weights[0] = S * S * S, weights[1] = 3 * T * T * T - 6 * T * T + 4;
-      weights[2] = -3 * T * T * T + 3 * T * T + 3 * T + 1, weights[3] = T * T * T, count = 4;
-      break;
-    case 1: weights[0] = 3 * S * S, weights[1] = -6 * T * T + 6 * T + 3, weights[2] = 3 * T * T, count = 3; break;
-    default: weights[0] = 6 * S, weights[1] = 6 * T, count = 2; break;
-  }
-  DerivativeForm form{{}, kDivisor};
-  for (std::size_t m = 0; m < count; ++m) form.terms.push_back({weights[m], m, order});
-  return form;
+  return CoonsCubicFormOf<Extended>(order, t);
+}
+
+PlainDerivativeForm PlainCoonsCubicForm(std::size_t, int order, double t) {
+  return CoonsCubicFormOf<double>(order, t);
 }

@@ -1,9 +1,11 @@
 #include "HermiteBasis.h"
 
-DerivativeForm HermiteForm(std::size_t, int order, double t) {
-  const Extended T = t;
+namespace {
+
+template <class Real>
+BasicDerivativeForm<Real> HermiteFormOf(int order, Real T) {
   constexpr std::size_t kTangent0 = 0, kPoint0 = 1, kTangent1 = 3;
-  Extended h0 = Hermite(0, T), h2 = Hermite(2, T), h3 = Hermite(3, T);
+  Real h0 = HermiteValue(0, T), h2 = HermiteValue(2, T), h3 = HermiteValue(3, T);
   if (order == 1) {
     h0 = 3 * T * T - 4 * T + 1;
     h2 = -6 * T * T + 6 * T;
@@ -13,7 +15,17 @@ DerivativeForm HermiteForm(std::size_t, int order, double t) {
     h2 = -12 * T + 6;
     h3 = 6 * T - 2;
   }
-  DerivativeForm form{{{h0, kTangent0, 0}, {h2, kPoint0, 1}, {h3, kTangent1, 0}}};
+  BasicDerivativeForm<Real> form{{{h0, kTangent0, 0}, {h2, kPoint0, 1}, {h3, kTangent1, 0}}};
   if (order == 0) form.terms.push_back({1, kPoint0, 0});
   return form;
+}
+
+}  // namespace
+
+DerivativeForm HermiteForm(std::size_t, int order, double t) {
+  return HermiteFormOf<Extended>(order, t);
+}
+
+PlainDerivativeForm PlainHermiteForm(std::size_t, int order, double t) {
+  return HermiteFormOf<double>(order, t);
 }

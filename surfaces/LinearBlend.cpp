@@ -8,10 +8,21 @@ double LinearBlend(int k, double t) {
   }
 }
 
-DerivativeForm LinearForm(std::size_t, int order, double t) {
+namespace {
+
+template <class Real>
+BasicDerivativeForm<Real> LinearFormOf(int order, double t) {
   switch (order) {
     case 0: return {{{1, 0, 0}, {t, 0, 1}}};
     case 1: return {{{1, 0, 1}}};
     default: return {};
   }
+}
+
+}  // namespace
+
+DerivativeForm LinearForm(std::size_t, int order, double t) { return LinearFormOf<Extended>(order, t); }
+
+PlainDerivativeForm PlainLinearForm(std::size_t, int order, double t) {
+  return LinearFormOf<double>(order, t);
 }

@@ -12,5 +12,6 @@ double LinearBlend(int k, double t);
 // The derivative of order 0..2 of a linear sum (count 2), P0 + t (P1 - P0):
 // the difference of the two points, then nothing.
 DerivativeForm LinearForm(std::size_t count, int order, double t);
+PlainDerivativeForm PlainLinearForm(std::size_t count, int order, double t);
 
-inline constexpr TensorBasis kLinear{LinearBlend, LinearForm};
+inline constexpr TensorBasis kLinear{LinearBlend, LinearForm, PlainLinearForm};

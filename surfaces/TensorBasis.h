@@ -16,49 +16,63 @@
 // data first keeps a polynomial's derivatives exact: data whose differences
 // vanish give 0, not a sum of basis slopes that almost cancels. No terms (a
 // derivative beyond the degree) is 0.
-struct DerivativeTerm {
-  Extended weight;
+template <class Real>
+struct BasicDerivativeTerm {
+  Real weight;
   std::size_t index;
   int differences;
 };
 // A form's terms, held in place: a jet asks for six forms, and allocating
 // each would cost more than the sums they weigh. At most one term per data
 // point of a direction.
-class FormTerms {
+template <class Real>
+class BasicFormTerms {
  public:
+  using Term = BasicDerivativeTerm<Real>;
   static constexpr std::size_t kCapacity = kMaxDegree + 1;
-  FormTerms() = default;
-  FormTerms(std::initializer_list<DerivativeTerm> terms) {
-    for (const DerivativeTerm& term : terms) push_back(term);
+  BasicFormTerms() = default;
+  BasicFormTerms(std::initializer_list<Term> terms) {
+    for (const Term& term : terms) push_back(term);
   }
-  void push_back(const DerivativeTerm& term) {
+  void push_back(const Term& term) {
     if (size_ == kCapacity) throw std::length_error("a derivative form of more terms than data points");
     terms_[size_++] = term;
   }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const DerivativeTerm* begin() const { return terms_.data(); }
-  const DerivativeTerm* end() const { return terms_.data() + size_; }
-  const DerivativeTerm& operator[](std::size_t k) const { return terms_[k]; }
+  const Term* begin() const { return terms_.data(); }
+  const Term* end() const { return terms_.data() + size_; }
+  const Term& operator[](std::size_t k) const { return terms_[k]; }
 
  private:
-  std::array<DerivativeTerm, kCapacity> terms_;
+  std::array<Term, kCapacity> terms_;
   std::size_t size_ = 0;
 };
 
-struct DerivativeForm {
-  FormTerms terms;
-  Extended divisor = 1;
+template <class Real>
+struct BasicDerivativeForm {
+  BasicFormTerms<Real> terms;
+  Real divisor = 1;
 };
+
+// The forms in extended precision, as the probe sums them.
+using DerivativeTerm = BasicDerivativeTerm<Extended>;
+using FormTerms = BasicFormTerms<Extended>;
+using DerivativeForm = BasicDerivativeForm<Extended>;
+// The same forms in plain double, for the shading's many jets: only + - * /
+// of doubles, so that every machine gives them the same bits.
+using PlainDerivativeForm = BasicDerivativeForm<double>;
 
 // A basis family's forms for count functions, order 0, 1 or 2, at t.
 using DerivativeFormFn = DerivativeForm (*)(std::size_t count, int order, double t);
+using PlainDerivativeFormFn = PlainDerivativeForm (*)(std::size_t count, int order, double t);
 
 // One direction's basis as the tensor layer takes it: its values as the
-// program evaluates them, and its derivative forms.
+// program evaluates them, and its derivative forms in both arithmetics.
 struct TensorBasis {
   double (*value)(int k, double t);
   DerivativeFormFn forms;
+  PlainDerivativeFormFn plain_forms;
 };
 
 // A basis function of index and parameter, as the patch templates call it.

@@ -1,0 +1,175 @@
+#include "PlainTensorJets.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::size_t kMaxRows = kMaxDegree + 1;
+constexpr int kMaxOrder = 2;
+
+// A column of sums, one entry a row and channel.
+template <std::size_t N>
+using Column = std::array<double, kMaxRows * N>;
+
+template <std::size_t N>
+using Point = std::array<double, N>;
+
+// grid[(j * rows + i) * channels + c] differenced q times along j.
+std::vector<double> DifferencedAlongV(const std::vector<double>& grid, std::size_t rows,
+                                      std::size_t columns, std::size_t channels) {
+  const std::size_t stride = rows * channels;
+  std::vector<double> out(grid.size(), 0.0);
+  for (std::size_t k = 0; k + stride < (columns * stride); ++k) out[k] = grid[k + stride] - grid[k];
+  return out;
+}
+
+// The rows' sums of the v form over the differences, every row and channel
+// at once.
+template <std::size_t N>
+Column<N> WeighAlongV(const std::vector<double> (&differences)[3], std::size_t rows,
+                      const PlainDerivativeForm& form) {
+  Column<N> sum{};
+  const std::size_t size = rows * N;
+  for (const auto& term : form.terms) {
+    const double* column = differences[term.differences].data() + term.index * size;
+    const double w = term.weight;
+    for (std::size_t k = 0; k < size; ++k) sum[k] += w * column[k];
+  }
+  return sum;
+}
+
+// The column's d-th differences along u, d = 0 up to the most the forms
+// weigh (a Hermite form of order 0 weighs a first difference).
+template <std::size_t N>
+struct ColumnDifferences {
+  ColumnDifferences(const Column<N>& column, std::size_t rows, int up_to) : of{column} {
+    for (int d = 1; d <= up_to; ++d)
+      for (std::size_t k = 0; k + N < (rows - std::size_t(d) + 1) * N; ++k)
+        of[d][k] = of[d - 1][k + N] - of[d - 1][k];
+  }
+  Column<N> of[kMaxOrder + 1];
+};
+
+// The u form's sum over the column's differences, over both divisors.
+template <std::size_t N>
+Point<N> WeighAlongU(const ColumnDifferences<N>& column, const PlainDerivativeForm& form,
+                     double v_divisor) {
+  Point<N> sum{};
+  for (const auto& term : form.terms) {
+    const double* at = column.of[term.differences].data() + term.index * N;
+    for (std::size_t c = 0; c < N; ++c) sum[c] += term.weight * at[c];
+  }
+  const double divisor = form.divisor * v_divisor;
+  for (std::size_t c = 0; c < N; ++c) sum[c] /= divisor;
+  return sum;
+}
+
+struct Vector {
+  double x, y, z;
+};
+Vector operator-(const Vector& a, const Vector& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vector operator*(double s, const Vector& a) { return {s * a.x, s * a.y, s * a.z}; }
+Vector operator/(const Vector& a, double d) { return {a.x / d, a.y / d, a.z / d}; }
+TPoint3D Stored(const Vector& a) { return {a.x, a.y, a.z}; }
+
+}  // namespace
+
+PlainTensorJets::PlainTensorJets(NetView net, PlainDerivativeFormFn along_u,
+                                 PlainDerivativeFormFn along_v)
+    : rows_(net.rows), columns_(net.columns), channels_(3), along_u_(along_u), along_v_(along_v) {
+  std::vector<double>& grid = differences_[0];
+  grid.resize(rows_ * columns_ * channels_);
+  for (std::size_t i = 0; i < rows_; ++i)
+    for (std::size_t j = 0; j < columns_; ++j) {
+      const TPoint3D& P = net.At(i, j);
+      double* at = &grid[(j * rows_ + i) * channels_];
+      at[0] = P.x, at[1] = P.y, at[2] = P.z;
+    }
+  for (int q = 1; q <= kMaxOrder; ++q)
+    differences_[q] = DifferencedAlongV(differences_[q - 1], rows_, columns_, channels_);
+}
+
+PlainTensorJets::PlainTensorJets(NetView net, const std::vector<double>& weights,
+                                 PlainDerivativeFormFn along_u, PlainDerivativeFormFn along_v)
+    : rows_(net.rows), columns_(net.columns), channels_(4), along_u_(along_u), along_v_(along_v) {
+  std::vector<double>& grid = differences_[0];
+  grid.resize(rows_ * columns_ * channels_);
+  for (std::size_t i = 0; i < rows_; ++i)
+    for (std::size_t j = 0; j < columns_; ++j) {
+      const double w = weights[i * columns_ + j];
+      const TPoint3D& P = net.At(i, j);
+      double* at = &grid[(j * rows_ + i) * channels_];
+      at[0] = w * P.x, at[1] = w * P.y, at[2] = w * P.z, at[3] = w;
+    }
+  for (int q = 1; q <= kMaxOrder; ++q)
+    differences_[q] = DifferencedAlongV(differences_[q - 1], rows_, columns_, channels_);
+}
+
+SurfaceJet PlainTensorJets::At(double u, double v, JetOrder order) const {
+  return channels_ == 3 ? JetOf<3>(u, v, order) : JetOf<4>(u, v, order);
+}
+
+template <std::size_t N>
+SurfaceJet PlainTensorJets::JetOf(double u, double v, JetOrder order) const {
+  const int up_to = static_cast<int>(order);
+  PlainDerivativeForm fu[kMaxOrder + 1], fv[kMaxOrder + 1];
+  for (int k = 0; k <= up_to; ++k) {
+    fu[k] = along_u_(rows_, k, u);
+    fv[k] = along_v_(columns_, k, v);
+  }
+  // The rows' sums weighed along v by each order, then the derivative of
+  // order (p, q) from the q-th's differences along u.
+  auto most_differences = [&](int up_to_p) {
+    int most = 0;
+    for (int p = 0; p <= up_to_p; ++p)
+      for (const auto& term : fu[p].terms) most = std::max(most, term.differences);
+    return most;
+  };
+  auto sums = [&](int q) {
+    return ColumnDifferences<N>(WeighAlongV<N>(differences_, rows_, fv[q]), rows_,
+                                most_differences(up_to - q));
+  };
+  auto derivative = [&](const ColumnDifferences<N>& column, int p, int q) {
+    return WeighAlongU<N>(column, fu[p], fv[q].divisor);
+  };
+  SurfaceJet jet{};
+  const ColumnDifferences<N> r0 = sums(0);
+  std::array<Point<N>, 6> d{};  // (0,0), (1,0), (0,1), (2,0), (1,1), (0,2)
+  d[0] = derivative(r0, 0, 0);
+  if (order != JetOrder::kPoint) {
+    const ColumnDifferences<N> r1 = sums(1);
+    d[1] = derivative(r0, 1, 0);
+    d[2] = derivative(r1, 0, 1);
+    if (order == JetOrder::kSecond) {
+      const ColumnDifferences<N> r2 = sums(2);
+      d[3] = derivative(r0, 2, 0);
+      d[4] = derivative(r1, 1, 1);
+      d[5] = derivative(r2, 0, 2);
+    }
+  }
+  if constexpr (N == 3) {
+    jet.point = {d[0][0], d[0][1], d[0][2]};
+    jet.du = {d[1][0], d[1][1], d[1][2]};
+    jet.dv = {d[2][0], d[2][1], d[2][2]};
+    jet.duu = {d[3][0], d[3][1], d[3][2]};
+    jet.duv = {d[4][0], d[4][1], d[4][2]};
+    jet.dvv = {d[5][0], d[5][1], d[5][2]};
+    return jet;
+  } else {
+    auto n = [&](int k) { return Vector{d[k][0], d[k][1], d[k][2]}; };
+    auto w = [&](int k) { return d[k][3]; };
+    const Vector S = n(0) / w(0);
+    jet.point = Stored(S);
+    if (order == JetOrder::kPoint) return jet;
+    const Vector S_u = (n(1) - w(1) * S) / w(0);
+    const Vector S_v = (n(2) - w(2) * S) / w(0);
+    jet.du = Stored(S_u);
+    jet.dv = Stored(S_v);
+    if (order == JetOrder::kFirst) return jet;
+    jet.duu = Stored((n(3) - 2 * w(1) * S_u - w(3) * S) / w(0));
+    jet.duv = Stored((n(4) - w(2) * S_u - w(1) * S_v - w(4) * S) / w(0));
+    jet.dvv = Stored((n(5) - 2 * w(2) * S_v - w(5) * S) / w(0));
+    return jet;
+  }
+}
