@@ -89,7 +89,7 @@ ShadedUnderlay ShadeUnderLines(TDraw3D& view, const SurfaceModule& module,
     const std::uint8_t* under = shaded.image.Row(y);
     for (int x = 0; x < width; ++x) {
       std::uint8_t* p = row + 3 * x;
-      if (!shading.lines || IsWhite(p)) std::copy(under + 3 * x, under + 3 * x + 3, p);
+      if (!shading.lines || IsWhite(p)) p[0] = under[3 * x], p[1] = under[3 * x + 1], p[2] = under[3 * x + 2];
     }
   }
   underlay.image = std::move(shaded.image);

@@ -22,14 +22,18 @@ double ScaleLimit(std::vector<double> sizes) {
   return sizes[at];
 }
 
-}  // namespace
+// How a pixel's point is found: exactly (see JetAtPixel), or where the
+// tessellation puts it.
+enum class Finding { kExact, kTessellated };
 
-ShadedImage ShadeSurface(const JetSource& source, const ViewMapping& mapping, int width,
-                         int height, const Shading& shading, Palette palette) {
+// Every seen pixel shaded on a tessellation of the steps.
+ShadedImage ShadeEachPixel(const JetSource& source, const ViewMapping& mapping, int width,
+                           int height, const Shading& shading, Palette palette, int steps,
+                           Finding finding) {
   ShadedImage shaded;
   shaded.image.SetSize(width, height, kWhite);
   shaded.covered.assign(static_cast<std::size_t>(width) * height, 0);
-  const std::vector<CoverSample> samples = CoverPixels(source, mapping, width, height);
+  const std::vector<CoverSample> samples = CoverPixels(source, mapping, width, height, steps);
   const TPoint3D towards = mapping.Towards();
   const TPoint3D right{mapping.matrix.x.u, mapping.matrix.y.u, mapping.matrix.z.u};
   const TPoint3D up{mapping.matrix.x.v, mapping.matrix.y.v, mapping.matrix.z.v};
@@ -37,48 +41,29 @@ ShadedImage ShadeSurface(const JetSource& source, const ViewMapping& mapping, in
   // Curvature maps need every value before the scale is known.
   std::vector<double> values(curvature ? samples.size() : 0);
   std::vector<double> sizes;
-  // Each block's first seen pixel stands for the block's seen pixels; a
-  // block of one pixel (the whole picture) is that pixel alone.
-  const int block = shading.coarse ? kCoarseBlock : 1;
-  for (int by = 0; by < height; by += block)
-    for (int bx = 0; bx < width; bx += block) {
-      const int y_end = std::min(height, by + block), x_end = std::min(width, bx + block);
-      int first_x = -1, first_y = -1;
-      for (int y = by; y < y_end && first_x < 0; ++y)
-        for (int x = bx; x < x_end; ++x)
-          if (samples[static_cast<std::size_t>(y) * width + x].patch >= 0) {
-            first_x = x, first_y = y;
-            break;
-          }
-      if (first_x < 0) continue;
-      const std::size_t first = static_cast<std::size_t>(first_y) * width + first_x;
-      const CurvatureAt c = CurvatureOf(JetAtPixel(source, mapping, samples[first], first_x, first_y));
-      Rgb color = kNoNormalColor;
-      double value = 0;
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = shaded.image.Row(y);
+    for (int x = 0; x < width; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y) * width + x;
+      if (samples[at].patch < 0) continue;
+      const CoverSample& sample = samples[at];
+      const CurvatureAt c = CurvatureOf(finding == Finding::kExact
+                                            ? JetAtPixel(source, mapping, sample, x, y)
+                                            : source.jet(sample.patch, sample.u, sample.v));
+      shaded.covered[at] = c.defined ? 1 : 2;
       if (!c.defined) {
         shaded.no_normal = true;
+        StorePixel(row, x, kNoNormalColor);
       } else if (shading.mode == ShadeMode::kLit) {
-        color = LitColor(c.normal, towards, up, right);
+        StorePixel(row, x, LitColor(c.normal, towards, up, right));
       } else if (shading.mode == ShadeMode::kZebra) {
-        color = ZebraColor(c.normal, towards, up, right, shading.stripes, shading.stripe_angle);
+        StorePixel(row, x, ZebraColor(c.normal, towards, up, right, shading.stripes, shading.stripe_angle));
       } else {
-        value = shading.mode == ShadeMode::kGaussian ? c.gaussian : c.mean;
-      }
-      for (int y = by; y < y_end; ++y) {
-        std::uint8_t* row = shaded.image.Row(y);
-        for (int x = bx; x < x_end; ++x) {
-          const std::size_t at = static_cast<std::size_t>(y) * width + x;
-          if (samples[at].patch < 0) continue;
-          shaded.covered[at] = c.defined ? 1 : 2;
-          if (!c.defined || !curvature) {
-            StorePixel(row, x, color);
-            continue;
-          }
-          values[at] = value;
-          if (std::isfinite(value)) sizes.push_back(std::fabs(value));
-        }
+        values[at] = shading.mode == ShadeMode::kGaussian ? c.gaussian : c.mean;
+        if (std::isfinite(values[at])) sizes.push_back(std::fabs(values[at]));
       }
     }
+  }
   if (!curvature) return shaded;
   shaded.limit = ScaleLimit(std::move(sizes));
   for (int y = 0; y < height; ++y) {
@@ -91,4 +76,48 @@ ShadedImage ShadeSurface(const JetSource& source, const ViewMapping& mapping, in
     }
   }
   return shaded;
+}
+
+// The mapping onto a picture of factor x factor blocks: a block's pixel
+// centre is the centre of the block's middle pixel (factor is odd).
+ViewMapping Coarsened(const ViewMapping& mapping, int factor) {
+  const double middle = (factor - 1) / 2.0;
+  return {mapping.matrix, mapping.scale_x / factor, mapping.scale_y / factor,
+          (mapping.offset_x - middle) / factor, (mapping.offset_y - middle) / factor};
+}
+
+// Each block of the picture as the coarse picture's pixel.
+ShadedImage ScaledUp(ShadedImage coarse, int factor, int width, int height) {
+  ShadedImage shaded;
+  shaded.image.SetSize(width, height, kWhite);
+  shaded.covered.assign(static_cast<std::size_t>(width) * height, 0);
+  const int coarse_width = coarse.image.Width();
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = shaded.image.Row(y);
+    const std::uint8_t* from = coarse.image.Row(y / factor);
+    const std::uint8_t* covered = &coarse.covered[static_cast<std::size_t>(y / factor) * coarse_width];
+    std::uint8_t* covered_row = &shaded.covered[static_cast<std::size_t>(y) * width];
+    for (int x = 0; x < width; ++x) {
+      const int cx = x / factor;
+      if (!covered[cx]) continue;
+      covered_row[x] = covered[cx];
+      row[3 * x] = from[3 * cx], row[3 * x + 1] = from[3 * cx + 1], row[3 * x + 2] = from[3 * cx + 2];
+    }
+  }
+  shaded.limit = coarse.limit;
+  shaded.no_normal = coarse.no_normal;
+  return shaded;
+}
+
+}  // namespace
+
+ShadedImage ShadeSurface(const JetSource& source, const ViewMapping& mapping, int width,
+                         int height, const Shading& shading, Palette palette) {
+  if (!shading.coarse)
+    return ShadeEachPixel(source, mapping, width, height, shading, palette, kCoverSteps, Finding::kExact);
+  const int f = kCoarseFactor;
+  return ScaledUp(ShadeEachPixel(source, Coarsened(mapping, f), (width + f - 1) / f,
+                                 (height + f - 1) / f, shading, palette, kCoarseCoverSteps,
+                                 Finding::kTessellated),
+                  f, width, height);
 }

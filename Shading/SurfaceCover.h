@@ -25,11 +25,16 @@ struct CoverSample {
   double u = 0, v = 0;
 };
 
-// Each pixel's sample, read off a fine tessellation of every patch drawn
-// with a depth buffer, rows top to bottom. Only a first guess: see
-// JetAtPixel.
+// Parameter steps of the tessellation along u and v of each patch: fine
+// enough that its image lies well within a pixel of the surface's at the
+// view's sizes, so that Newton's method starts close.
+inline constexpr int kCoverSteps = 64;
+
+// Each pixel's sample, read off a tessellation of every patch of the steps
+// along u and v drawn with a depth buffer, rows top to bottom. Only a first
+// guess: see JetAtPixel.
 std::vector<CoverSample> CoverPixels(const JetSource& source, const ViewMapping& mapping, int width,
-                                     int height);
+                                     int height, int steps = kCoverSteps);
 
 // The jet of the surface point whose image is the pixel's centre (x, y),
 // found from the sample by Newton's method on the patch itself, so that

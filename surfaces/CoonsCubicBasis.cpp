@@ -41,6 +41,6 @@ DerivativeForm CoonsCubicForm(std::size_t, int order, double t) {
   return CoonsCubicFormOf<Extended>(order, t);
 }
 
-PlainDerivativeForm PlainCoonsCubicForm(std::size_t, int order, double t) {
-  return CoonsCubicFormOf<double>(order, t);
+void PlainCoonsCubicForms(std::size_t, int up_to, double t, PlainDerivativeForm* forms) {
+  for (int order = 0; order <= up_to; ++order) forms[order] = CoonsCubicFormOf<double>(order, t);
 }

@@ -26,6 +26,6 @@ DerivativeForm HermiteForm(std::size_t, int order, double t) {
   return HermiteFormOf<Extended>(order, t);
 }
 
-PlainDerivativeForm PlainHermiteForm(std::size_t, int order, double t) {
-  return HermiteFormOf<double>(order, t);
+void PlainHermiteForms(std::size_t, int up_to, double t, PlainDerivativeForm* forms) {
+  for (int order = 0; order <= up_to; ++order) forms[order] = HermiteFormOf<double>(order, t);
 }

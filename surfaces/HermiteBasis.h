@@ -30,6 +30,6 @@ inline double FergusonBasis(int k, double t) { return static_cast<double>(Hermit
 // h3 T1: its derivatives take the tangents and the points' difference, in
 // extended precision.
 DerivativeForm HermiteForm(std::size_t count, int order, double t);
-PlainDerivativeForm PlainHermiteForm(std::size_t count, int order, double t);
+void PlainHermiteForms(std::size_t count, int up_to, double t, PlainDerivativeForm* forms);
 
-inline constexpr TensorBasis kHermite{FergusonBasis, HermiteForm, PlainHermiteForm};
+inline constexpr TensorBasis kHermite{FergusonBasis, HermiteForm, PlainHermiteForms};

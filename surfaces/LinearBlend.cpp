@@ -23,6 +23,6 @@ BasicDerivativeForm<Real> LinearFormOf(int order, double t) {
 
 DerivativeForm LinearForm(std::size_t, int order, double t) { return LinearFormOf<Extended>(order, t); }
 
-PlainDerivativeForm PlainLinearForm(std::size_t, int order, double t) {
-  return LinearFormOf<double>(order, t);
+void PlainLinearForms(std::size_t, int up_to, double t, PlainDerivativeForm* forms) {
+  for (int order = 0; order <= up_to; ++order) forms[order] = LinearFormOf<double>(order, t);
 }

@@ -7,34 +7,40 @@ namespace {
 
 constexpr std::size_t kMaxRows = kMaxDegree + 1;
 constexpr int kMaxOrder = 2;
+// The sums along v go this many entries at a time, each held in a register
+// across the form's terms.
+constexpr std::size_t kBlock = 16;
 
-// A column of sums, one entry a row and channel.
+constexpr std::size_t Blocks(std::size_t entries) { return (entries + kBlock - 1) / kBlock * kBlock; }
+
+// A column of sums, one entry a row and channel, room left for whole blocks.
 template <std::size_t N>
-using Column = std::array<double, kMaxRows * N>;
+using Column = std::array<double, Blocks(kMaxRows * N)>;
 
 template <std::size_t N>
 using Point = std::array<double, N>;
 
-// grid[(j * rows + i) * channels + c] differenced q times along j.
-std::vector<double> DifferencedAlongV(const std::vector<double>& grid, std::size_t rows,
-                                      std::size_t columns, std::size_t channels) {
-  const std::size_t stride = rows * channels;
+// The grid (columns of stride entries) differenced once along v.
+std::vector<double> DifferencedAlongV(const std::vector<double>& grid, std::size_t stride) {
   std::vector<double> out(grid.size(), 0.0);
-  for (std::size_t k = 0; k + stride < (columns * stride); ++k) out[k] = grid[k + stride] - grid[k];
+  for (std::size_t k = 0; k + stride < grid.size(); ++k) out[k] = grid[k + stride] - grid[k];
   return out;
 }
 
-// The rows' sums of the v form over the differences, every row and channel
-// at once.
+// The rows' sums of the v form over the differences (columns of stride
+// entries), every row and channel at once.
 template <std::size_t N>
-Column<N> WeighAlongV(const std::vector<double> (&differences)[3], std::size_t rows,
+Column<N> WeighAlongV(const std::vector<double> (&differences)[3], std::size_t stride,
                       const PlainDerivativeForm& form) {
-  Column<N> sum{};
-  const std::size_t size = rows * N;
-  for (const auto& term : form.terms) {
-    const double* column = differences[term.differences].data() + term.index * size;
-    const double w = term.weight;
-    for (std::size_t k = 0; k < size; ++k) sum[k] += w * column[k];
+  Column<N> sum;
+  for (std::size_t k = 0; k < stride; k += kBlock) {
+    double block[kBlock] = {};
+    for (const auto& term : form.terms) {
+      const double* column = differences[term.differences].data() + term.index * stride + k;
+      const double w = term.weight;
+      for (std::size_t m = 0; m < kBlock; ++m) block[m] += w * column[m];
+    }
+    for (std::size_t m = 0; m < kBlock; ++m) sum[k + m] = block[m];
   }
   return sum;
 }
@@ -43,7 +49,8 @@ Column<N> WeighAlongV(const std::vector<double> (&differences)[3], std::size_t r
 // weigh (a Hermite form of order 0 weighs a first difference).
 template <std::size_t N>
 struct ColumnDifferences {
-  ColumnDifferences(const Column<N>& column, std::size_t rows, int up_to) : of{column} {
+  ColumnDifferences(const Column<N>& column, std::size_t rows, int up_to) {
+    of[0] = column;
     for (int d = 1; d <= up_to; ++d)
       for (std::size_t k = 0; k + N < (rows - std::size_t(d) + 1) * N; ++k)
         of[d][k] = of[d - 1][k + N] - of[d - 1][k];
@@ -79,32 +86,34 @@ PlainTensorJets::PlainTensorJets(NetView net, PlainDerivativeFormFn along_u,
                                  PlainDerivativeFormFn along_v)
     : rows_(net.rows), columns_(net.columns), channels_(3), along_u_(along_u), along_v_(along_v) {
   std::vector<double>& grid = differences_[0];
-  grid.resize(rows_ * columns_ * channels_);
+  grid.assign(Stride() * columns_, 0.0);
   for (std::size_t i = 0; i < rows_; ++i)
     for (std::size_t j = 0; j < columns_; ++j) {
       const TPoint3D& P = net.At(i, j);
-      double* at = &grid[(j * rows_ + i) * channels_];
+      double* at = &grid[j * Stride() + i * channels_];
       at[0] = P.x, at[1] = P.y, at[2] = P.z;
     }
   for (int q = 1; q <= kMaxOrder; ++q)
-    differences_[q] = DifferencedAlongV(differences_[q - 1], rows_, columns_, channels_);
+    differences_[q] = DifferencedAlongV(differences_[q - 1], Stride());
 }
 
 PlainTensorJets::PlainTensorJets(NetView net, const std::vector<double>& weights,
                                  PlainDerivativeFormFn along_u, PlainDerivativeFormFn along_v)
     : rows_(net.rows), columns_(net.columns), channels_(4), along_u_(along_u), along_v_(along_v) {
   std::vector<double>& grid = differences_[0];
-  grid.resize(rows_ * columns_ * channels_);
+  grid.assign(Stride() * columns_, 0.0);
   for (std::size_t i = 0; i < rows_; ++i)
     for (std::size_t j = 0; j < columns_; ++j) {
       const double w = weights[i * columns_ + j];
       const TPoint3D& P = net.At(i, j);
-      double* at = &grid[(j * rows_ + i) * channels_];
+      double* at = &grid[j * Stride() + i * channels_];
       at[0] = w * P.x, at[1] = w * P.y, at[2] = w * P.z, at[3] = w;
     }
   for (int q = 1; q <= kMaxOrder; ++q)
-    differences_[q] = DifferencedAlongV(differences_[q - 1], rows_, columns_, channels_);
+    differences_[q] = DifferencedAlongV(differences_[q - 1], Stride());
 }
+
+std::size_t PlainTensorJets::Stride() const { return Blocks(rows_ * channels_); }
 
 SurfaceJet PlainTensorJets::At(double u, double v, JetOrder order) const {
   return channels_ == 3 ? JetOf<3>(u, v, order) : JetOf<4>(u, v, order);
@@ -114,10 +123,8 @@ template <std::size_t N>
 SurfaceJet PlainTensorJets::JetOf(double u, double v, JetOrder order) const {
   const int up_to = static_cast<int>(order);
   PlainDerivativeForm fu[kMaxOrder + 1], fv[kMaxOrder + 1];
-  for (int k = 0; k <= up_to; ++k) {
-    fu[k] = along_u_(rows_, k, u);
-    fv[k] = along_v_(columns_, k, v);
-  }
+  along_u_(rows_, up_to, u, fu);
+  along_v_(columns_, up_to, v, fv);
   // The rows' sums weighed along v by each order, then the derivative of
   // order (p, q) from the q-th's differences along u.
   auto most_differences = [&](int up_to_p) {
@@ -127,7 +134,7 @@ SurfaceJet PlainTensorJets::JetOf(double u, double v, JetOrder order) const {
     return most;
   };
   auto sums = [&](int q) {
-    return ColumnDifferences<N>(WeighAlongV<N>(differences_, rows_, fv[q]), rows_,
+    return ColumnDifferences<N>(WeighAlongV<N>(differences_, Stride(), fv[q]), rows_,
                                 most_differences(up_to - q));
   };
   auto derivative = [&](const ColumnDifferences<N>& column, int p, int q) {

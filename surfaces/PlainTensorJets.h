@@ -26,9 +26,13 @@ class PlainTensorJets {
   template <std::size_t N>
   SurfaceJet JetOf(double u, double v, JetOrder order) const;
 
+  // The entries of a column of the grid: a row's channels, then the next
+  // row's, up to whole blocks of the sums along v.
+  std::size_t Stride() const;
+
   std::size_t rows_, columns_, channels_;
   PlainDerivativeFormFn along_u_, along_v_;
-  // [q][(j * rows + i) * channels + c]: the q-th difference along v of
+  // [q][j * Stride() + i * channels + c]: the q-th difference along v of
   // channel c at row i, column j.
   std::vector<double> differences_[3];
 };

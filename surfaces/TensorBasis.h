@@ -38,6 +38,7 @@ class BasicFormTerms {
     if (size_ == kCapacity) throw std::length_error("a derivative form of more terms than data points");
     terms_[size_++] = term;
   }
+  void clear() { size_ = 0; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   const Term* begin() const { return terms_.data(); }
@@ -65,7 +66,9 @@ using PlainDerivativeForm = BasicDerivativeForm<double>;
 
 // A basis family's forms for count functions, order 0, 1 or 2, at t.
 using DerivativeFormFn = DerivativeForm (*)(std::size_t count, int order, double t);
-using PlainDerivativeFormFn = PlainDerivativeForm (*)(std::size_t count, int order, double t);
+// The plain forms of every order 0..up_to at once, into forms[0..up_to]:
+// what the orders share is worked out once.
+using PlainDerivativeFormFn = void (*)(std::size_t count, int up_to, double t, PlainDerivativeForm* forms);
 
 // One direction's basis as the tensor layer takes it: its values as the
 // program evaluates them, and its derivative forms in both arithmetics.

@@ -221,43 +221,43 @@ TEST(ShadingTest, APartialJetIsThatPartOfTheWholeJet) {
   }
 }
 
-// While moving, each block's first seen pixel is found exactly, as in the
-// whole picture, and lends its colour (or its curvature) to the block's seen
-// pixels; what is seen is what the whole picture sees.
-TEST(ShadingTest, ACoarsePictureGivesEachBlockItsFirstSeenPixel) {
+// While moving, the picture is shaded at a kCoarseFactor-th of its
+// resolution, each block one colour: that of the whole picture's pixel at
+// the block's centre, found exactly there too.
+TEST(ShadingTest, ACoarsePictureGivesEachBlockItsCentresColour) {
   const ProgramRecord& program = *FindProgram("netjoin");
   const SurfaceState state = ReadState(program, StartInput(program), program.module.BuiltInData());
   const ViewMapping mapping = TestMapping(20, 30);
   const JetSource jets = JetsOf(program.module, state);
-  for (ShadeMode mode : {ShadeMode::kLit, ShadeMode::kMean}) {
+  constexpr int kWidth = 40 * kCoarseFactor, kHeight = 30 * kCoarseFactor, kMiddle = kCoarseFactor / 2;
+  for (ShadeMode mode : {ShadeMode::kLit, ShadeMode::kZebra}) {
     Shading shading;
     shading.mode = mode;
-    const ShadedImage whole = ShadeSurface(jets, mapping, 90, 70, shading, Palette::kDefault);
+    const ShadedImage whole = ShadeSurface(jets, mapping, kWidth, kHeight, shading, Palette::kDefault);
     shading.coarse = true;
-    const ShadedImage coarse = ShadeSurface(jets, mapping, 90, 70, shading, Palette::kDefault);
-    int blocks = 0;
-    for (int by = 0; by < 70; by += kCoarseBlock)
-      for (int bx = 0; bx < 90; bx += kCoarseBlock) {
-        int fx = -1, fy = -1;
-        for (int y = by; y < std::min(70, by + kCoarseBlock) && fx < 0; ++y)
-          for (int x = bx; x < std::min(90, bx + kCoarseBlock); ++x)
-            if (whole.covered[std::size_t(y) * 90 + x]) {
-              fx = x, fy = y;
-              break;
-            }
-        for (int y = by; y < std::min(70, by + kCoarseBlock); ++y)
-          for (int x = bx; x < std::min(90, bx + kCoarseBlock); ++x) {
-            const std::size_t at = std::size_t(y) * 90 + x;
-            ASSERT_EQ(coarse.covered[at] != 0, whole.covered[at] != 0) << x << ", " << y;
-            if (!coarse.covered[at]) continue;
-            // A curvature map's scale is the coarse picture's own: one colour a block.
-            const ShadedImage& standing = mode == ShadeMode::kMean ? coarse : whole;
-            EXPECT_EQ(std::memcmp(coarse.image.Row(y) + 3 * x, standing.image.Row(fy) + 3 * fx, 3), 0)
+    const ShadedImage coarse = ShadeSurface(jets, mapping, kWidth, kHeight, shading, Palette::kDefault);
+    int seen = 0, alike = 0, same_cover = 0;
+    for (int by = 0; by < kHeight; by += kCoarseFactor)
+      for (int bx = 0; bx < kWidth; bx += kCoarseFactor) {
+        const int cx = bx + kMiddle, cy = by + kMiddle;
+        const std::size_t centre = std::size_t(cy) * kWidth + cx;
+        same_cover += (whole.covered[centre] != 0) == (coarse.covered[centre] != 0);
+        for (int y = by; y < by + kCoarseFactor; ++y)
+          for (int x = bx; x < bx + kCoarseFactor; ++x) {
+            ASSERT_EQ(coarse.covered[std::size_t(y) * kWidth + x], coarse.covered[centre]) << x << ", " << y;
+            ASSERT_EQ(std::memcmp(coarse.image.Row(y) + 3 * x, coarse.image.Row(cy) + 3 * cx, 3), 0)
                 << x << ", " << y;
           }
-        blocks += fx >= 0;
+        if (!whole.covered[centre] || !coarse.covered[centre]) continue;
+        ++seen;
+        const std::uint8_t* a = whole.image.Row(cy) + 3 * cx;
+        const std::uint8_t* b = coarse.image.Row(cy) + 3 * cx;
+        alike += std::abs(a[0] - b[0]) <= 1 && std::abs(a[1] - b[1]) <= 1 && std::abs(a[2] - b[2]) <= 1;
       }
-    EXPECT_GT(blocks, 40);
+    const int blocks = (kWidth / kCoarseFactor) * (kHeight / kCoarseFactor);
+    EXPECT_GT(seen, blocks / 4);
+    EXPECT_GE(alike, seen * 98 / 100) << ShadeModeName(mode);
+    EXPECT_GE(same_cover, blocks * 97 / 100);
   }
 }
 
