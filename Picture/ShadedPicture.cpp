@@ -1,6 +1,8 @@
 #include "ShadedPicture.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "ReadableNumber.h"
@@ -32,6 +34,22 @@ void DrawComb(TDraw3D& view, const CurvatureComb& comb, Rgb color) {
 }
 
 bool IsWhite(const std::uint8_t* p) { return p[0] == 255 && p[1] == 255 && p[2] == 255; }
+
+// Eight pixels: three 64-bit words.
+constexpr int kRun = 8;
+bool AllWhite(const std::uint8_t* p) {
+  std::uint64_t words[3];
+  std::memcpy(words, p, sizeof words);
+  return (words[0] & words[1] & words[2]) == ~std::uint64_t{0};
+}
+
+// The row's white pixels from begin to end take the shading's.
+void TakeWhite(std::uint8_t* row, const std::uint8_t* under, int begin, int end) {
+  for (int x = begin; x < end; ++x) {
+    std::uint8_t* p = row + 3 * x;
+    if (IsWhite(p)) p[0] = under[3 * x], p[1] = under[3 * x + 1], p[2] = under[3 * x + 2];
+  }
+}
 
 void DrawScaleBar(Raster& image, Palette palette) {
   for (int y = kBarTop; y < kBarBottom; ++y) {
@@ -87,10 +105,16 @@ ShadedUnderlay ShadeUnderLines(TDraw3D& view, const SurfaceModule& module,
   for (int y = 0; y < height; ++y) {
     std::uint8_t* row = image.Row(y);
     const std::uint8_t* under = shaded.image.Row(y);
-    for (int x = 0; x < width; ++x) {
-      std::uint8_t* p = row + 3 * x;
-      if (!shading.lines || IsWhite(p)) p[0] = under[3 * x], p[1] = under[3 * x + 1], p[2] = under[3 * x + 2];
+    if (!shading.lines) {
+      std::copy(under, under + 3 * width, row);
+      continue;
     }
+    int x = 0;
+    // A run of white pixels at once (most of a picture's ground is).
+    for (; x + kRun <= width; x += kRun)
+      if (AllWhite(row + 3 * x)) std::memcpy(row + 3 * x, under + 3 * x, 3 * kRun);
+      else TakeWhite(row, under, x, x + kRun);
+    TakeWhite(row, under, x, width);
   }
   underlay.image = std::move(shaded.image);
   return underlay;

@@ -94,6 +94,12 @@ ShadedImage ScaledUp(ShadedImage coarse, int factor, int width, int height) {
   const int coarse_width = coarse.image.Width();
   for (int y = 0; y < height; ++y) {
     std::uint8_t* row = shaded.image.Row(y);
+    if (y % factor != 0) {  // as the row above
+      std::copy(shaded.image.Row(y - 1), shaded.image.Row(y - 1) + 3 * width, row);
+      std::copy_n(&shaded.covered[static_cast<std::size_t>(y - 1) * width], width,
+                  &shaded.covered[static_cast<std::size_t>(y) * width]);
+      continue;
+    }
     const std::uint8_t* from = coarse.image.Row(y / factor);
     const std::uint8_t* covered = &coarse.covered[static_cast<std::size_t>(y / factor) * coarse_width];
     std::uint8_t* covered_row = &shaded.covered[static_cast<std::size_t>(y) * width];

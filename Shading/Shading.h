@@ -47,7 +47,7 @@ struct Shading {
 // Odd, so that a block's pixel stands at the centre of the block's middle
 // pixel: small enough for a frame of shading to cost a few of the frame
 // without.
-inline constexpr int kCoarseFactor = 7;
+inline constexpr int kCoarseFactor = 9;
 inline constexpr int kCoarseCoverSteps = 16;
 
 inline bool operator==(const Shading& a, const Shading& b) {

@@ -7,9 +7,10 @@ namespace {
 
 constexpr std::size_t kMaxRows = kMaxDegree + 1;
 constexpr int kMaxOrder = 2;
-// The sums along v go this many entries at a time, each held in a register
-// across the form's terms.
-constexpr std::size_t kBlock = 16;
+// The sums along v go twice or once this many entries at a time, each held
+// in a register across the form's terms: enough sums at once to keep the
+// adder busy, few enough to waste little on a small net.
+constexpr std::size_t kBlock = 8;
 
 constexpr std::size_t Blocks(std::size_t entries) { return (entries + kBlock - 1) / kBlock * kBlock; }
 
@@ -29,19 +30,25 @@ std::vector<double> DifferencedAlongV(const std::vector<double>& grid, std::size
 
 // The rows' sums of the v form over the differences (columns of stride
 // entries), every row and channel at once.
+template <std::size_t kSize>
+void WeighBlock(const std::vector<double> (&differences)[3], std::size_t stride,
+                const PlainDerivativeForm& form, std::size_t k, double* sum) {
+  double block[kSize] = {};
+  for (const auto& term : form.terms) {
+    const double* column = differences[term.differences].data() + term.index * stride + k;
+    const double w = term.weight;
+    for (std::size_t m = 0; m < kSize; ++m) block[m] += w * column[m];
+  }
+  for (std::size_t m = 0; m < kSize; ++m) sum[k + m] = block[m];
+}
+
 template <std::size_t N>
 Column<N> WeighAlongV(const std::vector<double> (&differences)[3], std::size_t stride,
                       const PlainDerivativeForm& form) {
   Column<N> sum;
-  for (std::size_t k = 0; k < stride; k += kBlock) {
-    double block[kBlock] = {};
-    for (const auto& term : form.terms) {
-      const double* column = differences[term.differences].data() + term.index * stride + k;
-      const double w = term.weight;
-      for (std::size_t m = 0; m < kBlock; ++m) block[m] += w * column[m];
-    }
-    for (std::size_t m = 0; m < kBlock; ++m) sum[k + m] = block[m];
-  }
+  std::size_t k = 0;
+  for (; k + 2 * kBlock <= stride; k += 2 * kBlock) WeighBlock<2 * kBlock>(differences, stride, form, k, sum.data());
+  if (k < stride) WeighBlock<kBlock>(differences, stride, form, k, sum.data());
   return sum;
 }
 
@@ -50,7 +57,7 @@ Column<N> WeighAlongV(const std::vector<double> (&differences)[3], std::size_t s
 template <std::size_t N>
 struct ColumnDifferences {
   ColumnDifferences(const Column<N>& column, std::size_t rows, int up_to) {
-    of[0] = column;
+    std::copy(column.begin(), column.begin() + rows * N, of[0].begin());
     for (int d = 1; d <= up_to; ++d)
       for (std::size_t k = 0; k + N < (rows - std::size_t(d) + 1) * N; ++k)
         of[d][k] = of[d - 1][k + N] - of[d - 1][k];
