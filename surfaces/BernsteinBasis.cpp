@@ -78,7 +78,8 @@ void PlainBernsteinForms(std::size_t count, int up_to, double t, PlainDerivative
     if (order > 0) factor *= n - order + 1;
     const int degree = n - order;
     const auto& binomials = PlainBinomials()[degree];
+    PlainDerivativeForm::Term* terms = form.terms.Append(std::size_t(degree) + 1, order);
     for (int m = 0; m <= degree; ++m)
-      form.terms.push_back({factor * binomials[m] * t_powers[m] * s_powers[degree - m], std::size_t(m), order});
+      terms[m] = {factor * binomials[m] * t_powers[m] * s_powers[degree - m], std::size_t(m), order};
   }
 }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr std::size_t kMaxRows = kMaxDegree + 1;
@@ -30,9 +34,11 @@ std::vector<double> DifferencedAlongV(const std::vector<double>& grid, std::size
 
 // The rows' sums of the v form over the differences (columns of stride
 // entries), every row and channel at once.
+// Each entry's sum term by term, a product and a sum a term: the same bits
+// however many entries an instruction takes.
 template <std::size_t kSize>
-void WeighBlock(const std::vector<double> (&differences)[3], std::size_t stride,
-                const PlainDerivativeForm& form, std::size_t k, double* sum) {
+inline void WeighBlock(const std::vector<double> (&differences)[3], std::size_t stride,
+                       const PlainDerivativeForm& form, std::size_t k, double* sum) {
   double block[kSize] = {};
   for (const auto& term : form.terms) {
     const double* column = differences[term.differences].data() + term.index * stride + k;
@@ -42,13 +48,58 @@ void WeighBlock(const std::vector<double> (&differences)[3], std::size_t stride,
   for (std::size_t m = 0; m < kSize; ++m) sum[k + m] = block[m];
 }
 
+void WeighColumn(const std::vector<double> (&differences)[3], std::size_t stride,
+                 const PlainDerivativeForm& form, double* sum) {
+  std::size_t k = 0;
+  for (; k + 2 * kBlock <= stride; k += 2 * kBlock) WeighBlock<2 * kBlock>(differences, stride, form, k, sum);
+  if (k < stride) WeighBlock<kBlock>(differences, stride, form, k, sum);
+}
+
+#if defined(__x86_64__)
+// The same, four entries an instruction where the processor has AVX2 (a
+// product, then a sum: the same bits).
+template <std::size_t kRegisters>
+__attribute__((target("avx2"))) inline void WeighBlockAvx2(const std::vector<double> (&differences)[3],
+                                                           std::size_t stride,
+                                                           const PlainDerivativeForm& form,
+                                                           std::size_t k, double* sum) {
+  __m256d block[kRegisters];
+  for (std::size_t r = 0; r < kRegisters; ++r) block[r] = _mm256_setzero_pd();
+  for (const auto& term : form.terms) {
+    const double* column = differences[term.differences].data() + term.index * stride + k;
+    const __m256d w = _mm256_set1_pd(term.weight);
+    for (std::size_t r = 0; r < kRegisters; ++r)
+      block[r] = _mm256_add_pd(block[r], _mm256_mul_pd(w, _mm256_loadu_pd(column + 4 * r)));
+  }
+  for (std::size_t r = 0; r < kRegisters; ++r) _mm256_storeu_pd(sum + k + 4 * r, block[r]);
+}
+
+// Eight registers of sums a block, enough to keep the adders busy; the rest
+// of the column by halves.
+__attribute__((target("avx2"))) void WeighColumnAvx2(const std::vector<double> (&differences)[3],
+                                                     std::size_t stride,
+                                                     const PlainDerivativeForm& form, double* sum) {
+  std::size_t k = 0;
+  for (; k + 32 <= stride; k += 32) WeighBlockAvx2<8>(differences, stride, form, k, sum);
+  if (k + 16 <= stride) WeighBlockAvx2<4>(differences, stride, form, k, sum), k += 16;
+  if (k + 8 <= stride) WeighBlockAvx2<2>(differences, stride, form, k, sum), k += 8;
+  // Left set, the upper halves make every later SSE instruction slow.
+  _mm256_zeroupper();
+}
+#endif
+
 template <std::size_t N>
 Column<N> WeighAlongV(const std::vector<double> (&differences)[3], std::size_t stride,
                       const PlainDerivativeForm& form) {
   Column<N> sum;
-  std::size_t k = 0;
-  for (; k + 2 * kBlock <= stride; k += 2 * kBlock) WeighBlock<2 * kBlock>(differences, stride, form, k, sum.data());
-  if (k < stride) WeighBlock<kBlock>(differences, stride, form, k, sum.data());
+#if defined(__x86_64__)
+  static const bool has_avx2 = __builtin_cpu_supports("avx2");
+  if (has_avx2) {
+    WeighColumnAvx2(differences, stride, form, sum.data());
+    return sum;
+  }
+#endif
+  WeighColumn(differences, stride, form, sum.data());
   return sum;
 }
 
@@ -136,8 +187,7 @@ SurfaceJet PlainTensorJets::JetOf(double u, double v, JetOrder order) const {
   // order (p, q) from the q-th's differences along u.
   auto most_differences = [&](int up_to_p) {
     int most = 0;
-    for (int p = 0; p <= up_to_p; ++p)
-      for (const auto& term : fu[p].terms) most = std::max(most, term.differences);
+    for (int p = 0; p <= up_to_p; ++p) most = std::max(most, fu[p].terms.most_differences());
     return most;
   };
   auto sums = [&](int q) {

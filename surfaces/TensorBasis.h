@@ -37,8 +37,20 @@ class BasicFormTerms {
   void push_back(const Term& term) {
     if (size_ == kCapacity) throw std::length_error("a derivative form of more terms than data points");
     terms_[size_++] = term;
+    if (term.differences > most_differences_) most_differences_ = term.differences;
   }
-  void clear() { size_ = 0; }
+  // Room for count more terms, each weighing differences of the order, to be
+  // written in place.
+  Term* Append(std::size_t count, int differences) {
+    if (count > kCapacity - size_) throw std::length_error("a derivative form of more terms than data points");
+    Term* at = terms_.data() + size_;
+    size_ += count;
+    if (differences > most_differences_) most_differences_ = differences;
+    return at;
+  }
+  void clear() { size_ = 0, most_differences_ = 0; }
+  // The highest order of differences a term weighs.
+  int most_differences() const { return most_differences_; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   const Term* begin() const { return terms_.data(); }
@@ -48,10 +60,12 @@ class BasicFormTerms {
  private:
   std::array<Term, kCapacity> terms_;
   std::size_t size_ = 0;
+  int most_differences_ = 0;
 };
 
 template <class Real>
 struct BasicDerivativeForm {
+  using Term = BasicDerivativeTerm<Real>;
   BasicFormTerms<Real> terms;
   Real divisor = 1;
 };
