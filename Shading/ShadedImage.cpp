@@ -38,6 +38,7 @@ ShadedImage ShadeEachPixel(const JetSource& source, const ViewMapping& mapping, 
   const TPoint3D right{mapping.matrix.x.u, mapping.matrix.y.u, mapping.matrix.z.u};
   const TPoint3D up{mapping.matrix.x.v, mapping.matrix.y.v, mapping.matrix.z.v};
   const bool curvature = CurvatureMode(shading.mode);
+  const ZebraStripes zebra(towards, up, right, shading.stripes, shading.stripe_angle);
   // Curvature maps need every value before the scale is known.
   std::vector<double> values(curvature ? samples.size() : 0);
   std::vector<double> sizes;
@@ -57,7 +58,7 @@ ShadedImage ShadeEachPixel(const JetSource& source, const ViewMapping& mapping, 
       } else if (shading.mode == ShadeMode::kLit) {
         StorePixel(row, x, LitColor(c.normal, towards, up, right));
       } else if (shading.mode == ShadeMode::kZebra) {
-        StorePixel(row, x, ZebraColor(c.normal, towards, up, right, shading.stripes, shading.stripe_angle));
+        StorePixel(row, x, zebra.ColorOf(c.normal));
       } else {
         values[at] = shading.mode == ShadeMode::kGaussian ? c.gaussian : c.mean;
         if (std::isfinite(values[at])) sizes.push_back(std::fabs(values[at]));
