@@ -88,27 +88,23 @@ __attribute__((target("avx2"))) void WeighColumnAvx2(const std::vector<double> (
 }
 #endif
 
-template <std::size_t N>
-Column<N> WeighAlongV(const std::vector<double> (&differences)[3], std::size_t stride,
-                      const PlainDerivativeForm& form) {
-  Column<N> sum;
+void WeighAlongV(const std::vector<double> (&differences)[3], std::size_t stride,
+                 const PlainDerivativeForm& form, double* sum) {
 #if defined(__x86_64__)
   static const bool has_avx2 = __builtin_cpu_supports("avx2");
-  if (has_avx2) {
-    WeighColumnAvx2(differences, stride, form, sum.data());
-    return sum;
-  }
+  if (has_avx2) return WeighColumnAvx2(differences, stride, form, sum);
 #endif
-  WeighColumn(differences, stride, form, sum.data());
-  return sum;
+  WeighColumn(differences, stride, form, sum);
 }
 
-// The column's d-th differences along u, d = 0 up to the most the forms
-// weigh (a Hermite form of order 0 weighs a first difference).
+// The rows' sums of the v form, then their d-th differences along u, d = 0
+// up to the most the u forms weigh (a Hermite form of order 0 weighs a first
+// difference).
 template <std::size_t N>
 struct ColumnDifferences {
-  ColumnDifferences(const Column<N>& column, std::size_t rows, int up_to) {
-    std::copy(column.begin(), column.begin() + rows * N, of[0].begin());
+  ColumnDifferences(const std::vector<double> (&differences)[3], std::size_t stride,
+                    const PlainDerivativeForm& form, std::size_t rows, int up_to) {
+    WeighAlongV(differences, stride, form, of[0].data());
     for (int d = 1; d <= up_to; ++d)
       for (std::size_t k = 0; k + N < (rows - std::size_t(d) + 1) * N; ++k)
         of[d][k] = of[d - 1][k + N] - of[d - 1][k];
@@ -191,8 +187,7 @@ SurfaceJet PlainTensorJets::JetOf(double u, double v, JetOrder order) const {
     return most;
   };
   auto sums = [&](int q) {
-    return ColumnDifferences<N>(WeighAlongV<N>(differences_, Stride(), fv[q]), rows_,
-                                most_differences(up_to - q));
+    return ColumnDifferences<N>(differences_, Stride(), fv[q], rows_, most_differences(up_to - q));
   };
   auto derivative = [&](const ColumnDifferences<N>& column, int p, int q) {
     return WeighAlongU<N>(column, fu[p], fv[q].divisor);
