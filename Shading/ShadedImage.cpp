@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "surfaces/Curvature.h"
+#include "surfaces/Probe.h"
 #include "ShadeColors.h"
 
 namespace {
@@ -22,18 +23,14 @@ double ScaleLimit(std::vector<double> sizes) {
   return sizes[at];
 }
 
-// How a pixel's point is found: exactly (see JetAtPixel), or where the
-// tessellation puts it.
-enum class Finding { kExact, kTessellated };
-
-// Every seen pixel shaded on a tessellation of the steps.
-ShadedImage ShadeEachPixel(const JetSource& source, const ViewMapping& mapping, int width,
-                           int height, const Shading& shading, Palette palette, int steps,
-                           Finding finding) {
+// Every seen pixel of the samples shaded by its curvatures, curvature_of(sample, x, y).
+template <class CurvatureOfPixel>
+ShadedImage ShadeEachPixel(const std::vector<CoverSample>& samples, const ViewMapping& mapping,
+                           int width, int height, const Shading& shading, Palette palette,
+                           CurvatureOfPixel&& curvature_of) {
   ShadedImage shaded;
   shaded.image.SetSize(width, height, kWhite);
   shaded.covered.assign(static_cast<std::size_t>(width) * height, 0);
-  const std::vector<CoverSample> samples = CoverPixels(source, mapping, width, height, steps);
   const TPoint3D towards = mapping.Towards();
   const TPoint3D right{mapping.matrix.x.u, mapping.matrix.y.u, mapping.matrix.z.u};
   const TPoint3D up{mapping.matrix.x.v, mapping.matrix.y.v, mapping.matrix.z.v};
@@ -47,10 +44,7 @@ ShadedImage ShadeEachPixel(const JetSource& source, const ViewMapping& mapping, 
     for (int x = 0; x < width; ++x) {
       const std::size_t at = static_cast<std::size_t>(y) * width + x;
       if (samples[at].patch < 0) continue;
-      const CoverSample& sample = samples[at];
-      const CurvatureAt c = CurvatureOf(finding == Finding::kExact
-                                            ? JetAtPixel(source, mapping, sample, x, y)
-                                            : source.jet(sample.patch, sample.u, sample.v));
+      const CurvatureAt c = curvature_of(samples[at], x, y);
       shaded.covered[at] = c.defined ? 1 : 2;
       if (!c.defined) {
         shaded.no_normal = true;
@@ -79,6 +73,48 @@ ShadedImage ShadeEachPixel(const JetSource& source, const ViewMapping& mapping, 
   return shaded;
 }
 
+// The normals and curvatures at a grid's nodes, a point's between them from
+// the four of its cell, bilinearly (the normal made a unit again): only
+// while moving.
+class CurvatureGrid {
+ public:
+  explicit CurvatureGrid(const JetGrid& jets) : steps_(jets.steps) {
+    at_.reserve(jets.jets.size());
+    for (const SurfaceJet& jet : jets.jets) at_.push_back(CurvatureOf(jet));
+  }
+
+  // Its normal, K and H; of the cell's corners those with a normal.
+  CurvatureAt At(const CoverSample& sample) const {
+    const int i = std::min(static_cast<int>(sample.u * steps_), steps_ - 1);
+    const int j = std::min(static_cast<int>(sample.v * steps_), steps_ - 1);
+    const double a = sample.u * steps_ - i, b = sample.v * steps_ - j;
+    const std::size_t n = static_cast<std::size_t>(steps_) + 1;
+    const std::size_t first = (static_cast<std::size_t>(sample.patch) * n + i) * n + j;
+    const CurvatureAt* corners[4] = {&at_[first], &at_[first + n], &at_[first + 1], &at_[first + n + 1]};
+    const double weights[4] = {(1 - a) * (1 - b), a * (1 - b), (1 - a) * b, a * b};
+    CurvatureAt c;
+    double total = 0;
+    for (int k = 0; k < 4; ++k) {
+      if (!corners[k]->defined) continue;
+      c.normal = Plus(c.normal, Times(weights[k], corners[k]->normal));
+      c.gaussian += weights[k] * corners[k]->gaussian;
+      c.mean += weights[k] * corners[k]->mean;
+      total += weights[k];
+    }
+    const double length = Length(c.normal);
+    if (!(total > 0) || !(length > 0)) return CurvatureAt{};
+    c.defined = true;
+    c.normal = Times(1 / length, c.normal);
+    c.gaussian /= total;
+    c.mean /= total;
+    return c;
+  }
+
+ private:
+  int steps_;
+  std::vector<CurvatureAt> at_;
+};
+
 // The mapping onto a picture of factor x factor blocks: a block's pixel
 // centre is the centre of the block's middle pixel (factor is odd).
 ViewMapping Coarsened(const ViewMapping& mapping, int factor) {
@@ -87,44 +123,23 @@ ViewMapping Coarsened(const ViewMapping& mapping, int factor) {
           (mapping.offset_x - middle) / factor, (mapping.offset_y - middle) / factor};
 }
 
-// Each block of the picture as the coarse picture's pixel.
-ShadedImage ScaledUp(ShadedImage coarse, int factor, int width, int height) {
-  ShadedImage shaded;
-  shaded.image.SetSize(width, height, kWhite);
-  shaded.covered.assign(static_cast<std::size_t>(width) * height, 0);
-  const int coarse_width = coarse.image.Width();
-  for (int y = 0; y < height; ++y) {
-    std::uint8_t* row = shaded.image.Row(y);
-    if (y % factor != 0) {  // as the row above
-      std::copy(shaded.image.Row(y - 1), shaded.image.Row(y - 1) + 3 * width, row);
-      std::copy_n(&shaded.covered[static_cast<std::size_t>(y - 1) * width], width,
-                  &shaded.covered[static_cast<std::size_t>(y) * width]);
-      continue;
-    }
-    const std::uint8_t* from = coarse.image.Row(y / factor);
-    const std::uint8_t* covered = &coarse.covered[static_cast<std::size_t>(y / factor) * coarse_width];
-    std::uint8_t* covered_row = &shaded.covered[static_cast<std::size_t>(y) * width];
-    for (int x = 0; x < width; ++x) {
-      const int cx = x / factor;
-      if (!covered[cx]) continue;
-      covered_row[x] = covered[cx];
-      row[3 * x] = from[3 * cx], row[3 * x + 1] = from[3 * cx + 1], row[3 * x + 2] = from[3 * cx + 2];
-    }
-  }
-  shaded.limit = coarse.limit;
-  shaded.no_normal = coarse.no_normal;
-  return shaded;
-}
-
 }  // namespace
 
 ShadedImage ShadeSurface(const JetSource& source, const ViewMapping& mapping, int width,
                          int height, const Shading& shading, Palette palette) {
   if (!shading.coarse)
-    return ShadeEachPixel(source, mapping, width, height, shading, palette, kCoverSteps, Finding::kExact);
+    return ShadeEachPixel(CoverPixels(source, mapping, width, height), mapping, width, height,
+                          shading, palette, [&](const CoverSample& sample, int x, int y) {
+                            return CurvatureOf(JetAtPixel(source, mapping, sample, x, y));
+                          });
   const int f = kCoarseFactor;
-  return ScaledUp(ShadeEachPixel(source, Coarsened(mapping, f), (width + f - 1) / f,
-                                 (height + f - 1) / f, shading, palette, kCoarseCoverSteps,
-                                 Finding::kTessellated),
-                  f, width, height);
+  const ViewMapping coarse = Coarsened(mapping, f);
+  const int coarse_width = (width + f - 1) / f, coarse_height = (height + f - 1) / f;
+  const JetGrid jets = GridJets(source, kCoarseCoverSteps, JetOrder::kSecond);
+  const CurvatureGrid curvatures(jets);
+  ShadedImage shaded = ShadeEachPixel(
+      CoverPixels(jets, coarse, coarse_width, coarse_height), coarse, coarse_width, coarse_height,
+      shading, palette, [&](const CoverSample& sample, int, int) { return curvatures.At(sample); });
+  shaded.factor = f;
+  return shaded;
 }

@@ -60,18 +60,33 @@ TPoint3D ViewMapping::Towards() const {
   return Times(1 / Length(towards), towards);
 }
 
+JetGrid GridJets(const JetSource& source, int steps, JetOrder order) {
+  JetGrid grid{source.patches, steps, {}};
+  grid.jets.reserve(static_cast<std::size_t>(source.patches) * (steps + 1) * (steps + 1));
+  for (int patch = 0; patch < source.patches; ++patch)
+    for (int i = 0; i <= steps; ++i)
+      for (int j = 0; j <= steps; ++j)
+        grid.jets.push_back(PartialJet(source, patch, double(i) / steps, double(j) / steps, order));
+  return grid;
+}
+
 std::vector<CoverSample> CoverPixels(const JetSource& source, const ViewMapping& mapping, int width,
                                      int height, int steps) {
+  return CoverPixels(GridJets(source, steps, JetOrder::kPoint), mapping, width, height);
+}
+
+std::vector<CoverSample> CoverPixels(const JetGrid& jets, const ViewMapping& mapping, int width,
+                                     int height) {
   std::vector<CoverSample> samples(static_cast<std::size_t>(width) * height);
   std::vector<double> depth(samples.size(), -std::numeric_limits<double>::infinity());
   const TPoint3D towards = mapping.Towards();
-  const int n = steps + 1;
+  const int steps = jets.steps, n = steps + 1;
   std::vector<Vertex> grid(static_cast<std::size_t>(n) * n);
-  for (int patch = 0; patch < source.patches; ++patch) {
+  for (int patch = 0; patch < jets.patches; ++patch) {
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) {
         const double u = double(i) / steps, v = double(j) / steps;
-        const TPoint3D p = PartialJet(source, patch, u, v, JetOrder::kPoint).point;
+        const TPoint3D& p = jets.At(patch, i, j).point;
         grid[i * n + j] = {mapping.PixelX(p), mapping.PixelY(p), VecDot(p, towards), u, v};
       }
     for (int i = 0; i < steps; ++i)

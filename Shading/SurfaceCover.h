@@ -30,9 +30,23 @@ struct CoverSample {
 // view's sizes, so that Newton's method starts close.
 inline constexpr int kCoverSteps = 64;
 
-// Each pixel's sample, read off a tessellation of every patch of the steps
-// along u and v drawn with a depth buffer, rows top to bottom. Only a first
+// Every patch's jets, up to an order, at the nodes u = i / steps, v = j /
+// steps of a grid, i and j 0..steps.
+struct JetGrid {
+  int patches = 0, steps = 0;
+  std::vector<SurfaceJet> jets;
+  const SurfaceJet& At(int patch, int i, int j) const {
+    return jets[(static_cast<std::size_t>(patch) * (steps + 1) + i) * (steps + 1) + j];
+  }
+};
+JetGrid GridJets(const JetSource& source, int steps, JetOrder order);
+
+// Each pixel's sample, read off the tessellation of every patch by the
+// grid's points drawn with a depth buffer, rows top to bottom. Only a first
 // guess: see JetAtPixel.
+std::vector<CoverSample> CoverPixels(const JetGrid& grid, const ViewMapping& mapping, int width,
+                                     int height);
+// The same on a grid of the steps of the source's points.
 std::vector<CoverSample> CoverPixels(const JetSource& source, const ViewMapping& mapping, int width,
                                      int height, int steps = kCoverSteps);
 

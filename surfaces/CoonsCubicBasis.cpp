@@ -5,9 +5,11 @@
 namespace {
 constexpr int kDivisor = 36;
 
+// The form at t rounded to a 6-byte real, into form (written in place: a
+// form has room for a net's longest).
 template <class Real>
-BasicDerivativeForm<Real> CoonsCubicFormOf(int order, double t) {
-  const Real T = RoundToReal48(t), S = 1 - T;
+void CoonsCubicFormInto(int order, double rounded_t, BasicDerivativeForm<Real>& form) {
+  const Real T = rounded_t, S = 1 - T;
   Real weights[4];
   std::size_t count = 0;
   switch (order) {
@@ -18,9 +20,9 @@ BasicDerivativeForm<Real> CoonsCubicFormOf(int order, double t) {
     case 1: weights[0] = 3 * S * S, weights[1] = -6 * T * T + 6 * T + 3, weights[2] = 3 * T * T, count = 3; break;
     default: weights[0] = 6 * S, weights[1] = 6 * T, count = 2; break;
   }
-  BasicDerivativeForm<Real> form{{}, kDivisor};
+  form.terms.clear();
+  form.divisor = kDivisor;
   for (std::size_t m = 0; m < count; ++m) form.terms.push_back({weights[m], m, order});
-  return form;
 }
 }  // namespace
 
@@ -38,9 +40,12 @@ double CoonsBasis(int k, double t) {
 }
 
 DerivativeForm CoonsCubicForm(std::size_t, int order, double t) {
-  return CoonsCubicFormOf<Extended>(order, t);
+  DerivativeForm form;
+  CoonsCubicFormInto<Extended>(order, RoundToReal48(t), form);
+  return form;
 }
 
 void PlainCoonsCubicForms(std::size_t, int up_to, double t, PlainDerivativeForm* forms) {
-  for (int order = 0; order <= up_to; ++order) forms[order] = CoonsCubicFormOf<double>(order, t);
+  const double rounded_t = RoundToReal48(t);
+  for (int order = 0; order <= up_to; ++order) CoonsCubicFormInto<double>(order, rounded_t, forms[order]);
 }

@@ -33,8 +33,8 @@ std::vector<double> DifferencedAlongV(const std::vector<double>& grid, std::size
 }
 
 // The rows' sums of the v form over the differences (columns of stride
-// entries), every row and channel at once.
-// Each entry's sum term by term, a product and a sum a term: the same bits
+// entries), a block of entries (rows and channels) from k at once. Each
+// entry's sum term by term, a product and a sum a term: the same bits
 // however many entries an instruction takes.
 template <std::size_t kSize>
 inline void WeighBlock(const std::vector<double> (&differences)[3], std::size_t stride,
@@ -48,6 +48,7 @@ inline void WeighBlock(const std::vector<double> (&differences)[3], std::size_t 
   for (std::size_t m = 0; m < kSize; ++m) sum[k + m] = block[m];
 }
 
+// The whole column of sums.
 void WeighColumn(const std::vector<double> (&differences)[3], std::size_t stride,
                  const PlainDerivativeForm& form, double* sum) {
   std::size_t k = 0;

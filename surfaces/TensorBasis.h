@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -30,9 +31,19 @@ class BasicFormTerms {
  public:
   using Term = BasicDerivativeTerm<Real>;
   static constexpr std::size_t kCapacity = kMaxDegree + 1;
-  BasicFormTerms() = default;
+  // Provided, so that even {} leaves the room unwritten: only the terms
+  // held are read.
+  BasicFormTerms() {}
   BasicFormTerms(std::initializer_list<Term> terms) {
     for (const Term& term : terms) push_back(term);
+  }
+  // A copy takes the terms held, not the whole room.
+  BasicFormTerms(const BasicFormTerms& other) { *this = other; }
+  BasicFormTerms& operator=(const BasicFormTerms& other) {
+    std::copy(other.begin(), other.end(), terms_.begin());
+    size_ = other.size_;
+    most_differences_ = other.most_differences_;
+    return *this;
   }
   void push_back(const Term& term) {
     if (size_ == kCapacity) throw std::length_error("a derivative form of more terms than data points");

@@ -222,42 +222,42 @@ TEST(ShadingTest, APartialJetIsThatPartOfTheWholeJet) {
 }
 
 // While moving, the picture is shaded at a kCoarseFactor-th of its
-// resolution, each block one colour: that of the whole picture's pixel at
-// the block's centre, found exactly there too.
-TEST(ShadingTest, ACoarsePictureGivesEachBlockItsCentresColour) {
+// resolution, each pixel standing for its block: near the whole picture's
+// pixel at the block's centre (its normal taken between the coarse
+// tessellation's nodes), on the same side of the silhouette but where the
+// silhouette runs through the block.
+TEST(ShadingTest, ACoarsePixelIsTheWholePicturesAtItsBlocksCentre) {
   const ProgramRecord& program = *FindProgram("netjoin");
   const SurfaceState state = ReadState(program, StartInput(program), program.module.BuiltInData());
   const ViewMapping mapping = TestMapping(20, 30);
   const JetSource jets = JetsOf(program.module, state);
-  constexpr int kWidth = 40 * kCoarseFactor, kHeight = 30 * kCoarseFactor, kMiddle = kCoarseFactor / 2;
+  constexpr int kBlocksX = 40, kBlocksY = 30, kMiddle = kCoarseFactor / 2;
+  constexpr int kWidth = kBlocksX * kCoarseFactor, kHeight = kBlocksY * kCoarseFactor;
   for (ShadeMode mode : {ShadeMode::kLit, ShadeMode::kZebra}) {
     Shading shading;
     shading.mode = mode;
     const ShadedImage whole = ShadeSurface(jets, mapping, kWidth, kHeight, shading, Palette::kDefault);
     shading.coarse = true;
     const ShadedImage coarse = ShadeSurface(jets, mapping, kWidth, kHeight, shading, Palette::kDefault);
+    ASSERT_EQ(coarse.factor, kCoarseFactor);
+    ASSERT_EQ(coarse.image.Width(), kBlocksX);
+    ASSERT_EQ(coarse.image.Height(), kBlocksY);
     int seen = 0, alike = 0, same_cover = 0;
-    for (int by = 0; by < kHeight; by += kCoarseFactor)
-      for (int bx = 0; bx < kWidth; bx += kCoarseFactor) {
-        const int cx = bx + kMiddle, cy = by + kMiddle;
-        const std::size_t centre = std::size_t(cy) * kWidth + cx;
-        same_cover += (whole.covered[centre] != 0) == (coarse.covered[centre] != 0);
-        for (int y = by; y < by + kCoarseFactor; ++y)
-          for (int x = bx; x < bx + kCoarseFactor; ++x) {
-            ASSERT_EQ(coarse.covered[std::size_t(y) * kWidth + x], coarse.covered[centre]) << x << ", " << y;
-            ASSERT_EQ(std::memcmp(coarse.image.Row(y) + 3 * x, coarse.image.Row(cy) + 3 * cx, 3), 0)
-                << x << ", " << y;
-          }
-        if (!whole.covered[centre] || !coarse.covered[centre]) continue;
+    for (int by = 0; by < kBlocksY; ++by)
+      for (int bx = 0; bx < kBlocksX; ++bx) {
+        const int cx = bx * kCoarseFactor + kMiddle, cy = by * kCoarseFactor + kMiddle;
+        const bool whole_seen = whole.covered[std::size_t(cy) * kWidth + cx] != 0;
+        const bool coarse_seen = coarse.covered[std::size_t(by) * kBlocksX + bx] != 0;
+        same_cover += whole_seen == coarse_seen;
+        if (!whole_seen || !coarse_seen) continue;
         ++seen;
         const std::uint8_t* a = whole.image.Row(cy) + 3 * cx;
-        const std::uint8_t* b = coarse.image.Row(cy) + 3 * cx;
-        alike += std::abs(a[0] - b[0]) <= 1 && std::abs(a[1] - b[1]) <= 1 && std::abs(a[2] - b[2]) <= 1;
+        const std::uint8_t* b = coarse.image.Row(by) + 3 * bx;
+        alike += std::abs(a[0] - b[0]) <= 6 && std::abs(a[1] - b[1]) <= 6 && std::abs(a[2] - b[2]) <= 6;
       }
-    const int blocks = (kWidth / kCoarseFactor) * (kHeight / kCoarseFactor);
-    EXPECT_GT(seen, blocks / 4);
-    EXPECT_GE(alike, seen * 98 / 100) << ShadeModeName(mode);
-    EXPECT_GE(same_cover, blocks * 97 / 100);
+    EXPECT_GT(seen, kBlocksX * kBlocksY / 4);
+    EXPECT_GE(alike, seen * 95 / 100) << ShadeModeName(mode);
+    EXPECT_GE(same_cover, kBlocksX * kBlocksY * 97 / 100);
   }
 }
 
