@@ -221,6 +221,30 @@ TEST(ShadingTest, APartialJetIsThatPartOfTheWholeJet) {
   }
 }
 
+// The shading's jets, in plain double, against the probe's, in extended
+// precision from the same forms: the same derivatives but for rounding.
+TEST(ShadingTest, TheShadingsJetsAreTheProbesToRounding) {
+  auto close = [](const TPoint3D& a, const TPoint3D& b, double size) {
+    return std::fabs(a.x - b.x) <= 1e-11 * size && std::fabs(a.y - b.y) <= 1e-11 * size &&
+           std::fabs(a.z - b.z) <= 1e-11 * size;
+  };
+  auto size = [](const TPoint3D& a) { return 1 + std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)}); };
+  for (const ProgramRecord& program : AllPrograms()) {
+    const SurfaceState state = ReadState(program, StartInput(program), program.module.BuiltInData());
+    const JetSource plain = JetsOf(program.module, state), probed = ProbedJets(program.module, state);
+    for (int patch = 0; patch < plain.patches; ++patch)
+      for (double u : {0.0, 0.3, 0.71, 1.0})
+        for (double v : {0.0, 0.45, 0.9}) {
+          const SurfaceJet a = plain.jet(patch, u, v), b = probed.jet(patch, u, v);
+          const TPoint3D SurfaceJet::*parts[] = {&SurfaceJet::point, &SurfaceJet::du, &SurfaceJet::dv,
+                                                 &SurfaceJet::duu, &SurfaceJet::duv, &SurfaceJet::dvv};
+          for (const auto part : parts)
+            EXPECT_TRUE(close(a.*part, b.*part, size(b.*part) + size(b.point)))
+                << program.name << " " << u << ", " << v;
+        }
+  }
+}
+
 // While moving, the picture is shaded at a kCoarseFactor-th of its
 // resolution, each pixel standing for its block: near the whole picture's
 // pixel at the block's centre (its normal taken between the coarse
