@@ -4,6 +4,7 @@
 
 #include "Edgeweave.h"
 #include "OverlayDraw.h"
+#include "TensorProbe.h"
 
 namespace edgeweave {
 namespace {
@@ -68,11 +69,7 @@ ProbeResult Probe(const SurfaceState& state, double u, double v) {
   const SurfaceJet jet = JetAt(state, all_corners, u, v);
   ProbeResult result;
   result.point = jet.point;
-  result.du = jet.du;
-  result.dv = jet.dv;
-  result.duu = jet.duu;
-  result.duv = jet.duv;
-  result.dvv = jet.dvv;
+  SetDerivatives(result, jet);
   const Curves c = CurvesAt(u, v);
   result.terms = {
       {"CurveV0(u)", 1 - v, c.v0},
@@ -84,7 +81,6 @@ ProbeResult Probe(const SurfaceState& state, double u, double v) {
       {"corner(0,1)", -((1 - u) * v), corners[0][1]},
       {"corner(1,1)", -(u * v), corners[1][1]},
   };
-  SetNormal(result);
   return result;
 }
 
