@@ -38,15 +38,15 @@ struct Shading {
   std::optional<IsoCurve> comb;
   bool seam_comb = false;
   // While the picture moves (a point dragged, the view turned): the picture
-  // shaded at a kCoarseFactor-th of its resolution (on a coarser
-  // tessellation) and each pixel of that given to its block, as viewers do;
-  // the whole picture when the motion stops. Never saved.
+  // shaded at a kCoarseFactor-th of its resolution, each pixel standing for
+  // its block, from the jets of a kCoarseCoverSteps tessellation alone, as
+  // viewers do; the whole picture when the motion stops. Never saved.
   bool coarse = false;
 };
 
-// Odd, so that a block's pixel stands at the centre of the block's middle
-// pixel: small enough for a frame of shading to cost a few of the frame
-// without.
+// Odd, so that a coarse pixel stands at the centre of its block's middle
+// pixel; large enough, and the tessellation coarse enough, for a frame with
+// shading to cost less than four of the frame without.
 inline constexpr int kCoarseFactor = 9;
 inline constexpr int kCoarseCoverSteps = 16;
 
