@@ -128,9 +128,11 @@ ShadedUnderlay ShadeUnderLines(TDraw3D& view, const SurfaceModule& module,
       continue;
     }
     int x = 0;
-    // A run of white pixels at once (most of a picture's ground is).
+    // A run of white pixels at once (most of a picture's ground is); where
+    // the shading is white, nothing changes.
     for (; x + kRun <= width; x += kRun)
-      if (AllWhite(row + 3 * x)) std::memcpy(row + 3 * x, under + 3 * x, 3 * kRun);
+      if (AllWhite(under + 3 * x)) continue;
+      else if (AllWhite(row + 3 * x)) std::memcpy(row + 3 * x, under + 3 * x, 3 * kRun);
       else TakeWhite(row, under, x, x + kRun);
     TakeWhite(row, under, x, width);
   }
