@@ -50,6 +50,9 @@ __attribute__((target("avx2"))) void CopyRowAvx2(const std::uint8_t* bgr, int wi
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
                         _mm256_or_si256(_mm256_shuffle_epi8(pixels, spread), opaque));
   }
+  // The upper halves cleared, as the compiler did not: left set, they make
+  // every later SSE instruction of the program pay for them.
+  _mm256_zeroupper();
   CopyRowPortable(bgr + 3 * x, width - x, out + x);
 }
 #endif

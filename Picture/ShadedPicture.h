@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Graph3d/Draw3D.h"
@@ -9,9 +10,10 @@
 #include "surfaces/Palette.h"
 #include "surfaces/SurfaceModule.h"
 
-// The shaded surface alone (with its legend) and the legend's texts.
+// The shaded surface alone (with its legend; none while moving) and the
+// legend's texts.
 struct ShadedUnderlay {
-  Raster image;
+  std::optional<Raster> image;
   std::vector<PictureLabel> labels;
 };
 

@@ -64,22 +64,35 @@ Rgb LitColor(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up, con
 
 Rgb ZebraColor(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up,
                const TPoint3D& right, int stripes, double angle) {
-  bool back = false;
-  const TPoint3D f = Facing(n, towards, back);
-  const TPoint3D reflected = Minus(Times(2 * VecDot(f, towards), f), towards);
+  return ZebraStripes(towards, up, right, stripes, angle).ColorOf(n);
+}
+
+ZebraStripes::ZebraStripes(const TPoint3D& towards, const TPoint3D& up, const TPoint3D& right,
+                           int stripes, double angle)
+    : towards_(towards), stripes_(std::clamp(stripes, 1, kMaxStripes)) {  // as every input is
   const double a = angle * std::numbers::pi / 180;
   const TPoint3D along = Plus(Times(RoundedCos(a), right), Times(RoundedSin(a), up));
-  const TPoint3D across = Cross(towards, along);
-  const double x = VecDot(reflected, towards), y = VecDot(reflected, across);
+  across_ = Cross(towards, along);
+  for (int k = 0; k <= stripes_; ++k) {
+    const double b = k * std::numbers::pi / stripes_;
+    cos_[std::size_t(k)] = RoundedCos(b);
+    sin_[std::size_t(k)] = RoundedSin(b);
+  }
+}
+
+Rgb ZebraStripes::ColorOf(const TPoint3D& n) const {
+  bool back = false;
+  const TPoint3D f = Facing(n, towards_, back);
+  const TPoint3D reflected = Minus(Times(2 * VecDot(f, towards_), f), towards_);
+  const double x = VecDot(reflected, towards_), y = VecDot(reflected, across_);
   // theta in [0, pi] (y >= 0) is past boundary k pi / stripes where the
   // boundary's direction turns towards the ray; below, the mirror image,
   // whose stripe k is stripe -1 - k.
   const double height = std::fabs(y);
-  int low = 0, high = stripes;  // theta's stripe lies in low..high-1
+  int low = 0, high = stripes_;  // theta's stripe lies in low..high-1
   while (high - low > 1) {
     const int k = (low + high) / 2;
-    const double b = k * std::numbers::pi / stripes;
-    if (RoundedCos(b) * height - RoundedSin(b) * x >= 0) low = k;
+    if (cos_[std::size_t(k)] * height - sin_[std::size_t(k)] * x >= 0) low = k;
     else high = k;
   }
   const bool light = (y >= 0 ? low : low + 1) % 2 == 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Graph3d/Color.h"
 #include "Shading.h"
 #include "surfaces/SurfaceJet.h"
@@ -24,6 +26,21 @@ Rgb LitColor(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up, con
 // pixels on every platform.
 Rgb ZebraColor(const TPoint3D& n, const TPoint3D& towards, const TPoint3D& up,
                const TPoint3D& right, int stripes, double angle);
+
+// The same with what depends on the view and the stripes alone worked out
+// once, for every pixel of a picture: the same colours.
+class ZebraStripes {
+ public:
+  ZebraStripes(const TPoint3D& towards, const TPoint3D& up, const TPoint3D& right, int stripes,
+               double angle);
+  Rgb ColorOf(const TPoint3D& n) const;
+
+ private:
+  TPoint3D towards_, across_;
+  int stripes_;
+  // The cosine and sine of each boundary k pi / stripes, k = 0..stripes.
+  std::array<double, kMaxStripes + 1> cos_, sin_;
+};
 
 // A value on a diverging scale: t in -1..1 (clamped) from blue through white
 // to red, or, in the safe palette, from purple through white to orange.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "surfaces/Curvature.h"
+#include "surfaces/Probe.h"
 #include "ShadeColors.h"
 
 namespace {
@@ -22,63 +23,42 @@ double ScaleLimit(std::vector<double> sizes) {
   return sizes[at];
 }
 
-}  // namespace
-
-ShadedImage ShadeSurface(const JetSource& source, const ViewMapping& mapping, int width,
-                         int height, const Shading& shading, Palette palette) {
+// Every seen pixel of the samples shaded by its curvatures, curvature_of(sample, x, y).
+template <class CurvatureOfPixel>
+ShadedImage ShadeEachPixel(const std::vector<CoverSample>& samples, const ViewMapping& mapping,
+                           int width, int height, const Shading& shading, Palette palette,
+                           CurvatureOfPixel&& curvature_of) {
   ShadedImage shaded;
   shaded.image.SetSize(width, height, kWhite);
   shaded.covered.assign(static_cast<std::size_t>(width) * height, 0);
-  const std::vector<CoverSample> samples = CoverPixels(source, mapping, width, height);
   const TPoint3D towards = mapping.Towards();
   const TPoint3D right{mapping.matrix.x.u, mapping.matrix.y.u, mapping.matrix.z.u};
   const TPoint3D up{mapping.matrix.x.v, mapping.matrix.y.v, mapping.matrix.z.v};
   const bool curvature = CurvatureMode(shading.mode);
+  const ZebraStripes zebra(towards, up, right, shading.stripes, shading.stripe_angle);
   // Curvature maps need every value before the scale is known.
   std::vector<double> values(curvature ? samples.size() : 0);
   std::vector<double> sizes;
-  // Each block's first seen pixel stands for the block's seen pixels; a
-  // block of one pixel (the whole picture) is that pixel alone.
-  const int block = shading.coarse ? kCoarseBlock : 1;
-  for (int by = 0; by < height; by += block)
-    for (int bx = 0; bx < width; bx += block) {
-      const int y_end = std::min(height, by + block), x_end = std::min(width, bx + block);
-      int first_x = -1, first_y = -1;
-      for (int y = by; y < y_end && first_x < 0; ++y)
-        for (int x = bx; x < x_end; ++x)
-          if (samples[static_cast<std::size_t>(y) * width + x].patch >= 0) {
-            first_x = x, first_y = y;
-            break;
-          }
-      if (first_x < 0) continue;
-      const std::size_t first = static_cast<std::size_t>(first_y) * width + first_x;
-      const CurvatureAt c = CurvatureOf(JetAtPixel(source, mapping, samples[first], first_x, first_y));
-      Rgb color = kNoNormalColor;
-      double value = 0;
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = shaded.image.Row(y);
+    for (int x = 0; x < width; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y) * width + x;
+      if (samples[at].patch < 0) continue;
+      const CurvatureAt c = curvature_of(samples[at], x, y);
+      shaded.covered[at] = c.defined ? 1 : 2;
       if (!c.defined) {
         shaded.no_normal = true;
+        StorePixel(row, x, kNoNormalColor);
       } else if (shading.mode == ShadeMode::kLit) {
-        color = LitColor(c.normal, towards, up, right);
+        StorePixel(row, x, LitColor(c.normal, towards, up, right));
       } else if (shading.mode == ShadeMode::kZebra) {
-        color = ZebraColor(c.normal, towards, up, right, shading.stripes, shading.stripe_angle);
+        StorePixel(row, x, zebra.ColorOf(c.normal));
       } else {
-        value = shading.mode == ShadeMode::kGaussian ? c.gaussian : c.mean;
-      }
-      for (int y = by; y < y_end; ++y) {
-        std::uint8_t* row = shaded.image.Row(y);
-        for (int x = bx; x < x_end; ++x) {
-          const std::size_t at = static_cast<std::size_t>(y) * width + x;
-          if (samples[at].patch < 0) continue;
-          shaded.covered[at] = c.defined ? 1 : 2;
-          if (!c.defined || !curvature) {
-            StorePixel(row, x, color);
-            continue;
-          }
-          values[at] = value;
-          if (std::isfinite(value)) sizes.push_back(std::fabs(value));
-        }
+        values[at] = shading.mode == ShadeMode::kGaussian ? c.gaussian : c.mean;
+        if (std::isfinite(values[at])) sizes.push_back(std::fabs(values[at]));
       }
     }
+  }
   if (!curvature) return shaded;
   shaded.limit = ScaleLimit(std::move(sizes));
   for (int y = 0; y < height; ++y) {
@@ -90,5 +70,76 @@ ShadedImage ShadeSurface(const JetSource& source, const ViewMapping& mapping, in
       StorePixel(row, x, DivergingColor(t, palette));
     }
   }
+  return shaded;
+}
+
+// The normals and curvatures at a grid's nodes, a point's between them from
+// the four of its cell, bilinearly (the normal made a unit again): only
+// while moving.
+class CurvatureGrid {
+ public:
+  explicit CurvatureGrid(const JetGrid& jets) : steps_(jets.steps) {
+    at_.reserve(jets.jets.size());
+    for (const SurfaceJet& jet : jets.jets) at_.push_back(CurvatureOf(jet));
+  }
+
+  // Its normal, K and H; of the cell's corners those with a normal.
+  CurvatureAt At(const CoverSample& sample) const {
+    const int i = std::min(static_cast<int>(sample.u * steps_), steps_ - 1);
+    const int j = std::min(static_cast<int>(sample.v * steps_), steps_ - 1);
+    const double a = sample.u * steps_ - i, b = sample.v * steps_ - j;
+    const std::size_t n = static_cast<std::size_t>(steps_) + 1;
+    const std::size_t first = (static_cast<std::size_t>(sample.patch) * n + i) * n + j;
+    const CurvatureAt* corners[4] = {&at_[first], &at_[first + n], &at_[first + 1], &at_[first + n + 1]};
+    const double weights[4] = {(1 - a) * (1 - b), a * (1 - b), (1 - a) * b, a * b};
+    CurvatureAt c;
+    double total = 0;
+    for (int k = 0; k < 4; ++k) {
+      if (!corners[k]->defined) continue;
+      c.normal = Plus(c.normal, Times(weights[k], corners[k]->normal));
+      c.gaussian += weights[k] * corners[k]->gaussian;
+      c.mean += weights[k] * corners[k]->mean;
+      total += weights[k];
+    }
+    const double length = Length(c.normal);
+    if (!(total > 0) || !(length > 0)) return CurvatureAt{};
+    c.defined = true;
+    c.normal = Times(1 / length, c.normal);
+    c.gaussian /= total;
+    c.mean /= total;
+    return c;
+  }
+
+ private:
+  int steps_;
+  std::vector<CurvatureAt> at_;
+};
+
+// The mapping onto a picture of factor x factor blocks: a block's pixel
+// centre is the centre of the block's middle pixel (factor is odd).
+ViewMapping Coarsened(const ViewMapping& mapping, int factor) {
+  const double middle = (factor - 1) / 2.0;
+  return {mapping.matrix, mapping.scale_x / factor, mapping.scale_y / factor,
+          (mapping.offset_x - middle) / factor, (mapping.offset_y - middle) / factor};
+}
+
+}  // namespace
+
+ShadedImage ShadeSurface(const JetSource& source, const ViewMapping& mapping, int width,
+                         int height, const Shading& shading, Palette palette) {
+  if (!shading.coarse)
+    return ShadeEachPixel(CoverPixels(source, mapping, width, height), mapping, width, height,
+                          shading, palette, [&](const CoverSample& sample, int x, int y) {
+                            return CurvatureOf(JetAtPixel(source, mapping, sample, x, y));
+                          });
+  const int f = kCoarseFactor;
+  const ViewMapping coarse = Coarsened(mapping, f);
+  const int coarse_width = (width + f - 1) / f, coarse_height = (height + f - 1) / f;
+  const JetGrid jets = GridJets(source, kCoarseCoverSteps, JetOrder::kSecond);
+  const CurvatureGrid curvatures(jets);
+  ShadedImage shaded = ShadeEachPixel(
+      CoverPixels(jets, coarse, coarse_width, coarse_height), coarse, coarse_width, coarse_height,
+      shading, palette, [&](const CoverSample& sample, int, int) { return curvatures.At(sample); });
+  shaded.factor = f;
   return shaded;
 }

@@ -16,6 +16,10 @@ struct ShadedImage {
   // 1 where a patch is seen, 2 where it is seen without a normal, 0 elsewhere;
   // rows top to bottom.
   std::vector<std::uint8_t> covered;
+  // Each pixel of image and covered stands for a factor x factor block of
+  // the picture (its top left block at the picture's top left): more than
+  // 1 only while moving.
+  int factor = 1;
   // Curvature maps: the value either end of the scale stands for (the scale
   // runs from -limit to +limit); values beyond take the end's colour. Zero
   // where the surface is flat or no pixel has a curvature.
@@ -24,6 +28,9 @@ struct ShadedImage {
   bool no_normal = false;
 };
 
-// The mode must not be kNone. May throw FloatFault where the patches would.
+// The mode must not be kNone. While moving (shading.coarse), the picture at a
+// kCoarseFactor-th of its resolution, on the kCoarseCoverSteps
+// tessellation, each pixel's normal and curvatures between those of the
+// tessellation's nodes. May throw FloatFault where the patches would.
 ShadedImage ShadeSurface(const JetSource& source, const ViewMapping& mapping, int width,
                          int height, const Shading& shading, Palette palette);

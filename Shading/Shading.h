@@ -37,14 +37,18 @@ struct Shading {
   // joined patches) across the seam from both sides.
   std::optional<IsoCurve> comb;
   bool seam_comb = false;
-  // While the picture moves (a point dragged, the view turned): one pixel of
-  // each kCoarseBlock x kCoarseBlock block found exactly and its colour given
-  // to the block's seen pixels, as viewers do; the whole picture when the
-  // motion stops. Never saved.
+  // While the picture moves (a point dragged, the view turned): the picture
+  // shaded at a kCoarseFactor-th of its resolution, each pixel standing for
+  // its block, from the jets of a kCoarseCoverSteps tessellation alone, as
+  // viewers do; the whole picture when the motion stops. Never saved.
   bool coarse = false;
 };
 
-inline constexpr int kCoarseBlock = 4;
+// Odd, so that a coarse pixel stands at the centre of its block's middle
+// pixel; large enough, and the tessellation coarse enough, for a frame with
+// shading to cost less than four of the frame without.
+inline constexpr int kCoarseFactor = 9;
+inline constexpr int kCoarseCoverSteps = 16;
 
 inline bool operator==(const Shading& a, const Shading& b) {
   return a.mode == b.mode && a.stripes == b.stripes && a.stripe_angle == b.stripe_angle &&

@@ -9,10 +9,6 @@
 
 namespace {
 
-// Parameter steps of the tessellation along u and v of each patch: fine
-// enough that its image lies well within a pixel of the surface's at the
-// view's sizes, so that Newton's method starts close.
-constexpr int kCoverSteps = 64;
 constexpr int kNewtonSteps = 6;
 constexpr double kSettled = 1e-6;  // pixels
 
@@ -64,22 +60,37 @@ TPoint3D ViewMapping::Towards() const {
   return Times(1 / Length(towards), towards);
 }
 
+JetGrid GridJets(const JetSource& source, int steps, JetOrder order) {
+  JetGrid grid{source.patches, steps, {}};
+  grid.jets.reserve(static_cast<std::size_t>(source.patches) * (steps + 1) * (steps + 1));
+  for (int patch = 0; patch < source.patches; ++patch)
+    for (int i = 0; i <= steps; ++i)
+      for (int j = 0; j <= steps; ++j)
+        grid.jets.push_back(PartialJet(source, patch, double(i) / steps, double(j) / steps, order));
+  return grid;
+}
+
 std::vector<CoverSample> CoverPixels(const JetSource& source, const ViewMapping& mapping, int width,
+                                     int height, int steps) {
+  return CoverPixels(GridJets(source, steps, JetOrder::kPoint), mapping, width, height);
+}
+
+std::vector<CoverSample> CoverPixels(const JetGrid& jets, const ViewMapping& mapping, int width,
                                      int height) {
   std::vector<CoverSample> samples(static_cast<std::size_t>(width) * height);
   std::vector<double> depth(samples.size(), -std::numeric_limits<double>::infinity());
   const TPoint3D towards = mapping.Towards();
-  constexpr int n = kCoverSteps + 1;
-  std::vector<Vertex> grid(n * n);
-  for (int patch = 0; patch < source.patches; ++patch) {
+  const int steps = jets.steps, n = steps + 1;
+  std::vector<Vertex> grid(static_cast<std::size_t>(n) * n);
+  for (int patch = 0; patch < jets.patches; ++patch) {
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) {
-        const double u = double(i) / kCoverSteps, v = double(j) / kCoverSteps;
-        const TPoint3D p = PartialJet(source, patch, u, v, JetOrder::kPoint).point;
+        const double u = double(i) / steps, v = double(j) / steps;
+        const TPoint3D& p = jets.At(patch, i, j).point;
         grid[i * n + j] = {mapping.PixelX(p), mapping.PixelY(p), VecDot(p, towards), u, v};
       }
-    for (int i = 0; i < kCoverSteps; ++i)
-      for (int j = 0; j < kCoverSteps; ++j) {
+    for (int i = 0; i < steps; ++i)
+      for (int j = 0; j < steps; ++j) {
         const Vertex& a = grid[i * n + j];
         const Vertex& b = grid[(i + 1) * n + j];
         const Vertex& c = grid[(i + 1) * n + j + 1];

@@ -25,11 +25,30 @@ struct CoverSample {
   double u = 0, v = 0;
 };
 
-// Each pixel's sample, read off a fine tessellation of every patch drawn
-// with a depth buffer, rows top to bottom. Only a first guess: see
-// JetAtPixel.
-std::vector<CoverSample> CoverPixels(const JetSource& source, const ViewMapping& mapping, int width,
+// Parameter steps of the tessellation along u and v of each patch: fine
+// enough that its image lies well within a pixel of the surface's at the
+// view's sizes, so that Newton's method starts close.
+inline constexpr int kCoverSteps = 64;
+
+// Every patch's jets, up to an order, at the nodes u = i / steps, v = j /
+// steps of a grid, i and j 0..steps.
+struct JetGrid {
+  int patches = 0, steps = 0;
+  std::vector<SurfaceJet> jets;
+  const SurfaceJet& At(int patch, int i, int j) const {
+    return jets[(static_cast<std::size_t>(patch) * (steps + 1) + i) * (steps + 1) + j];
+  }
+};
+JetGrid GridJets(const JetSource& source, int steps, JetOrder order);
+
+// Each pixel's sample, read off the tessellation of every patch by the
+// grid's points drawn with a depth buffer, rows top to bottom. Only a first
+// guess: see JetAtPixel.
+std::vector<CoverSample> CoverPixels(const JetGrid& grid, const ViewMapping& mapping, int width,
                                      int height);
+// The same on a grid of the steps of the source's points.
+std::vector<CoverSample> CoverPixels(const JetSource& source, const ViewMapping& mapping, int width,
+                                     int height, int steps = kCoverSteps);
 
 // The jet of the surface point whose image is the pixel's centre (x, y),
 // found from the sample by Newton's method on the patch itself, so that

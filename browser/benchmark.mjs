@@ -2,11 +2,12 @@
 // measured in this run: a redraw in WebAssembly (node) against the desktop
 // program's redraw on the same spin change (build/bench/surface_bench's
 // SpinChange), per program, and for reference against the page's own core
-// built natively (build/browser/web_draw_times); the page ready to draw after
+// built natively (build/browser/web_draw_times); the shaded picture against
+// the desktop's (build/bench/shading_bench); the page ready to draw after
 // load in headless chromium, and every redraw in the page against the page's
 // own picture; the site's size compressed.
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -27,9 +28,11 @@ function Report(what, value, floor, unit, ok) {
   console.log(`${what.padEnd(52)} ${value.toFixed(2).padStart(9)} ${unit.padEnd(3)} (floor ${floor})${ok ? '' : '  MISSED'}`);
 }
 
-// 1. Redraws: the native figures, then the same loop in WebAssembly.
-function WasmDrawMs(core, name) {
+// 1. Redraws: the native figures, then the same loop in WebAssembly (with
+// the shading's mode, if one is given).
+function WasmDrawMs(core, name, shade = 'none') {
   core.open(name);
+  core.shade(shade);
   core.start();
   const batches = [];
   const begin = performance.now();
@@ -42,14 +45,16 @@ function WasmDrawMs(core, name) {
   batches.sort((a, b) => a - b);
   return batches[Math.floor(batches.length / 2)];
 }
-// The desktop's redraw on a spin change, wall time in milliseconds by program.
-function DesktopDrawMs() {
+// The desktop's redraw on a spin change (or another of a bench's figures),
+// wall time in milliseconds by program. A bench whose own targets are missed
+// still gives its figures.
+function DesktopDrawMs(bench = 'surface_bench', filter = '^SpinChange/') {
   const dir = mkdtempSync(join(tmpdir(), 'surfaces-bench-'));
   const out = join(dir, 'spin.json');
-  const run = spawnSync(join(kRoot, 'build/bench/surface_bench'),
-    ['--benchmark_filter=^SpinChange/', '--benchmark_min_time=0.3', `--benchmark_out=${out}`, '--benchmark_out_format=json'],
+  const run = spawnSync(join(kRoot, 'build/bench', bench),
+    [`--benchmark_filter=${filter}`, '--benchmark_min_time=0.3', `--benchmark_out=${out}`, '--benchmark_out_format=json'],
     { encoding: 'utf8', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
-  if (run.status !== 0) throw new Error(`build/bench/surface_bench failed: ${run.stderr || run.error}`);
+  if (run.error || run.signal || !existsSync(out)) throw new Error(`build/bench/${bench} failed: ${run.stderr || run.error}`);
   const times = new Map();
   for (const b of JSON.parse(readFileSync(out, 'utf8')).benchmarks)
     times.set(b.name.split('/')[1], b.real_time * { ns: 1e-6, us: 1e-3, ms: 1 }[b.time_unit]);
@@ -72,6 +77,19 @@ for (const line of native.stdout.trim().split('\n')) {
   Report(`${name}: ${wasmMs.toFixed(2)} ms, desktop ${desktopMs.toFixed(2)} ms`, ratio, `${kMaxSlowdown}x`, 'x', ratio <= kMaxSlowdown);
   console.log(`   ${name}: native core ${coreMs.toFixed(3)} ms, WebAssembly ${(wasmMs / coreMs).toFixed(1)}x that`);
 }
+
+// The shaded picture (lit): the page's redraw on an angle arrow against the
+// desktop's shaded picture alone (build/bench/shading_bench's Shade/P/jets),
+// so the page's figure carries its lines too.
+console.log('-- the shaded picture (lit): WebAssembly in node against the desktop program');
+const desktopShaded = DesktopDrawMs('shading_bench', '^Shade/.*/jets$');
+for (const [name, desktopMs] of desktopShaded) {
+  const wasmMs = WasmDrawMs(core, name, 'lit');
+  const ratio = wasmMs / desktopMs;
+  Report(`${name} lit: ${wasmMs.toFixed(1)} ms, desktop ${desktopMs.toFixed(1)} ms`, ratio, `${kMaxSlowdown}x`, 'x', ratio <= kMaxSlowdown);
+}
+core.open('fournet');
+core.shade('none');
 
 // The page's redraws against the page's own picture of the same program,
 // each timed from the event's arrival to the end of its handling (the

@@ -75,6 +75,8 @@ struct Program : NetLabels<kNetNames> {
   static std::array<TensorNet, 1> Nets(const SurfaceState& state) { return {NetOf(state.data[0])}; }
   static constexpr DerivativeFormFn kFormsU = BernsteinForm;
   static constexpr DerivativeFormFn kFormsV = BernsteinForm;
+  static constexpr PlainDerivativeFormFn kPlainFormsU = PlainBernsteinForms;
+  static constexpr PlainDerivativeFormFn kPlainFormsV = PlainBernsteinForms;
   static BernsteinBasis<double> ValuesU(const TensorNet& net) {
     return BernsteinBasis<double>(std::int32_t(net.rows) - 1);
   }

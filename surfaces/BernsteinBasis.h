@@ -25,5 +25,8 @@ inline double BezierBasis(int i, double t) {
 // n = count - 1): n!/(n - r)! times the degree n - r polynomials on the r-th
 // differences, in extended precision.
 DerivativeForm BernsteinForm(std::size_t count, int order, double t);
+// The same in plain double, orders 0..up_to: each weight the binomial factor
+// times the powers of t and 1 - t, the powers worked out once for them all.
+void PlainBernsteinForms(std::size_t count, int up_to, double t, PlainDerivativeForm* forms);
 
-inline constexpr TensorBasis kCubicBernstein{BezierBasis, BernsteinForm};
+inline constexpr TensorBasis kCubicBernstein{BezierBasis, BernsteinForm, PlainBernsteinForms};

@@ -4,6 +4,26 @@
 
 namespace {
 constexpr int kDivisor = 36;
+
+// The form at t rounded to a 6-byte real, into form (written in place: a
+// form has room for a net's longest).
+template <class Real>
+void CoonsCubicFormInto(int order, double rounded_t, BasicDerivativeForm<Real>& form) {
+  const Real T = rounded_t, S = 1 - T;
+  Real weights[4];
+  std::size_t count = 0;
+  switch (order) {
+    case 0:
+      weights[0] = S * S * S, weights[1] = 3 * T * T * T - 6 * T * T + 4;
+      weights[2] = -3 * T * T * T + 3 * T * T + 3 * T + 1, weights[3] = T * T * T, count = 4;
+      break;
+    case 1: weights[0] = 3 * S * S, weights[1] = -6 * T * T + 6 * T + 3, weights[2] = 3 * T * T, count = 3; break;
+    default: weights[0] = 6 * S, weights[1] = 6 * T, count = 2; break;
+  }
+  form.terms.clear();
+  form.divisor = kDivisor;
+  for (std::size_t m = 0; m < count; ++m) form.terms.push_back({weights[m], m, order});
+}
 }  // namespace
 
 double CoonsBasis(int k, double t) {
@@ -20,18 +40,12 @@ double CoonsBasis(int k, double t) {
 }
 
 DerivativeForm CoonsCubicForm(std::size_t, int order, double t) {
-  const Extended T = RoundToReal48(t), S = 1 - T;
-  Extended weights[4];
-  std::size_t count = 0;
-  switch (order) {
-    case 0:
-      weights[0] = S * S * S, weights[1] = 3 * T * T * T - 6 * T * T + 4;
-      weights[2] = -3 * T * T * T + 3 * T * T + 3 * T + 1, weights[3] = T * T * T, count = 4;
-      break;
-    case 1: weights[0] = 3 * S * S, weights[1] = -6 * T * T + 6 * T + 3, weights[2] = 3 * T * T, count = 3; break;
-    default: weights[0] = 6 * S, weights[1] = 6 * T, count = 2; break;
-  }
-  DerivativeForm form{{}, kDivisor};
-  for (std::size_t m = 0; m < count; ++m) form.terms.push_back({weights[m], m, order});
+  DerivativeForm form;
+  CoonsCubicFormInto<Extended>(order, RoundToReal48(t), form);
   return form;
+}
+
+void PlainCoonsCubicForms(std::size_t, int up_to, double t, PlainDerivativeForm* forms) {
+  const double rounded_t = RoundToReal48(t);
+  for (int order = 0; order <= up_to; ++order) CoonsCubicFormInto<double>(order, rounded_t, forms[order]);
 }

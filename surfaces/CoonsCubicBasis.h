@@ -15,5 +15,6 @@ double CoonsBasis(int k, double t);
 // the 6-byte real the program evaluates at: the uniform quadratic and linear
 // B-splines on the first and second differences, over 36.
 DerivativeForm CoonsCubicForm(std::size_t count, int order, double t);
+void PlainCoonsCubicForms(std::size_t count, int up_to, double t, PlainDerivativeForm* forms);
 
-inline constexpr TensorBasis kCoonsCubic{CoonsBasis, CoonsCubicForm};
+inline constexpr TensorBasis kCoonsCubic{CoonsBasis, CoonsCubicForm, PlainCoonsCubicForms};

@@ -50,6 +50,8 @@ Corners CornersOf(const SurfaceState& state);
 // "CurveV1(u)" with v, "CurveU0(v)" with 1 - u, "CurveU1(v)" with u, and the
 // corners "corner(a,b)" with minus their bilinear blends.
 ProbeResult Probe(const SurfaceState& state, double u, double v);
+// The probe's point and derivatives alone, for the shading's many jets.
+JetSource Jets(const SurfaceState& state);
 // The four corners, labelled "corner(a,b)".
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state);
 // The Boolean sum's layers at (u, v): the patch is ruled_u + ruled_v - bilinear.
@@ -72,6 +74,7 @@ inline constexpr SurfaceModule kModule{.BuiltInData = BuiltInData,
                                        .DrawSurface = DrawSurface,
                                        .mesh_grid = kCurveGrid,
                                        .patches = {{{SurfacePoint, EvaluateMesh, Probe}}},
+                                       .Jets = Jets,
                                        .blends = &kCoonsLinearBlends,
                                        .NetPoints = NetPoints,
                                        .overlays = kOverlays,

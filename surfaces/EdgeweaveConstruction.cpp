@@ -4,6 +4,7 @@
 
 #include "Edgeweave.h"
 #include "OverlayDraw.h"
+#include "TensorProbe.h"
 
 namespace edgeweave {
 namespace {
@@ -34,11 +35,13 @@ TPoint3D Bilinear(double u, double v, const TPoint3D (&P)[2][2]) {
 // S = (1-v) V0(u) + v V1(u) + (1-u) U0(v) + u U1(v) - bilinear corners, so
 // S_u = (1-v) V0' + v V1' - U0 + U1 - d/du bilinear, S_uu = (1-v) V0'' + v V1'',
 // S_uv = V1' - V0' + U1' - U0' - d2/dudv bilinear, S_vv = (1-u) U0'' + u U1''.
-ProbeResult Probe(const SurfaceState& state, double u, double v) {
-  ProbeResult result;
-  SurfacePoint(state, result.point, u, v);
+namespace {
+
+// The point and its derivatives at (u, v), the corners given.
+SurfaceJet JetAt(const SurfaceState& state, const Corners& all_corners, double u, double v) {
+  SurfaceJet jet;
+  SurfacePoint(state, jet.point, u, v);
   const Curves c = CurvesAt(u, v);
-  const Corners all_corners = CornersOf(state);
   const auto& corners = all_corners.at;
   const CurveSlopes v0 = CurveV0Slopes(u), v1 = CurveV1Slopes(u);
   const CurveSlopes u0 = CurveU0Slopes(v), u1 = CurveU1Slopes(v);
@@ -47,14 +50,27 @@ ProbeResult Probe(const SurfaceState& state, double u, double v) {
                                    Times(v, Minus(corners[1][1], corners[0][1])));
   const TPoint3D bilinear_v = Plus(Times(1 - u, Minus(corners[0][1], corners[0][0])),
                                    Times(u, Minus(corners[1][1], corners[1][0])));
-  result.du = Minus(Plus(Plus(Times(1 - v, v0.d1), Times(v, v1.d1)), Minus(c.u1, c.u0)), bilinear_u);
-  result.dv = Minus(Plus(Plus(Times(1 - u, u0.d1), Times(u, u1.d1)), Minus(c.v1, c.v0)), bilinear_v);
-  result.duu = Plus(Times(1 - v, v0.d2), Times(v, v1.d2));
+  jet.du = Minus(Plus(Plus(Times(1 - v, v0.d1), Times(v, v1.d1)), Minus(c.u1, c.u0)), bilinear_u);
+  jet.dv = Minus(Plus(Plus(Times(1 - u, u0.d1), Times(u, u1.d1)), Minus(c.v1, c.v0)), bilinear_v);
+  jet.duu = Plus(Times(1 - v, v0.d2), Times(v, v1.d2));
   // d2/dudv of the bilinear corners: the corners' second difference.
   const TPoint3D bilinear_uv =
       Minus(Minus(corners[1][1], corners[1][0]), Minus(corners[0][1], corners[0][0]));
-  result.duv = Minus(Plus(Minus(v1.d1, v0.d1), Minus(u1.d1, u0.d1)), bilinear_uv);
-  result.dvv = Plus(Times(1 - u, u0.d2), Times(u, u1.d2));
+  jet.duv = Minus(Plus(Minus(v1.d1, v0.d1), Minus(u1.d1, u0.d1)), bilinear_uv);
+  jet.dvv = Plus(Times(1 - u, u0.d2), Times(u, u1.d2));
+  return jet;
+}
+
+}  // namespace
+
+ProbeResult Probe(const SurfaceState& state, double u, double v) {
+  const Corners all_corners = CornersOf(state);
+  const auto& corners = all_corners.at;
+  const SurfaceJet jet = JetAt(state, all_corners, u, v);
+  ProbeResult result;
+  result.point = jet.point;
+  SetDerivatives(result, jet);
+  const Curves c = CurvesAt(u, v);
   result.terms = {
       {"CurveV0(u)", 1 - v, c.v0},
       {"CurveV1(u)", v, c.v1},
@@ -65,8 +81,13 @@ ProbeResult Probe(const SurfaceState& state, double u, double v) {
       {"corner(0,1)", -((1 - u) * v), corners[0][1]},
       {"corner(1,1)", -(u * v), corners[1][1]},
   };
-  SetNormal(result);
   return result;
+}
+
+JetSource Jets(const SurfaceState& state) {
+  return {1, [state, corners = CornersOf(state)](int, double u, double v) {
+            return JetAt(state, corners, u, v);
+          }};
 }
 
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state) {

@@ -1,9 +1,12 @@
 #include "HermiteBasis.h"
 
-DerivativeForm HermiteForm(std::size_t, int order, double t) {
-  const Extended T = t;
+namespace {
+
+// Into form, written in place (a form has room for a net's longest).
+template <class Real>
+void HermiteFormInto(int order, Real T, BasicDerivativeForm<Real>& form) {
   constexpr std::size_t kTangent0 = 0, kPoint0 = 1, kTangent1 = 3;
-  Extended h0 = Hermite(0, T), h2 = Hermite(2, T), h3 = Hermite(3, T);
+  Real h0 = HermiteValue(0, T), h2 = HermiteValue(2, T), h3 = HermiteValue(3, T);
   if (order == 1) {
     h0 = 3 * T * T - 4 * T + 1;
     h2 = -6 * T * T + 6 * T;
@@ -13,7 +16,22 @@ DerivativeForm HermiteForm(std::size_t, int order, double t) {
     h2 = -12 * T + 6;
     h3 = 6 * T - 2;
   }
-  DerivativeForm form{{{h0, kTangent0, 0}, {h2, kPoint0, 1}, {h3, kTangent1, 0}}};
+  form.terms.clear();
+  form.divisor = 1;
+  form.terms.push_back({h0, kTangent0, 0});
+  form.terms.push_back({h2, kPoint0, 1});
+  form.terms.push_back({h3, kTangent1, 0});
   if (order == 0) form.terms.push_back({1, kPoint0, 0});
+}
+
+}  // namespace
+
+DerivativeForm HermiteForm(std::size_t, int order, double t) {
+  DerivativeForm form;
+  HermiteFormInto<Extended>(order, t, form);
   return form;
+}
+
+void PlainHermiteForms(std::size_t, int up_to, double t, PlainDerivativeForm* forms) {
+  for (int order = 0; order <= up_to; ++order) HermiteFormInto<double>(order, t, forms[order]);
 }

@@ -9,7 +9,8 @@
 
 // t^3 - 2t^2 + t, 2t^3 - 3t^2 + 1, -2t^3 + 3t^2, t^3 - t^2, in the order of
 // evaluation the program gives them, in extended precision.
-inline Extended Hermite(int k, Extended T) {
+template <class Real>
+Real HermiteValue(int k, Real T) {
   switch (k) {
     case 0: return ((T * T) * T - (2 * T) * T) + T;
     case 1: return (((2 * T) * T) * T - (3 * T) * T) + 1;
@@ -18,6 +19,7 @@ inline Extended Hermite(int k, Extended T) {
     default: return 0;
   }
 }
+inline Extended Hermite(int k, Extended T) { return HermiteValue(k, T); }
 
 // Their value at t, rounded to 64 bits. Inline: a patch point's sums call it
 // for every term.
@@ -28,5 +30,6 @@ inline double FergusonBasis(int k, double t) { return static_cast<double>(Hermit
 // h3 T1: its derivatives take the tangents and the points' difference, in
 // extended precision.
 DerivativeForm HermiteForm(std::size_t count, int order, double t);
+void PlainHermiteForms(std::size_t count, int up_to, double t, PlainDerivativeForm* forms);
 
-inline constexpr TensorBasis kHermite{FergusonBasis, HermiteForm};
+inline constexpr TensorBasis kHermite{FergusonBasis, HermiteForm, PlainHermiteForms};

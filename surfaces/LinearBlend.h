@@ -12,5 +12,6 @@ double LinearBlend(int k, double t);
 // The derivative of order 0..2 of a linear sum (count 2), P0 + t (P1 - P0):
 // the difference of the two points, then nothing.
 DerivativeForm LinearForm(std::size_t count, int order, double t);
+void PlainLinearForms(std::size_t count, int up_to, double t, PlainDerivativeForm* forms);
 
-inline constexpr TensorBasis kLinear{LinearBlend, LinearForm};
+inline constexpr TensorBasis kLinear{LinearBlend, LinearForm, PlainLinearForms};

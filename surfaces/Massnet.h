@@ -35,7 +35,7 @@ void SurfacePoint(const SurfaceState& state, TPoint3D& R, double u, double v);
 std::vector<TPoint3D> EvaluateMesh(const SurfaceState& state);
 // The probe at (u, v): terms "P[i][j] w=W" with the rational basis values.
 ProbeResult Probe(const SurfaceState& state, double u, double v);
-// The rational patch's jets (see TensorJets).
+// The rational patch's jets in plain double (see PlainTensorJets).
 JetSource Jets(const SurfaceState& state);
 // The net, labelled "ij".
 std::vector<LabelledPoint> NetPoints(const SurfaceState& state);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BernsteinBasis.h"
+#include "PlainTensorJets.h"
 #include "ShortestText.h"
 #include "TensorProbe.h"
 #include "Massnet.h"
@@ -44,7 +45,8 @@ ProbeResult Probe(const SurfaceState& state, double u, double v) {
 JetSource Jets(const SurfaceState& state) {
   const Weights weights = WeightsOf(state);
   const std::vector<double> weight_list(&weights.w[0][0], &weights.w[0][0] + 16);
-  auto jets = std::make_shared<TensorJets>(NetOf(state).at, weight_list, BernsteinForm, BernsteinForm);
+  auto jets = std::make_shared<PlainTensorJets>(NetOf(state).at, weight_list, PlainBernsteinForms,
+                                                PlainBernsteinForms);
   return {1, [jets](int, double u, double v) { return jets->At(u, v); },
           [jets](int, double u, double v, JetOrder order) { return jets->At(u, v, order); }};
 }

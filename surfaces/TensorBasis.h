@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -16,49 +17,90 @@
 // data first keeps a polynomial's derivatives exact: data whose differences
 // vanish give 0, not a sum of basis slopes that almost cancels. No terms (a
 // derivative beyond the degree) is 0.
-struct DerivativeTerm {
-  Extended weight;
+template <class Real>
+struct BasicDerivativeTerm {
+  Real weight;
   std::size_t index;
   int differences;
 };
 // A form's terms, held in place: a jet asks for six forms, and allocating
 // each would cost more than the sums they weigh. At most one term per data
 // point of a direction.
-class FormTerms {
+template <class Real>
+class BasicFormTerms {
  public:
+  using Term = BasicDerivativeTerm<Real>;
   static constexpr std::size_t kCapacity = kMaxDegree + 1;
-  FormTerms() = default;
-  FormTerms(std::initializer_list<DerivativeTerm> terms) {
-    for (const DerivativeTerm& term : terms) push_back(term);
+  // Provided, so that even {} leaves the room unwritten: only the terms
+  // held are read.
+  BasicFormTerms() {}
+  BasicFormTerms(std::initializer_list<Term> terms) {
+    for (const Term& term : terms) push_back(term);
   }
-  void push_back(const DerivativeTerm& term) {
+  // A copy takes the terms held, not the whole room.
+  BasicFormTerms(const BasicFormTerms& other) { *this = other; }
+  BasicFormTerms& operator=(const BasicFormTerms& other) {
+    std::copy(other.begin(), other.end(), terms_.begin());
+    size_ = other.size_;
+    most_differences_ = other.most_differences_;
+    return *this;
+  }
+  void push_back(const Term& term) {
     if (size_ == kCapacity) throw std::length_error("a derivative form of more terms than data points");
     terms_[size_++] = term;
+    if (term.differences > most_differences_) most_differences_ = term.differences;
   }
+  // Room for count more terms, each weighing differences of the order, to be
+  // written in place.
+  Term* Append(std::size_t count, int differences) {
+    if (count > kCapacity - size_) throw std::length_error("a derivative form of more terms than data points");
+    Term* at = terms_.data() + size_;
+    size_ += count;
+    if (differences > most_differences_) most_differences_ = differences;
+    return at;
+  }
+  void clear() { size_ = 0, most_differences_ = 0; }
+  // The highest order of differences a term weighs.
+  int most_differences() const { return most_differences_; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const DerivativeTerm* begin() const { return terms_.data(); }
-  const DerivativeTerm* end() const { return terms_.data() + size_; }
-  const DerivativeTerm& operator[](std::size_t k) const { return terms_[k]; }
+  const Term* begin() const { return terms_.data(); }
+  const Term* end() const { return terms_.data() + size_; }
+  const Term& operator[](std::size_t k) const { return terms_[k]; }
 
  private:
-  std::array<DerivativeTerm, kCapacity> terms_;
+  std::array<Term, kCapacity> terms_;
   std::size_t size_ = 0;
+  int most_differences_ = 0;
 };
 
-struct DerivativeForm {
-  FormTerms terms;
-  Extended divisor = 1;
+template <class Real>
+struct BasicDerivativeForm {
+  using Term = BasicDerivativeTerm<Real>;
+  BasicFormTerms<Real> terms;
+  Real divisor = 1;
 };
+
+// The forms in extended precision, as the probe sums them.
+using DerivativeTerm = BasicDerivativeTerm<Extended>;
+using FormTerms = BasicFormTerms<Extended>;
+using DerivativeForm = BasicDerivativeForm<Extended>;
+// The same forms in plain double, for the shading's many jets: only + - * /
+// of doubles, so that every machine gives them the same bits.
+using PlainDerivativeForm = BasicDerivativeForm<double>;
 
 // A basis family's forms for count functions, order 0, 1 or 2, at t.
 using DerivativeFormFn = DerivativeForm (*)(std::size_t count, int order, double t);
+// The plain forms of every order 0..up_to at once, into forms[0..up_to]:
+// what the orders share is worked out once.
+using PlainDerivativeFormFn = void (*)(std::size_t count, int up_to, double t, PlainDerivativeForm* forms);
 
 // One direction's basis as the tensor layer takes it: its values as the
-// program evaluates them, and its derivative forms.
+// program evaluates them, and its derivative forms in both arithmetics.
 struct TensorBasis {
   double (*value)(int k, double t);
   DerivativeFormFn forms;
+  PlainDerivativeFormFn plain_forms;
 };
 
 // A basis function of index and parameter, as the patch templates call it.

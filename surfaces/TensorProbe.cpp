@@ -51,6 +51,8 @@ std::vector<Channels<4>> WeightedChannels(NetView net, const std::vector<double>
   return grid;
 }
 
+}  // namespace
+
 void SetDerivatives(ProbeResult& result, const SurfaceJet& jet) {
   result.du = jet.du;
   result.dv = jet.dv;
@@ -59,8 +61,6 @@ void SetDerivatives(ProbeResult& result, const SurfaceJet& jet) {
   result.dvv = jet.dvv;
   SetNormal(result);
 }
-
-}  // namespace
 
 TensorJets::TensorJets(NetView net, DerivativeFormFn along_u, DerivativeFormFn along_v)
     : rows_(net.rows), columns_(net.columns), along_u_(along_u), along_v_(along_v) {

@@ -32,6 +32,9 @@ class TensorJets {
   std::optional<DifferenceTable<4>> rational_;
 };
 
+// The probe's derivatives (and so its normal) those of the jet.
+void SetDerivatives(ProbeResult& result, const SurfaceJet& jet);
+
 // The derivatives du, dv, duu, duv and dvv of the tensor-product patch of
 // the net at (u, v), from the bases' derivative forms (see TensorDerivative).
 void SetTensorDerivatives(ProbeResult& result, NetView net, DerivativeFormFn along_u,

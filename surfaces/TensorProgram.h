@@ -14,6 +14,7 @@
 #include "SurfaceModule.h"
 #include "TensorBasis.h"
 #include "TensorPatch.h"
+#include "PlainTensorJets.h"
 #include "TensorProbe.h"
 
 // A control net of any R x C as a value: [i * columns + j], rows i blended
@@ -51,6 +52,8 @@ template <const TensorBasis& kBasisU, const TensorBasis& kBasisV>
 struct TensorBases {
   static constexpr DerivativeFormFn kFormsU = kBasisU.forms;
   static constexpr DerivativeFormFn kFormsV = kBasisV.forms;
+  static constexpr PlainDerivativeFormFn kPlainFormsU = kBasisU.plain_forms;
+  static constexpr PlainDerivativeFormFn kPlainFormsV = kBasisV.plain_forms;
   static StaticBasisValues<kBasisU.value> ValuesU(const TensorNet&) { return {}; }
   static StaticBasisValues<kBasisV.value> ValuesV(const TensorNet&) { return {}; }
   // The reference: term by term, see TensorPatchPoint.
@@ -67,7 +70,8 @@ struct TensorBases {
 // The patches of a program built of tensor-product patches. A program is its
 // data, its bases and how it shows them; its Program gives
 //   static std::array<TensorNet, N> Nets(const SurfaceState&);  // its patches' nets
-//   the bases: ValuesU, ValuesV, kFormsU, kFormsV, PatchPoint, WithMesh
+//   the bases: ValuesU, ValuesV, kFormsU, kFormsV, kPlainFormsU, kPlainFormsV,
+//     PatchPoint, WithMesh
 //     (TensorBases gives them for bases of fixed count);
 //   static std::string Label(std::size_t patch, int i, int j);  // a probe term's name
 //   static constexpr NetLines kNetLines;  // the net lines its picture draws
@@ -97,11 +101,13 @@ struct TensorProgram {
         [](int i, int j) { return Program::Label(kPatch, i, j); });
   }
 
-  // Every patch's jets, each net's differences worked out once.
+  // Every patch's jets in plain double, each net's differences worked out
+  // once.
   static JetSource Jets(const SurfaceState& state) {
     const auto nets = Program::Nets(state);
-    auto jets = std::make_shared<std::vector<TensorJets>>();
-    for (const TensorNet& net : nets) jets->emplace_back(net.View(), Program::kFormsU, Program::kFormsV);
+    auto jets = std::make_shared<std::vector<PlainTensorJets>>();
+    for (const TensorNet& net : nets)
+      jets->emplace_back(net.View(), Program::kPlainFormsU, Program::kPlainFormsV);
     return {int(nets.size()),
             [jets](int patch, double u, double v) { return (*jets)[std::size_t(patch)].At(u, v); },
             [jets](int patch, double u, double v, JetOrder order) {

@@ -221,43 +221,67 @@ TEST(ShadingTest, APartialJetIsThatPartOfTheWholeJet) {
   }
 }
 
-// While moving, each block's first seen pixel is found exactly, as in the
-// whole picture, and lends its colour (or its curvature) to the block's seen
-// pixels; what is seen is what the whole picture sees.
-TEST(ShadingTest, ACoarsePictureGivesEachBlockItsFirstSeenPixel) {
+// The shading's jets, in plain double, against the probe's, in extended
+// precision from the same forms: the same derivatives but for rounding.
+TEST(ShadingTest, TheShadingsJetsAreTheProbesToRounding) {
+  auto close = [](const TPoint3D& a, const TPoint3D& b, double size) {
+    return std::fabs(a.x - b.x) <= 1e-11 * size && std::fabs(a.y - b.y) <= 1e-11 * size &&
+           std::fabs(a.z - b.z) <= 1e-11 * size;
+  };
+  auto size = [](const TPoint3D& a) { return 1 + std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)}); };
+  for (const ProgramRecord& program : AllPrograms()) {
+    const SurfaceState state = ReadState(program, StartInput(program), program.module.BuiltInData());
+    const JetSource plain = JetsOf(program.module, state), probed = ProbedJets(program.module, state);
+    for (int patch = 0; patch < plain.patches; ++patch)
+      for (double u : {0.0, 0.3, 0.71, 1.0})
+        for (double v : {0.0, 0.45, 0.9}) {
+          const SurfaceJet a = plain.jet(patch, u, v), b = probed.jet(patch, u, v);
+          const TPoint3D SurfaceJet::*parts[] = {&SurfaceJet::point, &SurfaceJet::du, &SurfaceJet::dv,
+                                                 &SurfaceJet::duu, &SurfaceJet::duv, &SurfaceJet::dvv};
+          for (const auto part : parts)
+            EXPECT_TRUE(close(a.*part, b.*part, size(b.*part) + size(b.point)))
+                << program.name << " " << u << ", " << v;
+        }
+  }
+}
+
+// While moving, the picture is shaded at a kCoarseFactor-th of its
+// resolution, each pixel standing for its block: near the whole picture's
+// pixel at the block's centre (its normal taken between the coarse
+// tessellation's nodes), on the same side of the silhouette but where the
+// silhouette runs through the block.
+TEST(ShadingTest, ACoarsePixelIsTheWholePicturesAtItsBlocksCentre) {
   const ProgramRecord& program = *FindProgram("netjoin");
   const SurfaceState state = ReadState(program, StartInput(program), program.module.BuiltInData());
   const ViewMapping mapping = TestMapping(20, 30);
   const JetSource jets = JetsOf(program.module, state);
-  for (ShadeMode mode : {ShadeMode::kLit, ShadeMode::kMean}) {
+  constexpr int kBlocksX = 40, kBlocksY = 30, kMiddle = kCoarseFactor / 2;
+  constexpr int kWidth = kBlocksX * kCoarseFactor, kHeight = kBlocksY * kCoarseFactor;
+  for (ShadeMode mode : {ShadeMode::kLit, ShadeMode::kZebra}) {
     Shading shading;
     shading.mode = mode;
-    const ShadedImage whole = ShadeSurface(jets, mapping, 90, 70, shading, Palette::kDefault);
+    const ShadedImage whole = ShadeSurface(jets, mapping, kWidth, kHeight, shading, Palette::kDefault);
     shading.coarse = true;
-    const ShadedImage coarse = ShadeSurface(jets, mapping, 90, 70, shading, Palette::kDefault);
-    int blocks = 0;
-    for (int by = 0; by < 70; by += kCoarseBlock)
-      for (int bx = 0; bx < 90; bx += kCoarseBlock) {
-        int fx = -1, fy = -1;
-        for (int y = by; y < std::min(70, by + kCoarseBlock) && fx < 0; ++y)
-          for (int x = bx; x < std::min(90, bx + kCoarseBlock); ++x)
-            if (whole.covered[std::size_t(y) * 90 + x]) {
-              fx = x, fy = y;
-              break;
-            }
-        for (int y = by; y < std::min(70, by + kCoarseBlock); ++y)
-          for (int x = bx; x < std::min(90, bx + kCoarseBlock); ++x) {
-            const std::size_t at = std::size_t(y) * 90 + x;
-            ASSERT_EQ(coarse.covered[at] != 0, whole.covered[at] != 0) << x << ", " << y;
-            if (!coarse.covered[at]) continue;
-            // A curvature map's scale is the coarse picture's own: one colour a block.
-            const ShadedImage& standing = mode == ShadeMode::kMean ? coarse : whole;
-            EXPECT_EQ(std::memcmp(coarse.image.Row(y) + 3 * x, standing.image.Row(fy) + 3 * fx, 3), 0)
-                << x << ", " << y;
-          }
-        blocks += fx >= 0;
+    const ShadedImage coarse = ShadeSurface(jets, mapping, kWidth, kHeight, shading, Palette::kDefault);
+    ASSERT_EQ(coarse.factor, kCoarseFactor);
+    ASSERT_EQ(coarse.image.Width(), kBlocksX);
+    ASSERT_EQ(coarse.image.Height(), kBlocksY);
+    int seen = 0, alike = 0, same_cover = 0;
+    for (int by = 0; by < kBlocksY; ++by)
+      for (int bx = 0; bx < kBlocksX; ++bx) {
+        const int cx = bx * kCoarseFactor + kMiddle, cy = by * kCoarseFactor + kMiddle;
+        const bool whole_seen = whole.covered[std::size_t(cy) * kWidth + cx] != 0;
+        const bool coarse_seen = coarse.covered[std::size_t(by) * kBlocksX + bx] != 0;
+        same_cover += whole_seen == coarse_seen;
+        if (!whole_seen || !coarse_seen) continue;
+        ++seen;
+        const std::uint8_t* a = whole.image.Row(cy) + 3 * cx;
+        const std::uint8_t* b = coarse.image.Row(by) + 3 * bx;
+        alike += std::abs(a[0] - b[0]) <= 6 && std::abs(a[1] - b[1]) <= 6 && std::abs(a[2] - b[2]) <= 6;
       }
-    EXPECT_GT(blocks, 40);
+    EXPECT_GT(seen, kBlocksX * kBlocksY / 4);
+    EXPECT_GE(alike, seen * 95 / 100) << ShadeModeName(mode);
+    EXPECT_GE(same_cover, kBlocksX * kBlocksY * 97 / 100);
   }
 }
 
