@@ -14,7 +14,9 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     }
     if (run.run_type != Run::RT_Iteration) continue;
     const std::string name = run.run_name.str();
-    const double time = run.GetAdjustedRealTime();
+    // In microseconds whatever unit the benchmark reports in, so that the
+    // table's column means one thing.
+    const double time = run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
     const auto [kept, first] = microseconds_.emplace(name, time);
     if (!first && time >= kept->second) continue;
     kept->second = time;
