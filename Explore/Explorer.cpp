@@ -16,6 +16,7 @@
 #include "DataHistory.h"
 #include "EditorPicks.h"
 #include "Graph3d/QtPenCanvas.h"
+#include "Picture/ExportTexts.h"
 #include "Picture/Inspect.h"
 #include "Probe/ConstructionSection.h"
 #include "Probe/ProbeWindow.h"
@@ -361,7 +362,7 @@ bool Explorer::ExportPicture(const QString& path) {
     return false;
   }
   if (!panel_.Started()) {
-    Warn("Export picture", "Press Start first: there is no picture to export yet.");
+    Warn("Export picture", kNoPictureToExportText);
     return false;
   }
   // The editor's selection mark points at a cell for the student at the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "OpenProgram.h"
+#include "Picture/ExportTexts.h"
 #include "Picture/BasisPanel.h"
 #include "Picture/Inspect.h"
 #include "Picture/InspectText.h"
@@ -178,7 +179,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_construction() {
   return Returned("{\"overlays\": [" + overlays + "], \"patches\": " +
                   std::to_string(module.patch_count) + ", \"join\": " +
                   (module.breakable_join ? "true" : "false") + ", \"blends\": {\"title\": " +
-                  JsonString(module.blends->title) + ", \"names\": [" + names + "]}}");
+                  JsonString(module.blends->title) + ", \"names\": [" + names + "]}, \"noPicture\": " +
+                  JsonString(kNoPictureToExportText) + "}");
 }
 
 EMSCRIPTEN_KEEPALIVE int web_set_overlay(const char* name, int on) {

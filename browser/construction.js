@@ -13,7 +13,6 @@
 (function () {
   const kSliderSteps = 1000;  // the probe's sliders, as the desktop's
   const kLabelFont = '11px sans-serif';
-  const kNoPictureYet = 'Press Start first: there is no picture to export yet.';
   const kNotFinite = 'a number here is not finite';
   const kPlotWidth = 520, kPlotHeight = 200;
 
@@ -347,7 +346,7 @@
 
     // Export: the canvas's pixels, or the renderer's SVG of the same picture.
     function Export(type) {
-      if (!api.started()) { Note(kNoPictureYet); return; }
+      if (!api.started()) { Note(about.noPicture); return; }
       Note('');
       // Without the point marked (hand.js), as the desktop exports: the
       // canvas's bitmap is taken as toBlob is called.
