@@ -44,6 +44,7 @@ void UndoHistory::Push(std::string what, HistoryState before, HistoryState after
     if (SameState(last.before, last.after)) {  // typed back to where it began: no step at all
       steps_.pop_back();
       --done_;
+      settled_ = true;  // the step below was settled when this one began
     }
     return;
   }

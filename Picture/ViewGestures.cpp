@@ -88,7 +88,10 @@ bool ViewGestures::BeyondDragStart(PixelPos at) const {
 }
 
 GestureOutcome ViewGestures::Press(double x, double y) {
-  if (drag_.Held()) LetGo();  // a release that never came (the pointer grabbed elsewhere)
+  // A release that never came (the pointer grabbed elsewhere, a menu's):
+  // the point let go, the view's turn ended.
+  if (drag_.Held()) LetGo();
+  if (dragging_) view_.Moving(false);
   press_ = {WholePixel(x), WholePixel(y)};
   pressed_ = dragging_ = refused_ = false;
   if (view_.Started() && !view_.Shown().fault && view_.PointsTakable()) {

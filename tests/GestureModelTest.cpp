@@ -332,4 +332,16 @@ TEST(GestureModelTest, APointHeldIsLetGoByTheNextPressOrASecondFinger) {
   EXPECT_FALSE(gestures.TakenCell());
 }
 
+// A turn whose release never came (a menu took the pointer) ends at the next
+// press: the view is still again, so its faults show and its shading is whole.
+TEST(GestureModelTest, ATurnWithoutItsReleaseEndsAtTheNextPress) {
+  Recorded view;
+  ViewGestures gestures(view);
+  gestures.Press(5, 5);
+  gestures.Move(45, 5, false);
+  gestures.Press(100, 100);
+  gestures.Release();
+  EXPECT_EQ(view.log, (Log{"moving", "turn 359 30", "still"}));
+}
+
 }  // namespace

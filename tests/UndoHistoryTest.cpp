@@ -96,6 +96,8 @@ const Rule kRules[] = {
     {"after an undo too", {Record(6, "c", 7), kSettle, Record(7, "c", 7), kUndo, Record(8, "c", 7), kUndo}, 6, "c", "c"},
     {"after a redo too",
      {Record(6, "c", 7), kSettle, Record(7, "c", 7), kUndo, kRedo, Record(8, "c", 7), kUndo}, 7, "c", "c"},
+    {"a step typed back leaves the one below it settled",
+     {Record(1, "c", 7), kSettle, Record(2, "c", 7), Record(1, "c", 7), Record(5, "c", 7), kUndo}, 1, "c", "c"},
     {"a drag is one step", {kBegin, Move(1), Move(2), End("drag")}, 2, "drag", ""},
     {"a drag undone at once", {kBegin, Move(1), Move(2), End("drag"), kUndo}, 0, "", "drag"},
     {"a change recorded within a drag is part of it",
