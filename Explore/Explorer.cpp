@@ -164,7 +164,7 @@ void Explorer::AddConstructionActions() {
   shading_menu = new ShadingMenu(panel_.Draw3D(), *additions_, program_.module.breakable_join);
   panel_.Draw3D().addAction(shading_menu->menu_action);
   net_edits_menu = new NetEditsMenu(panel_.Draw3D(), panel_, *history_, {[this](std::string_view split) {
-    if (!additions_->Probe()) Probe().ShowAt(0, 0.5, 0.5);
+    if (!additions_->ProbeShown()) probe_action->trigger();  // cut where the probe is seen to stand
     for (QAction* action : overlay_actions)
       if (action->data().toString().toStdString() == split) action->setChecked(true);
   }, [this] { if (editor_) editor_->Refresh(); }});

@@ -22,6 +22,7 @@
 #include "ProgramTable/ProgramTable.h"
 #include "RasterHelpers.h"
 #include "surfaces/Probe.h"
+#include "Probe/ProbeWindow.h"
 #include "surfaces/SplitOverlay.h"
 
 namespace {
@@ -69,6 +70,19 @@ TEST(NetEditsMenuTest, SplitShowsBothHalvesAtTheProbeAndLeavesTheData) {
   int split_calls = 0;
   for (const DrawCall& call : o.panel->Shown().calls) split_calls += std::string_view(call.group) == kSplitVOverlay;
   EXPECT_EQ(split_calls, 2 * (4 + 4));  // each half's rows and columns
+}
+
+// A probe closed keeps its spot but shows no mark: a split opens it again
+// rather than cutting where nothing is seen.
+TEST(NetEditsMenuTest, SplitOpensAClosedProbe) {
+  Opened o("fournet");
+  o.panel->Construction();
+  o.explorer->probe_action->trigger();
+  o.explorer->Probe().close();
+  ASSERT_FALSE(o.explorer->Additions().ProbeShown());
+  o.Menu().split_u_action->trigger();
+  EXPECT_TRUE(o.explorer->Additions().ProbeShown());
+  EXPECT_TRUE(o.explorer->Probe().isVisible());
 }
 
 TEST(NetEditsMenuTest, ARaisedDegreeIsOneStepUndoneBitForBit) {
