@@ -2,7 +2,8 @@
 // drags, wheel bursts to the zoom's bounds, keys, the menu's actions (scenes
 // and pictures to good files, a FIFO and missing folders), and data cells
 // given extreme texts. The event loop keeps turning, the memory in use
-// settles, and afterwards Home and Start draw the start picture again.
+// settles (the run's second half replayed twice adds nothing), and afterwards
+// Home and Start draw the start picture again.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -37,10 +38,11 @@ namespace {
 
 constexpr int kEvents = 10000;
 constexpr int kLoopChecks = 20;  // one after each twentieth of the run
-// What the memory in use may still grow over the second half of the run,
-// measured in the same settled state at both ends: room for Qt's caches (up
-// to 75 kB over 60 runs), below what a leak of 50 bytes a redraw would add.
-constexpr long kSettledBytes = 192 << 10;
+// What the memory in use may still grow over the second replay of the run's
+// second half, measured in the same settled state at both ends: room for
+// what Qt's caches still take (up to 36 kB over 64 runs on a loaded
+// machine), far below the megabyte a leak of 50 bytes a redraw adds.
+constexpr long kSettledBytes = 96 << 10;
 
 // The bytes the program has allocated and not freed. Not the resident size:
 // that keeps the high-water mark of every large net the run passed through.
@@ -210,25 +212,37 @@ TEST_P(SoakTest, TenThousandRandomEventsLeaveTheProgramWhole) {
   QTimer heartbeat;
   QObject::connect(&heartbeat, &QTimer::timeout, [&turns] { ++turns; });
   heartbeat.start(0);
-  std::mt19937 random(20261216);
+  const auto run = [&](std::mt19937& random, int first, int last) {
+    for (int k = first; k <= last; ++k) {
+      soak.RandomEvent(random);
+      if (k % (kEvents / kLoopChecks) == 0) {
+        const int turns_before = turns;
+        QCoreApplication::processEvents();
+        ASSERT_GT(turns, turns_before) << "the event loop stopped turning after event " << k;
+      }
+    }
+  };
   soak.UseEveryAction();
-  long middle = 0;
-  for (int k = 1; k <= kEvents; ++k) {
-    soak.RandomEvent(random);
-    if (k % (kEvents / kLoopChecks) == 0) {
-      const int turns_before = turns;
-      QCoreApplication::processEvents();
-      ASSERT_GT(turns, turns_before) << "the event loop stopped turning after event " << k;
-    }
-    if (k == kEvents / 2) {
-      soak.Settle();
-      middle = BytesInUse();
-    }
-  }
+  std::mt19937 random(20261216);
+  run(random, 1, kEvents / 2);
+  soak.Settle();
+  const std::mt19937 second_half = random;
+  run(random, kEvents / 2 + 1, kEvents);
+  soak.Settle();
+  // The second half again, twice, from the same settled state: what it
+  // makes once (Qt's caches, a window first laid out, the files' names it
+  // goes on to) is made by the first replay, so what the second adds is
+  // what it leaks.
+  random = second_half;
+  run(random, kEvents / 2 + 1, kEvents);
+  soak.Settle();
+  const long middle = BytesInUse();
+  random = second_half;
+  run(random, kEvents / 2 + 1, kEvents);
   soak.Settle();
   const long last = BytesInUse();
   EXPECT_LE(last - middle, kSettledBytes)
-      << "the memory in use grew from " << middle << " to " << last << " bytes over the last half";
+      << "the memory in use grew from " << middle << " to " << last << " bytes over the second half's second replay";
   EXPECT_GT(soak.Warnings(), 0);  // the FIFO and the missing folder were refused, not waited for
   EXPECT_GT(soak.Errors(), 0);    // the zoom reached windows where the view's numbers fault
 
