@@ -32,7 +32,7 @@ QTableWidgetItem* Cell(const ShownText& shown) {
 
 QSlider* ParameterSlider(QWidget* parent) {
   auto* slider = new QSlider(Qt::Horizontal, parent);
-  slider->setRange(0, ProbeWindow::kSliderSteps);
+  slider->setRange(0, kProbeSpotSteps);
   slider->setSingleStep(1);
   slider->setPageStep(50);
   return slider;
@@ -94,8 +94,8 @@ ProbeWindow::ProbeWindow(TControl_Panel& panel, ViewAdditions& additions, QWidge
 
 void ProbeWindow::MoveTo(int patch, double u, double v) {
   const QSignalBlocker block_u(USlider), block_v(VSlider), block_patch(PatchChooser);
-  USlider->setValue(int(std::lround(std::clamp(u, 0.0, 1.0) * kSliderSteps)));
-  VSlider->setValue(int(std::lround(std::clamp(v, 0.0, 1.0) * kSliderSteps)));
+  USlider->setValue(ProbeStepOf(u));
+  VSlider->setValue(ProbeStepOf(v));
   PatchChooser->setCurrentIndex(std::clamp(patch, 0, panel_.Module().patch_count - 1));
 }
 
@@ -107,8 +107,8 @@ void ProbeWindow::ShowAt(int patch, double u, double v) {
 }
 
 ProbeSpot ProbeWindow::Spot() const {
-  return ProbeSpot{std::max(0, PatchChooser->currentIndex()), USlider->value() / double(kSliderSteps),
-                   VSlider->value() / double(kSliderSteps)};
+  return ProbeSpot{std::max(0, PatchChooser->currentIndex()), USlider->value() / double(kProbeSpotSteps),
+                   VSlider->value() / double(kProbeSpotSteps)};
 }
 
 void ProbeWindow::Update() {

@@ -30,8 +30,6 @@ class ProbeWindow : public QWidget {
   // (0 or 1), on the sliders' steps.
   void ShowAt(int patch, double u, double v);
 
-  static constexpr int kSliderSteps = 1000;
-
   // The probe as the window shows it; nothing where the patch has no point
   // there (massnet's vanishing denominator).
   const std::optional<ProbeResult>& Shown() const { return shown_; }

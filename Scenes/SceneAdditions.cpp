@@ -51,7 +51,7 @@ class AdditionsReader {
       if (!Keys(*probe, "probe", {"patch", "u", "v"})) return false;
       ProbeSpot& spot = shows.probe.emplace();
       if (!Spot(*probe, "probe", spot)) return false;
-      for (double* t : {&spot.u, &spot.v}) *t = std::round(*t * kProbeSpotSteps) / kProbeSpotSteps;
+      spot = OnProbeSteps(spot);  // as the probe's sliders show it: every face one spot
     }
     if (const Json* shading = Member(root, "shading"))
       if (!ReadShading(*shading, shows.shading)) return false;

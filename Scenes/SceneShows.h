@@ -8,10 +8,6 @@
 #include "surfaces/Overlay.h"
 #include "surfaces/Palette.h"
 
-// The probe's spot in a scene is taken to the nearest of these steps of u
-// and v, as the probe windows' sliders step: every face shows one spot.
-inline constexpr int kProbeSpotSteps = 1000;
-
 // How the probe's point is built, shown at the probe's spot: the order and
 // the level (nothing: the last).
 struct SceneConstruction {

@@ -89,8 +89,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_steps_do(const char* what_text, int value) 
   else if (what == "tick") move = steps.Tick(count).spot;
   else if (what == "stop") steps.Stop();
   // The probe where its sliders can stand, as the page's sliders then show it.
-  if (move)
-    for (double* t : {&move->u, &move->v}) *t = std::round(*t * kProbeSpotSteps) / kProbeSpotSteps;
+  if (move) move = OnProbeSteps(*move);
   construction->SetSteps(steps, move);
   if (!move) return "{}";
   return Returned("{\"spot\": {\"patch\": " + std::to_string(move->patch) + ", \"u\": " + ShortestText(move->u) +

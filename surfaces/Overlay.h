@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,17 @@ struct ProbeSpot {
   int patch = 0;
   double u = 0, v = 0;
 };
+
+// The probe's u and v stand on these steps of [0, 1], as its sliders step on
+// every face; a scene's spot and a sweep's are taken to the nearest.
+inline constexpr int kProbeSpotSteps = 1000;
+// The step nearest t, t held to [0, 1].
+inline int ProbeStepOf(double t) { return int(std::lround(std::clamp(t, 0.0, 1.0) * kProbeSpotSteps)); }
+// The spot with its u and v on the nearest steps.
+inline ProbeSpot OnProbeSteps(ProbeSpot spot) {
+  for (double* t : {&spot.u, &spot.v}) *t = double(ProbeStepOf(*t)) / kProbeSpotSteps;
+  return spot;
+}
 
 // What an overlay's draw step reads.
 struct OverlayContext {

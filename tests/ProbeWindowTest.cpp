@@ -140,7 +140,7 @@ TEST(ProbeWindowTest, TheConstructionSectionStepsAndSweepsWhatTheViewDraws) {
   EXPECT_TRUE(section.Timer->isActive());
   EXPECT_EQ(window.VSlider->value(), 0);
   while (section.Timer->isActive()) section.NextFrame();
-  EXPECT_EQ(window.VSlider->value(), ProbeWindow::kSliderSteps);
+  EXPECT_EQ(window.VSlider->value(), kProbeSpotSteps);
   EXPECT_EQ(window.USlider->value(), 500);
   EXPECT_EQ(started.additions.Steps().Trail().size(), std::size_t(kSweepSegments) + 1);
 
