@@ -112,7 +112,7 @@ void DataEditor::Fill() {
       for (int j = 0; j < grid.columns; ++j)
         for (int c = 0; c < kCoordinates; ++c)
           table->setItem(i, j * kCoordinates + c,
-                         new QTableWidgetItem(QString::number(grid.At(i, j).*kMembers[c], 'g', 17)));
+                         new QTableWidgetItem(Text(CellText(grid.At(i, j).*kMembers[c]))));
     table->resizeColumnsToContents();
   }
   if (weights_) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "CLocale.h"
-#include "GeneralText.h"
+#include "surfaces/ShortestText.h"
 #include "ProgramTable/PanelLimits.h"
 
 namespace {
@@ -42,7 +42,7 @@ std::optional<int> WeightCell(std::string_view text) {
   return int(*value);
 }
 
-std::string CellText(double value) { return GeneralText(value, 17); }
+std::string CellText(double value) { return ShortestText(value); }
 
 PointGrid Resampled(const PointGrid& grid, int rows, int columns) {
   PointGrid result{grid.name, rows, columns, {}};

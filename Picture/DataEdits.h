@@ -22,8 +22,8 @@ std::optional<double> CellNumber(std::string_view text);
 // its range, or nothing.
 std::optional<int> WeightCell(std::string_view text);
 
-// A cell's value as the editor shows it: seventeen significant digits, the
-// shortest of fixed and exponent form.
+// A cell's value as the editor holds it: the shortest text that reads back
+// to the same double, as scenes write it.
 std::string CellText(double value);
 
 // The coordinate as typed with the given decimals and read back as a cell:

@@ -32,9 +32,12 @@ TEST(DataEditsTest, AWeightIsAWholeNumberFromZeroToFiveHundred) {
   for (const auto& c : cases) EXPECT_EQ(WeightCell(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(DataEditsTest, ACellShowsSeventeenDigitsAtMost) {
+// A cell holds the shortest text that reads back: a value dragged or typed
+// to two decimals shows them, not the double's seventeen digits.
+TEST(DataEditsTest, ACellShowsTheShortestTextThatReadsBack) {
   EXPECT_EQ(CellText(-150), "-150");
-  EXPECT_EQ(CellText(0.1), "0.10000000000000001");
+  EXPECT_EQ(CellText(0.1), "0.1");
+  EXPECT_EQ(CellText(-170.05), "-170.05");
   EXPECT_EQ(CellText(1e21), "1e+21");
   EXPECT_EQ(CellNumber(CellText(1.0 / 3)), 1.0 / 3);
 }

@@ -280,7 +280,7 @@ TEST_F(ExploreTest, ASavedSceneOpensToTheSamePicture) {
   EXPECT_TRUE(warnings.empty());
   EXPECT_EQ(panel->SpinEditAlfa->Value(), 359);  // 20 back, over 0: a turned angle kept
   EXPECT_EQ(panel->Data()[0].At(1, 0).z, 0.1);
-  EXPECT_EQ(explorer->Editor().Table("net")->item(1, 2)->text(), "0.10000000000000001");
+  EXPECT_EQ(explorer->Editor().Table("net")->item(1, 2)->text(), "0.1");  // as it was typed
   EXPECT_EQ(Picture(), saved);
 }
 
