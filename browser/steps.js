@@ -38,7 +38,7 @@
     const table = element('table', { class: 'terms', id: 'steps-points', tabindex: '0',
       'aria-label': 'the points of the steps shown' }, element('thead', {}, columns), rows);
     const result = element('pre', { class: 'point', id: 'steps-result' });
-    const details = element('div', { class: 'steps' },
+    const details = element('div', { class: 'steps', tabindex: '-1' },
       element('div', { class: 'buttons' }, order, back, step, play, sweepU, sweepV),
       level, scheme, note, table, result);
     const section = element('section', { class: 'window tool', id: 'steps', 'aria-label': texts.title },
@@ -50,6 +50,7 @@
       const text = api.steps();
       if (!text) return null;  // the program is closed
       const state = JSON.parse(text);
+      const hadFocus = details.contains(document.activeElement);
       on.checked = state.on;
       order.value = String(state.order);
       details.hidden = !state.on;
@@ -73,6 +74,10 @@
           element('tr', {}, ...row.map(([text, exact]) => element('td', { title: exact }, text)))));
         result.textContent = list.result.join('\n');
       }
+      // A button disabled under the keyboard's focus (Step at the last level)
+      // would drop it to the page, and the keys with it: a live control takes it.
+      if (hadFocus && (!details.contains(document.activeElement) || document.activeElement.disabled))
+        ([back, step, play].find((control) => !control.disabled) || details).focus();
       return state;
     }
     // A control used: the core changes the steps (and a sweep the probe's

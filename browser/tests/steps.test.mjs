@@ -179,6 +179,24 @@ test('the buttons step, play and sweep; the level is read out; off takes it away
   await page.close();
 });
 
+test('the keys go on working when the button under the focus is disabled at an end', { skip }, async () => {
+  const page = await Opened('fournet', 0, 0.5, 0.5);
+  const level = () => page.$eval('#steps-level', (p) => p.textContent);
+  await page.click('#steps-back');  // the focus on Back, one level from the last
+  await page.focus('#steps-step');
+  await page.keyboard.press(']');  // to the last level: Step is disabled under the focus
+  assert.equal(await page.$eval('#steps-step', (b) => b.disabled), true);
+  const last = await level();
+  await page.keyboard.press('[');
+  assert.notEqual(await level(), last);
+  for (let k = 0; k < 10; ++k) await page.keyboard.press('[');  // to the first: Back disabled
+  assert.match(await level(), /^Step 1 of/);
+  await page.keyboard.press(']');
+  assert.match(await level(), /^Step 2 of/);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 for (const viewport of [{ width: 390, height: 844 }, { width: 1366, height: 768 }]) {
   test(`the steps fit a ${viewport.width} x ${viewport.height} screen`, { skip }, async () => {
     const page = await Opened('anynet', 0, 0.5, 0.5, viewport);
