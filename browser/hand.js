@@ -340,6 +340,8 @@
       if (!took) return;
       editor.Fill();
       show();
+      // What a box said of the step (a degree raised) may no longer hold.
+      document.dispatchEvent(new Event('surfaces:history-step'));
     }
     const { changed: kChanged, startFirst: kStartFirst } = hand.outcomes;
     function Fit() {

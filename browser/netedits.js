@@ -38,6 +38,7 @@
     const box = element('section', { class: 'window net-edits', id: 'net-edits', 'aria-label': about.title },
       element('div', { class: 'caption' }, about.title),
       element('div', { class: 'body' }, buttons, said));
+    document.addEventListener('surfaces:history-step', () => { said.textContent = ''; });
     document.querySelector('.program .column').append(box);
   });
 })();

@@ -97,6 +97,8 @@ test('a raised degree is told, grows the net, and one undo gives the picture bac
   await page.click('#undo');
   assert.deepEqual(await Canvas(page), before);
   assert.equal(await page.$eval('input.size[aria-label="Rows"]', (input) => input.value), '6');
+  // What was said of the raise no longer holds.
+  assert.equal(await page.$eval('#net-edits-said', (p) => p.textContent), '');
   assert.deepEqual(page.errors, []);
   await page.close();
 });
