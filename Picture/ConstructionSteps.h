@@ -30,7 +30,7 @@ struct StepsControl {
   const char* text;
   const char* key;
 };
-inline constexpr const char* kStepsTitle = "Construction: how the point is built";
+inline constexpr const char* kStepsTitle = "How the point is built, step by step";
 inline constexpr const char* kStepsShow = "Show the steps at the probe's point";  // under a caption of the title
 inline constexpr const char* kStepsOrders[] = {"along u first", "along v first"};
 inline constexpr StepsControl kStepsBack{"Back", "["}, kStepsForward{"Step", "]"}, kStepsPlay{"Play", "P"},
