@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kPickRadius = 8;  // pixels, as the desktop view picks
 const char* const kNoSurfaceHere = "No mesh point here: click on the surface to probe it.";
+const char* const kNoSuchPoint = "no such point: patch 1 or 2, u and v in 0..1";
 
 std::weak_ptr<WebConstruction> attached;
 
@@ -55,7 +56,19 @@ std::string Columns(const char* const (&titles)[n]) {
   return "[" + json + "]";
 }
 
-std::string ProbeTextJson(const ProbeText& text) {
+// A large net's table shows this many terms (and the sum) until all are
+// asked for: a slider's step formats and lays out only these.
+constexpr std::size_t kTermsAtOnce = 40;
+
+// The control that shows the table whole or in part, none where the table
+// is short.
+std::string TermsToggleJson(const ProbeText& text, bool all) {
+  if (text.term_count <= kTermsAtOnce) return "null";
+  return JsonString(all ? "Show the first " + std::to_string(kTermsAtOnce) + " terms"
+                        : "Show all " + std::to_string(text.term_count) + " terms");
+}
+
+std::string ProbeTextJson(const ProbeText& text, bool all) {
   std::string rows;
   for (const ProbeRowText& row : text.rows)
     rows += std::string(rows.empty() ? "" : ", ") + "{\"label\": " + JsonString(row.label) +
@@ -63,7 +76,8 @@ std::string ProbeTextJson(const ProbeText& text) {
             ", \"vector\": " + Shown(row.vector) + "}";
   return "{\"columns\": " + Columns(kProbeColumns) + ", \"point\": " + JsonString(text.point) +
          ", \"point_exact\": " + (text.point_exact ? JsonString(*text.point_exact) : "null") +
-         ", \"rows\": [" + rows + "]}";
+         ", \"rows\": [" + rows + "], \"term_count\": " + std::to_string(text.term_count) +
+         ", \"toggle\": " + TermsToggleJson(text, all) + "}";
 }
 
 std::string SeamTextJson(const SeamText& text) {
@@ -137,6 +151,10 @@ std::vector<std::string> PlotTexts(const BlendFamily& blends) {
   for (bool along_u : {true, false})
     for (const char* name : blends.NamesAlong(along_u)) texts.push_back(name);
   return texts;
+}
+
+bool ProbeSpotValid(const ProgramRecord& program, int patch, double u, double v) {
+  return patch >= 0 && patch < program.module.patch_count && u >= 0 && u <= 1 && v >= 0 && v <= 1;
 }
 
 // Both halves of the plot at (u, v), the open program's.
@@ -247,19 +265,30 @@ EMSCRIPTEN_KEEPALIVE void web_hide_probe() {
   if (WebConstruction* construction = OpenConstruction()) construction->SetOverlay(kProbeOverlay, false);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* web_probe(int patch, double u, double v) {
+EMSCRIPTEN_KEEPALIVE const char* web_probe(int patch, double u, double v, int all) {
   const WebPanel* panel = OpenProgram();
   if (!panel) return "";
   const ProgramRecord& program = panel->Program();
-  if (patch < 0 || patch >= program.module.patch_count || !(u >= 0 && u <= 1) || !(v >= 0 && v <= 1))
-    return Returned(Fault("no such point: patch 1 or 2, u and v in 0..1"));
+  if (!ProbeSpotValid(program, patch, u, v)) return Returned(Fault(kNoSuchPoint));
   const ProbeSpot spot{patch, u, v};
   const Outcome<ProbeResult> probe = ProbeAt(program, panel->State(), spot);
-  const std::string text = ", \"text\": " + ProbeTextJson(ProbeTextOf(probe, spot));
-  if (!probe.value) return Returned(Fault(probe.fault.value_or(""), text));
+  const std::string text = ProbeTextJson(ProbeTextOf(probe, spot, all ? kAllTerms : kTermsAtOnce), all != 0);
+  if (!probe.value) return Returned(Fault(probe.fault.value_or(""), ", \"text\": " + text));
+  return Returned("{\"text\": " + text + "}");
+}
+
+// The renderer's JSON of the probe at a spot (what `surfshot --probe`
+// prints), asked for apart from the texts: a step shows none of it.
+EMSCRIPTEN_KEEPALIVE const char* web_probe_json(int patch, double u, double v) {
+  const WebPanel* panel = OpenProgram();
+  if (!panel) return "";
+  const ProgramRecord& program = panel->Program();
+  if (!ProbeSpotValid(program, patch, u, v)) return Returned(Fault(kNoSuchPoint));
+  const Outcome<ProbeResult> probe = ProbeAt(program, panel->State(), ProbeSpot{patch, u, v});
+  if (!probe.value) return Returned(Fault(probe.fault.value_or("")));
   const std::optional<int> shown_patch =
       program.module.patch_count > 1 ? std::optional(patch + 1) : std::nullopt;
-  return Returned("{\"probe\": " + ProbeJson(program.name, shown_patch, u, v, *probe.value) + text + "}");
+  return Returned(ProbeJson(program.name, shown_patch, u, v, *probe.value));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_seam() {

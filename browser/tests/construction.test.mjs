@@ -128,7 +128,7 @@ async function SetControl(page, selector, value) {
 }
 
 async function ProbeShown(page) {
-  const json = await page.$eval('#probe', (section) => section.dataset.json);
+  const json = await page.$eval('#probe', (section) => section.probeJson());
   const point = await page.$eval('#probe-point', (pre) => pre.textContent);
   return { json: JSON.parse(json), point };
 }
