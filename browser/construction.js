@@ -98,11 +98,20 @@
 
   // The basis plot at (u, v) as the core lays it out: its names measured in
   // its font, then every line, curve and text where the core puts them.
+  // The names' widths measured, the last names a plot had: the same net
+  // has the same names step after step.
+  const measuredNames = new WeakMap();  // canvas -> { names, widths }
   function PlotBasis(canvas, api, u, v) {
     const g = canvas.getContext('2d');
-    const { font, texts } = JSON.parse(api.basisTexts());
+    const names = api.basisTexts();
+    const { font, texts } = JSON.parse(names);
     g.font = font;
-    const widths = texts.map((text) => g.measureText(text).width).join(',');
+    let measured = measuredNames.get(canvas);
+    if (measured?.names !== names) {
+      measured = { names, widths: texts.map((text) => g.measureText(text).width).join(',') };
+      measuredNames.set(canvas, measured);
+    }
+    const { widths } = measured;
     const plot = JSON.parse(api.basis(u, v, canvas.width, canvas.height, widths));
     const points = new Float64Array(api.buffer(), api.basisPoints());
     let at = 0;
