@@ -84,34 +84,21 @@ std::size_t BlendCount(const SurfaceState& state, bool along_u) {
   return std::size_t(along_u ? NetGrid(state).rows : NetGrid(state).columns);
 }
 
-// Every degree's binomials, worked out once: the basis plot asks for a
-// degree's functions at a hundred samples a step.
-const std::array<std::array<std::int32_t, kMaxDegree + 1>, kMaxDegree + 1>& Binomials() {
-  static const auto kTable = [] {
-    std::array<std::array<std::int32_t, kMaxDegree + 1>, kMaxDegree + 1> table{};
-    for (std::int32_t n = 0; n <= kMaxDegree; ++n)
-      for (std::int32_t k = 0; k <= n; ++k) table[std::size_t(n)][std::size_t(k)] = Binomial(n, k);
-    return table;
+// Every degree's basis, its binomials worked out once: the basis plot asks
+// for a degree's functions at a hundred samples a step.
+const BernsteinBasis<double>& BasisOfDegree(std::size_t degree) {
+  static const auto kBases = [] {
+    std::vector<BernsteinBasis<double>> bases;
+    for (std::int32_t n = 0; n <= kMaxDegree; ++n) bases.emplace_back(n);
+    return bases;
   }();
-  return kTable;
+  return kBases[degree];
 }
 
-// Bernstein's values as BernsteinBasis<double> gives them, to the bit: its
-// powers are products of one factor at a time from 1, so each power here is
-// the one before it times the factor once more.
 void BlendValues(const SurfaceState& state, bool along_u, double t, double, double* out) {
   const std::size_t count = BlendCount(state, along_u);
-  const std::size_t degree = count - 1;
-  const std::array<std::int32_t, kMaxDegree + 1>& binomials = Binomials()[degree];
-  const double s = 1 - t;  // rounded to 64 bits before it is raised
-  std::array<Extended, kMaxDegree + 1> t_powers, s_powers;
-  t_powers[0] = s_powers[0] = 1;
-  for (std::size_t k = 1; k <= degree; ++k) {
-    t_powers[k] = t_powers[k - 1] * t;
-    s_powers[k] = s_powers[k - 1] * s;
-  }
-  for (std::size_t k = 0; k < count; ++k)
-    out[k] = static_cast<double>((t_powers[k] * binomials[k]) * s_powers[degree - k]);
+  const BernsteinBasis<double>& basis = BasisOfDegree(count - 1);
+  for (std::size_t k = 0; k < count; ++k) out[k] = basis(k, t);
 }
 
 }  // namespace
