@@ -43,7 +43,16 @@ PlotText Text(std::string text, PlotPoint at, Rgb color, const PlotType& type, b
   return {std::move(text), at, from_top, color, {at.x, top, width, type.line}};
 }
 
+// The pixel of (t, value) in a frame showing low to high.
+PlotPoint PlotAt(const PlotRect& frame, double low, double high, double t, double value) {
+  return PlotPoint{frame.x + t * frame.width, frame.Bottom() - (value - low) / (high - low) * frame.height};
+}
+
 }  // namespace
+
+PlotLine BasisMarker(const PlotRect& frame, double low, double high, double marker) {
+  return {PlotAt(frame, low, high, marker, low), PlotAt(frame, low, high, marker, high)};
+}
 
 BasisPlotHalf BasisPlotHalfOf(const BasisPanel& panel, std::span<const char* const> names, bool along_u,
                               double marker, double width, double height, const PlotType& type) {
@@ -72,11 +81,9 @@ BasisPlotHalf BasisPlotHalfOf(const BasisPanel& panel, std::span<const char* con
   plot.plot = {left, top, right - left, bottom - top};
   const PlotRect& frame = plot.plot;
   const double low = panel.low, high = panel.high;
-  const auto at = [&](double t, double value) {
-    return PlotPoint{frame.x + t * frame.width, frame.Bottom() - (value - low) / (high - low) * frame.height};
-  };
+  const auto at = [&](double t, double value) { return PlotAt(frame, low, high, t, value); };
   plot.zero = {at(0, 0), at(1, 0)};
-  plot.marker = {at(marker, low), at(marker, high)};
+  plot.marker = BasisMarker(frame, low, high, marker);
   for (std::size_t k = 0; k < count; ++k) {
     std::vector<std::vector<PlotPoint>> stretches;
     bool pen_down = false;

@@ -75,6 +75,10 @@ inline constexpr Rgb kPlotTextColor{0, 0, 0};
 inline constexpr double kPlotFrameWidth = 1, kPlotCurveWidth = 1.5, kPlotMarkerWidth = 1;
 inline constexpr double kPlotMarkerDash[] = {4, 2};  // dash and gap, in line widths
 
+// The current parameter's dashed line across a half's frame, the panel's
+// range from `low` to `high` plotted in it.
+PlotLine BasisMarker(const PlotRect& frame, double low, double high, double marker);
+
 // The half of a plot `width` × `height` pixels along u (the left) or v (the
 // right) showing `panel`, with `names` under it and the current parameter
 // `marker` marked.

@@ -1,5 +1,6 @@
 #include "InspectText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ReadableNumber.h"
@@ -81,7 +82,7 @@ ShownText ShownVector(const TPoint3D& p, double largest) {
 
 ShownText ShownNumber(double value, double largest) { return {ReadableNumber(value, largest), ShortestText(value)}; }
 
-ProbeText ProbeTextOf(const Outcome<ProbeResult>& probe, const ProbeSpot& spot) {
+ProbeText ProbeTextOf(const Outcome<ProbeResult>& probe, const ProbeSpot& spot, std::size_t terms) {
   const ShownText u = ShownNumber(spot.u, 0), v = ShownNumber(spot.v, 0);
   ProbeText text;
   const std::optional<std::string> not_finite = probe.value ? NotFinite(*probe.value) : std::nullopt;
@@ -112,9 +113,10 @@ ProbeText ProbeTextOf(const Outcome<ProbeResult>& probe, const ProbeSpot& spot) 
   }
   const double largest_coefficient = LargestMagnitude(coefficients);
   const double largest_component = LargestMagnitude(components);
-  for (const ProbeTerm& term : p.terms)
-    text.rows.push_back({term.label, ShownNumber(term.coefficient, largest_coefficient),
-                         ShownVector(term.vector, largest_component)});
+  text.term_count = p.terms.size();
+  for (std::size_t k = 0; k < std::min(terms, p.terms.size()); ++k)
+    text.rows.push_back({p.terms[k].label, ShownNumber(p.terms[k].coefficient, largest_coefficient),
+                         ShownVector(p.terms[k].vector, largest_component)});
   text.rows.push_back({kSumLabel, std::nullopt, ShownVector(sum, largest_component)});
   return text;
 }

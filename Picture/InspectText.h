@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,12 +36,17 @@ struct ProbeText {
   std::string point;
   std::optional<std::string> point_exact;
   std::vector<ProbeRowText> rows;  // the terms, then "sum = S"; none without a point
+  std::size_t term_count = 0;      // the whole table's terms, where `rows` has some of them
 };
 
 // The probe table's column titles, in the order of a row's cells.
 inline constexpr const char* kProbeColumns[] = {"term", "coefficient", "vector"};
 
-ProbeText ProbeTextOf(const Outcome<ProbeResult>& probe, const ProbeSpot& spot);
+// With `terms` given, the first that many terms and the sum alone (a face
+// that shows a large net's table in part), each as it reads in the whole
+// table.
+inline constexpr std::size_t kAllTerms = std::size_t(-1);
+ProbeText ProbeTextOf(const Outcome<ProbeResult>& probe, const ProbeSpot& spot, std::size_t terms = kAllTerms);
 
 struct SeamText {
   // t, gap, jump of S_u, jump of S_uu, then each patch's curvature across,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Picture/Inspect.h"
+#include "ProbeMemo.h"
 #include "Picture/ReadableNumber.h"
 #include "surfaces/SurfaceModule.h"
 #include "surfaces/ShortestText.h"
@@ -55,7 +56,7 @@ std::string PictureWords(const WebPanel& panel) {
     const ProbeSpot& spot = *shown.probe;
     words += " The probe marks u = " + ShortestText(spot.u) + ", v = " + ShortestText(spot.v);
     if (panel.Program().module.patch_count > 1) words += " of patch " + std::to_string(spot.patch + 1);
-    const Outcome<ProbeResult> probe = ProbeAt(panel.Program(), panel.State(), spot);
+    const Outcome<ProbeResult>& probe = RememberedProbe(panel.Program(), panel.State(), spot);
     words += probe.value ? ", the point S = " + Point(probe.value->point) + "." : ": no point there.";
   }
   if (panel.Fault()) words += " Drawing stopped at a fault: " + *panel.Fault();

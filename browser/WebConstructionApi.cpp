@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "OpenProgram.h"
-#include "Picture/ExportTexts.h"
+#include "ProbeMemo.h"
 #include "Picture/BasisPanel.h"
+#include "Picture/ExportTexts.h"
 #include "Picture/Inspect.h"
 #include "Picture/InspectText.h"
 #include "Picture/NumberText.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int kPickRadius = 8;  // pixels, as the desktop view picks
 const char* const kNoSurfaceHere = "No mesh point here: click on the surface to probe it.";
+const char* const kNoSuchPoint = "no such point: patch 1 or 2, u and v in 0..1";
 
 std::weak_ptr<WebConstruction> attached;
 
@@ -56,7 +58,24 @@ std::string Columns(const char* const (&titles)[n]) {
   return "[" + json + "]";
 }
 
-std::string ProbeTextJson(const ProbeText& text) {
+// A table of up to kWholeTable terms is shown whole; a larger net's shows
+// its first kTermsAtOnce (about what the table's box holds) and the sum
+// until all are asked for: a slider's step formats and lays out only these.
+constexpr std::size_t kWholeTable = 40, kTermsAtOnce = 12;
+
+std::size_t TermsShown(const Outcome<ProbeResult>& probe, bool all) {
+  return all || !probe.value || probe.value->terms.size() <= kWholeTable ? kAllTerms : kTermsAtOnce;
+}
+
+// The control that shows the table whole or in part, none where the table
+// is short.
+std::string TermsToggleJson(const ProbeText& text, bool all) {
+  if (text.term_count <= kWholeTable) return "null";
+  return JsonString(all ? "Show the first " + std::to_string(kTermsAtOnce) + " terms"
+                        : "Show all " + std::to_string(text.term_count) + " terms");
+}
+
+std::string ProbeTextJson(const ProbeText& text, bool all) {
   std::string rows;
   for (const ProbeRowText& row : text.rows)
     rows += std::string(rows.empty() ? "" : ", ") + "{\"label\": " + JsonString(row.label) +
@@ -64,7 +83,8 @@ std::string ProbeTextJson(const ProbeText& text) {
             ", \"vector\": " + Shown(row.vector) + "}";
   return "{\"columns\": " + Columns(kProbeColumns) + ", \"point\": " + JsonString(text.point) +
          ", \"point_exact\": " + (text.point_exact ? JsonString(*text.point_exact) : "null") +
-         ", \"rows\": [" + rows + "]}";
+         ", \"rows\": [" + rows + "], \"term_count\": " + std::to_string(text.term_count) +
+         ", \"toggle\": " + TermsToggleJson(text, all) + "}";
 }
 
 std::string SeamTextJson(const SeamText& text) {
@@ -104,14 +124,25 @@ std::string TextJson(const PlotText& text) {
 // step lays out some 1600 of them.
 std::vector<double> plot_points;
 
-// One half of the basis plot as the page strokes it, its curves' points
-// added to plot_points.
-std::string HalfJson(const BasisPlotHalf& half) {
+// The texts of a half of the basis plot that hang on its names alone (the
+// axis's ends, the names in their colours and places), JSON objects after
+// commas: the same while the net's size and the names' widths are.
+std::string HalfNamesJson(const BasisPlotHalf& half) {
+  std::string texts;
+  for (const PlotText& label : half.axis_labels) texts += ", " + TextJson(label);
+  for (const PlotText& name : half.names) texts += ", " + TextJson(name);
+  return texts;
+}
+
+// One half of the basis plot as the page strokes it but for its marker, the
+// members of a JSON object, `names` its HalfNamesJson; its curves' points
+// added to `points`.
+std::string HalfJsonWithoutMarker(const BasisPlotHalf& half, const std::string& names, std::vector<double>& points) {
   std::string curves;
   for (const auto& stretches : half.curves) {
     std::string lengths;
     for (const std::vector<PlotPoint>& stretch : stretches) {
-      for (const PlotPoint& p : stretch) plot_points.insert(plot_points.end(), {p.x, p.y});
+      for (const PlotPoint& p : stretch) points.insert(points.end(), {p.x, p.y});
       if (!lengths.empty()) lengths += ',';
       lengths += std::to_string(stretch.size());
     }
@@ -119,17 +150,34 @@ std::string HalfJson(const BasisPlotHalf& half) {
     curves += lengths;
     curves += ']';
   }
-  std::string colors, texts = TextJson(half.title) + ", " + TextJson(half.top);
+  std::string colors;
   for (const Rgb color : half.colors) {
     if (!colors.empty()) colors += ", ";
     colors += ColorJson(color);
   }
-  for (const PlotText& label : half.axis_labels) texts += ", " + TextJson(label);
-  for (const PlotText& name : half.names) texts += ", " + TextJson(name);
-  return "{\"plot\": " + NumbersJson({half.plot.x, half.plot.y, half.plot.width, half.plot.height}) +
-         ", \"zero\": " + LineJson(half.zero) + ", \"marker\": " + LineJson(half.marker) + ", \"curves\": [" +
-         curves + "], \"colors\": [" + colors + "], \"texts\": [" + texts + "]}";
+  return "\"plot\": " + NumbersJson({half.plot.x, half.plot.y, half.plot.width, half.plot.height}) +
+         ", \"zero\": " + LineJson(half.zero) + ", \"curves\": [" + curves + "], \"colors\": [" + colors +
+         "], \"texts\": [" + TextJson(half.title) + ", " + TextJson(half.top) + names + "]";
 }
+
+// A half of the plot as the page last had it, all but its marker: a step of
+// the one parameter leaves the half drawn at the other as it was (a u step,
+// the half along u), its functions not sampled again.
+struct ShownHalf {
+  // What the names' texts hang on, and those texts (HalfNamesJson).
+  const BlendFamily* blends = nullptr;
+  std::size_t count = 0;
+  double width = 0, height = 0;
+  std::string widths, names;
+  // What the rest hangs on.
+  SurfaceState state;
+  double other = 0;  // v along u, u along v
+  PlotRect frame;
+  double low = 0, high = 1;
+  std::string json;  // without the marker
+  std::vector<double> points;
+};
+std::optional<ShownHalf> shown_halves[2];  // along u, along v
 
 // The texts of the plot whose widths the page measures: the names, the
 // only texts whose places hang on their widths (they wrap into rows).
@@ -140,14 +188,10 @@ std::vector<std::string> PlotTexts(const BlendFamily& blends) {
   return texts;
 }
 
-// Both halves of the plot at (u, v), the open program's.
-std::optional<std::pair<BasisPanel, BasisPanel>> PanelsAt(double u, double v) {
-  const WebPanel* panel = OpenProgram();
-  if (!panel) return std::nullopt;
-  const BlendFamily& blends = *panel->Program().module.blends;
-  const SurfaceState state = panel->State();
-  return std::pair(BasisPanelOf(blends, state, true, u, v), BasisPanelOf(blends, state, false, u, v));
+bool ProbeSpotValid(const ProgramRecord& program, int patch, double u, double v) {
+  return patch >= 0 && patch < program.module.patch_count && u >= 0 && u <= 1 && v >= 0 && v <= 1;
 }
+
 
 }  // namespace
 
@@ -249,19 +293,30 @@ EMSCRIPTEN_KEEPALIVE void web_hide_probe() {
   if (WebConstruction* construction = OpenConstruction()) construction->SetOverlay(kProbeOverlay, false);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* web_probe(int patch, double u, double v) {
+EMSCRIPTEN_KEEPALIVE const char* web_probe(int patch, double u, double v, int all) {
   const WebPanel* panel = OpenProgram();
   if (!panel) return "";
   const ProgramRecord& program = panel->Program();
-  if (patch < 0 || patch >= program.module.patch_count || !(u >= 0 && u <= 1) || !(v >= 0 && v <= 1))
-    return Returned(Fault("no such point: patch 1 or 2, u and v in 0..1"));
+  if (!ProbeSpotValid(program, patch, u, v)) return Returned(Fault(kNoSuchPoint));
   const ProbeSpot spot{patch, u, v};
-  const Outcome<ProbeResult> probe = ProbeAt(program, panel->State(), spot);
-  const std::string text = ", \"text\": " + ProbeTextJson(ProbeTextOf(probe, spot));
-  if (!probe.value) return Returned(Fault(probe.fault.value_or(""), text));
+  const Outcome<ProbeResult>& probe = RememberedProbe(program, panel->State(), spot);
+  const std::string text = ProbeTextJson(ProbeTextOf(probe, spot, TermsShown(probe, all != 0)), all != 0);
+  if (!probe.value) return Returned(Fault(probe.fault.value_or(""), ", \"text\": " + text));
+  return Returned("{\"text\": " + text + "}");
+}
+
+// The renderer's JSON of the probe at a spot (what `surfshot --probe`
+// prints), asked for apart from the texts: a step shows none of it.
+EMSCRIPTEN_KEEPALIVE const char* web_probe_json(int patch, double u, double v) {
+  const WebPanel* panel = OpenProgram();
+  if (!panel) return "";
+  const ProgramRecord& program = panel->Program();
+  if (!ProbeSpotValid(program, patch, u, v)) return Returned(Fault(kNoSuchPoint));
+  const Outcome<ProbeResult>& probe = RememberedProbe(program, panel->State(), ProbeSpot{patch, u, v});
+  if (!probe.value) return Returned(Fault(probe.fault.value_or("")));
   const std::optional<int> shown_patch =
       program.module.patch_count > 1 ? std::optional(patch + 1) : std::nullopt;
-  return Returned("{\"probe\": " + ProbeJson(program.name, shown_patch, u, v, *probe.value) + text + "}");
+  return Returned(ProbeJson(program.name, shown_patch, u, v, *probe.value));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_seam() {
@@ -299,8 +354,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_basis_texts() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_basis(double u, double v, int width, int height, const char* widths) {
-  const auto panels = PanelsAt(u, v);
-  if (!panels) return "";
+  if (!OpenProgram()) return "";
   // The widths come in the order web_basis_texts gave the texts, after commas.
   const std::vector<std::string> texts = PlotTexts(*OpenProgram()->Program().module.blends);
   std::vector<double> measured;
@@ -315,12 +369,30 @@ EMSCRIPTEN_KEEPALIVE const char* web_basis(double u, double v, int width, int he
     return measured[std::size_t(std::find(texts.begin(), texts.end(), text) - texts.begin())];
   };
   const BlendFamily& blends = *OpenProgram()->Program().module.blends;
+  const SurfaceState& state = OpenProgram()->State();
   plot_points.clear();
   std::string halves;
-  for (bool along_u : {true, false})
-    halves += (halves.empty() ? "" : ", ") +
-              HalfJson(BasisPlotHalfOf(along_u ? panels->first : panels->second, blends.NamesAlong(along_u),
-                                       along_u, along_u ? u : v, width, height, type));
+  for (bool along_u : {true, false}) {
+    std::optional<ShownHalf>& shown = shown_halves[along_u ? 0 : 1];
+    const double other = along_u ? v : u, marker = along_u ? u : v;
+    const std::size_t count = blends.CountAlong(state, along_u);
+    const bool same_names = shown && shown->blends == &blends && shown->count == count && shown->width == width &&
+                            shown->height == height && shown->widths == widths;
+    if (!same_names || shown->other != other || !SameState(shown->state, state)) {
+      const BasisPanel panel = BasisPanelOf(blends, state, along_u, u, v);
+      const BasisPlotHalf half =
+          BasisPlotHalfOf(panel, blends.NamesAlong(along_u), along_u, marker, width, height, type);
+      std::string names = same_names ? std::move(shown->names) : HalfNamesJson(half);
+      std::vector<double> points;
+      std::string json = HalfJsonWithoutMarker(half, names, points);
+      shown = ShownHalf{&blends, count,       double(width), double(height), widths,          std::move(names),
+                        state,   other,       half.plot,     panel.low,      panel.high,      std::move(json),
+                        std::move(points)};
+    }
+    plot_points.insert(plot_points.end(), shown->points.begin(), shown->points.end());
+    halves += std::string(halves.empty() ? "" : ", ") + "{\"marker\": " +
+              LineJson(BasisMarker(shown->frame, shown->low, shown->high, marker)) + ", " + shown->json + "}";
+  }
   return Returned("{\"font\": " + JsonString(kPlotFont) + ", \"halves\": [" + halves + "], \"frame\": {\"color\": " +
                   ColorJson(kPlotFrameColor) + ", \"width\": " + JsonNumber(kPlotFrameWidth) +
                   "}, \"curve_width\": " + JsonNumber(kPlotCurveWidth) + ", \"marker\": {\"color\": " +

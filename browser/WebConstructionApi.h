@@ -26,9 +26,13 @@ int web_set_join_broken(int broken);
 // the picture; web_hide_probe takes them away.
 void web_show_probe(int patch, double u, double v);
 void web_hide_probe();
-// {"probe": as surfshot --probe prints it, "sum": the terms' sum} or
-// {"fault": text} where the patch has no point there.
-const char* web_probe(int patch, double u, double v);
+// {"text": the probe's texts as the desktop shows them} or {"fault": text,
+// "text": ...} where the patch has no point there. A large net's table has
+// its first terms and the sum alone unless `all`; "toggle" names the
+// control that shows the other part ("term_count" terms in all).
+const char* web_probe(int patch, double u, double v, int all);
+// The probe as surfshot --probe prints it, or {"fault": text}.
+const char* web_probe_json(int patch, double u, double v);
 // {"seam": as surfshot --seam prints it} or {"fault": text}; "" for a
 // program of one patch.
 const char* web_seam();

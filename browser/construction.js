@@ -69,7 +69,8 @@
       setJoinBroken: m.cwrap('web_set_join_broken', 'number', ['number']),
       showProbe: m.cwrap('web_show_probe', null, ['number', 'number', 'number']),
       hideProbe: m.cwrap('web_hide_probe', null, []),
-      probe: m.cwrap('web_probe', 'string', ['number', 'number', 'number']),
+      probe: m.cwrap('web_probe', 'string', ['number', 'number', 'number', 'number']),
+      probeJson: m.cwrap('web_probe_json', 'string', ['number', 'number', 'number']),
       seam: m.cwrap('web_seam', 'string', []),
       pick: m.cwrap('web_pick', 'string', ['number', 'number']),
       basisTexts: m.cwrap('web_basis_texts', 'string', []),
@@ -96,11 +97,20 @@
 
   // The basis plot at (u, v) as the core lays it out: its names measured in
   // its font, then every line, curve and text where the core puts them.
+  // The names' widths measured, the last names a plot had: the same net
+  // has the same names step after step.
+  const measuredNames = new WeakMap();  // canvas -> { names, widths }
   function PlotBasis(canvas, api, u, v) {
     const g = canvas.getContext('2d');
-    const { font, texts } = JSON.parse(api.basisTexts());
+    const names = api.basisTexts();
+    const { font, texts } = JSON.parse(names);
     g.font = font;
-    const widths = texts.map((text) => g.measureText(text).width).join(',');
+    let measured = measuredNames.get(canvas);
+    if (measured?.names !== names) {
+      measured = { names, widths: texts.map((text) => g.measureText(text).width).join(',') };
+      measuredNames.set(canvas, measured);
+    }
+    const { widths } = measured;
     const plot = JSON.parse(api.basis(u, v, canvas.width, canvas.height, widths));
     const points = new Float64Array(api.buffer(), api.basisPoints());
     let at = 0;
@@ -182,7 +192,20 @@
     for (let patch = 0; patch < about.patches; ++patch)
       patchChooser.append(element('option', { value: patch }, `patch ${patch + 1}`));
     const pointText = element('pre', { class: 'point', id: 'probe-point' });
-    const termColumns = element('tr'), terms = element('tbody');
+    const termColumns = element('tr', { 'aria-rowindex': 1 }), terms = element('tbody');
+    const termsTable = element('table', { class: 'terms', tabindex: '0', 'aria-label': 'the terms and their sum' },
+      element('thead', {}, termColumns), terms);
+    // A large net's table shows its first terms and the sum until all are
+    // asked for (the core's texts of both).
+    let allTerms = false;
+    const termsToggle = element('button', { type: 'button', class: 'terms-toggle', hidden: true,
+      'aria-controls': 'probe-terms' }, '');
+    termsTable.id = 'probe-terms';
+    termsToggle.addEventListener('click', () => {
+      allTerms = !allTerms;
+      termsToggle.setAttribute('aria-expanded', String(allTerms));
+      UpdateProbe();
+    });
     const plot = element('canvas', { width: kPlotWidth, height: kPlotHeight, class: 'basis', role: 'img',
       'aria-label': `Blending functions: ${about.blends.title}` });
     const parameters = element('div', { class: 'parameters' },
@@ -190,23 +213,32 @@
     if (about.patches > 1) parameters.append(element('label', {}, 'patch ', patchChooser));
     const probe = Window('Probe', 'probe', parameters, pointText,
       // Scrolled by the keys too: a Tab stop of its own.
-      element('table', { class: 'terms', tabindex: '0', 'aria-label': 'the terms and their sum' },
-        element('thead', {}, termColumns), terms),
+      termsTable, termsToggle,
       element('p', {}, `Blending functions: ${about.blends.title}`), plot);
     const Spot = () => ({ patch: Math.max(0, patchChooser.selectedIndex),
       u: uSlider.valueAsNumber / kSliderSteps, v: vSlider.valueAsNumber / kSliderSteps });
+    // The renderer's JSON of the probe shown, asked for by whoever reads it
+    // (a step shows none of it).
+    probe.section.probeJson = () => {
+      const { patch, u, v } = Spot();
+      return api.probeJson(patch, u, v);
+    };
     function UpdateProbe() {
       probeUpdated = true;
       const { patch, u, v } = Spot();
       uSlider.setAttribute('aria-valuetext', api.parameterWords('u', u));
       vSlider.setAttribute('aria-valuetext', api.parameterWords('v', v));
       PlotBasis(plot, api, u, v);
-      const answer = Answer(api.probe(patch, u, v));
-      probe.section.dataset.json = answer.probe ? JSON.stringify(answer.probe) : '';
+      const answer = Answer(api.probe(patch, u, v, allTerms ? 1 : 0));
       const { text } = answer;
-      termColumns.replaceChildren(...text.columns.map((title) => element('th', {}, title)));
+      if (!termColumns.cells.length) termColumns.append(...text.columns.map((title) => element('th', {}, title)));
       pointText.textContent = text.point;
       if (text.point_exact !== null) pointText.title = text.point_exact;
+      termsToggle.hidden = !text.toggle;
+      if (text.toggle && termsToggle.textContent !== text.toggle) termsToggle.textContent = text.toggle;
+      // The rows shown placed in the whole table (the sum its last row).
+      const termCount = text.term_count ?? Math.max(text.rows.length - 1, 0);
+      termsTable.setAttribute('aria-rowcount', String(text.rows.length ? termCount + 2 : 1));
       // As many terms as shown (a slider's step): their texts put in place,
       // which is cheaper than a table anew on a large net.
       if (terms.rows.length === text.rows.length) {
@@ -216,11 +248,14 @@
           PutCell(coefficient, row.coefficient);
           PutCell(vector, row.vector);
         });
+        if (terms.lastElementChild) terms.lastElementChild.setAttribute('aria-rowindex', String(termCount + 2));
         return;
       }
-      terms.replaceChildren(...text.rows.map((row, k) =>
-        element('tr', { class: k === text.rows.length - 1 ? 'sum' : undefined },
-          element('td', {}, row.label), Cell(row.coefficient), Cell(row.vector))));
+      terms.replaceChildren(...text.rows.map((row, k) => {
+        const sum = k === text.rows.length - 1;
+        return element('tr', { class: sum ? 'sum' : undefined, 'aria-rowindex': sum ? termCount + 2 : k + 2 },
+          element('td', {}, row.label), Cell(row.coefficient), Cell(row.vector));
+      }));
     }
     // The probe's texts once: the picture painted with its mark updates
     // them (Refresh); where none was painted (before Start), here.

@@ -84,9 +84,20 @@ std::size_t BlendCount(const SurfaceState& state, bool along_u) {
   return std::size_t(along_u ? NetGrid(state).rows : NetGrid(state).columns);
 }
 
+// Every degree's basis, its binomials worked out once: the basis plot asks
+// for a degree's functions at a hundred samples a step.
+const BernsteinBasis<double>& BasisOfDegree(std::size_t degree) {
+  static const auto kBases = [] {
+    std::vector<BernsteinBasis<double>> bases;
+    for (std::int32_t n = 0; n <= kMaxDegree; ++n) bases.emplace_back(n);
+    return bases;
+  }();
+  return kBases[degree];
+}
+
 void BlendValues(const SurfaceState& state, bool along_u, double t, double, double* out) {
   const std::size_t count = BlendCount(state, along_u);
-  const BernsteinBasis<double> basis(std::int32_t(count - 1));  // its binomials once, not once a term
+  const BernsteinBasis<double>& basis = BasisOfDegree(count - 1);
   for (std::size_t k = 0; k < count; ++k) out[k] = basis(k, t);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "Graph3d/FloatFault.h"
 #include "RecordingView.h"
@@ -57,6 +58,26 @@ TEST(AnynetSurfaceTest, NetsOfOtherDegreesInEachDirection) {
   const std::vector<double> t = GridValues(kMeshGrid, kPointArraySize);
   SurfacePoint(state, R, t[5], t[15]);
   EXPECT_EQ(mesh[5 * 21 + 15], R);
+}
+
+// The basis plot's functions are Bernstein's to the bit for every net size
+// along both directions, at the plot's samples and at values between them.
+TEST(AnynetBlendsTest, ThePlotsValuesAreBernsteinsForEveryDegree) {
+  for (int rows = 2; rows <= kMaxDegree + 1; ++rows) {
+    const int columns = kMaxDegree + 3 - rows;
+    const PointGrid net{"net", rows, columns, std::vector<TPoint3D>(std::size_t(rows * columns))};
+    const SurfaceState state{{net}, {}, false};
+    for (const bool along_u : {true, false}) {
+      const int count = along_u ? rows : columns;
+      ASSERT_EQ(kBlends.CountAlong(state, along_u), std::size_t(count));
+      std::vector<double> values(static_cast<std::size_t>(count));
+      for (const double t : {0.0, 0.01, 0.123456789, 0.5, 0.77, 0.999, 1.0}) {
+        kBlends.Values(state, along_u, t, 0.3, values.data());
+        for (int i = 0; i < count; ++i)
+          EXPECT_EQ(values[std::size_t(i)], Bernstein(count - 1, i, t)) << count << " " << i << " at " << t;
+      }
+    }
+  }
 }
 
 TEST(AnynetDrawTest, TheNetIsDrawnInItsOwnSize) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ProgramTable/ProgramTable.h"
@@ -43,6 +44,36 @@ TEST(InspectTextTest, FournetsCornerReadsAsTheNetGivesIt) {
   EXPECT_EQ(text.rows[16].label, "sum = S");
   EXPECT_FALSE(text.rows[16].coefficient);
   EXPECT_EQ(text.rows[16].vector.text, "(-150, -150, 150)");
+}
+
+// A table in part: its first terms and the sum, each as it reads in the
+// whole table (the largest magnitudes are the whole table's).
+TEST(InspectTextTest, ThePartOfATableReadsAsTheWholeTable) {
+  ProbeResult p;
+  p.terms = {{"A", 1e-10, {1e-9, 1, 0}}, {"B", 0.5, {2, 0, 0}}, {"C", 30, {0, 3e12, 1}}};
+  const ProbeSpot spot{0, 0.5, 0.5};
+  const ProbeText whole = ProbeTextOf(Probed(p), spot);
+  ASSERT_EQ(whole.rows.size(), 4u);
+  EXPECT_EQ(whole.term_count, 3u);
+  for (const std::size_t shown : {0u, 1u, 2u, 3u, 9u}) {
+    const ProbeText part = ProbeTextOf(Probed(p), spot, shown);
+    EXPECT_EQ(part.point, whole.point);
+    EXPECT_EQ(part.term_count, 3u);
+    const std::size_t terms = std::min<std::size_t>(shown, 3);
+    ASSERT_EQ(part.rows.size(), terms + 1) << shown;
+    for (std::size_t k = 0; k < terms; ++k) {
+      EXPECT_EQ(part.rows[k].label, whole.rows[k].label);
+      EXPECT_EQ(part.rows[k].coefficient->text, whole.rows[k].coefficient->text);
+      EXPECT_EQ(part.rows[k].vector.text, whole.rows[k].vector.text);
+      EXPECT_EQ(part.rows[k].vector.exact, whole.rows[k].vector.exact);
+    }
+    EXPECT_EQ(part.rows.back().label, "sum = S");
+    EXPECT_EQ(part.rows.back().vector.text, whole.rows.back().vector.text);
+  }
+  // Read against the whole table: 1e-10 is noise beside C's 30, and A's
+  // vector's 1 beside C's 3e12.
+  EXPECT_EQ(ProbeTextOf(Probed(p), spot, 1).rows[0].coefficient->text, "0");
+  EXPECT_EQ(ProbeTextOf(Probed(p), spot, 1).rows[0].vector.text, "(0, 0, 0)");
 }
 
 // Six digits, an exponent without "+" or leading zeros, rounding noise (a

@@ -128,7 +128,7 @@ async function SetControl(page, selector, value) {
 }
 
 async function ProbeShown(page) {
-  const json = await page.$eval('#probe', (section) => section.dataset.json);
+  const json = await page.$eval('#probe', (section) => section.probeJson());
   const point = await page.$eval('#probe-point', (pre) => pre.textContent);
   return { json: JSON.parse(json), point };
 }
@@ -367,6 +367,101 @@ for (const [program, curves] of [['anynet', 6], ['cornerweave', 4], ['edgeweave'
     assert.deepEqual(calls, expected);
   });
 }
+
+// A large net's table shows its first terms and the sum, placed in the
+// whole table for assistive technology, and the control that shows every
+// row; every row then reads as the desktop writes the renderer's numbers.
+test('anynet 26 x 26: the probe\'s table in part, then every row, as the desktop reads them', { skip }, async () => {
+  const page = await NewPage();
+  await Open(page, 'anynet');
+  await page.evaluate(() => {
+    const [rows, columns] = document.querySelectorAll('.data-editor .sizes input');
+    rows.value = columns.value = '26';
+    rows.dispatchEvent(new Event('change'));
+  });
+  await page.click('#start');
+  await page.click('#open-probe');
+  await SetControl(page, '#probe input[aria-label="u"]', 300);
+  await SetControl(page, '#probe input[aria-label="v"]', 701);
+  const desktop = DesktopProbeText((await ProbeShown(page)).json, 0.3, 0.701);
+  assert.equal(desktop.rows.length, 677);
+  const Indices = () => page.$$eval('#probe .terms tbody tr', (trs) => trs.map((tr) => Number(tr.getAttribute('aria-rowindex'))));
+  const toggle = '#probe .terms-toggle';
+  assert.equal(await page.$eval('#probe .terms', (table) => table.getAttribute('aria-rowcount')), '678');
+  assert.deepEqual(await ProbeTable(page), [...desktop.rows.slice(0, 12), desktop.rows[676]]);
+  assert.deepEqual(await Indices(), [2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 678]);
+  assert.equal(await page.$eval(toggle, (button) => button.hidden || button.textContent), 'Show all 676 terms');
+  // By the keyboard: Tab from the table reaches the control.
+  await page.focus('#probe .terms');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.className), 'terms-toggle');
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await ProbeTable(page), desktop.rows);
+  assert.deepEqual(await Indices(), desktop.rows.map((_, k) => k + 2));
+  assert.equal(await page.$eval(toggle, (button) => button.getAttribute('aria-expanded')), 'true');
+  // A step keeps every row, each with the new spot's text.
+  await SetControl(page, '#probe input[aria-label="u"]', 301);
+  assert.deepEqual(await ProbeTable(page), DesktopProbeText((await ProbeShown(page)).json, 0.301, 0.701).rows);
+  await page.click(toggle);
+  assert.equal((await ProbeTable(page)).length, 13);
+  assert.equal(await page.$eval(toggle, (button) => button.textContent), 'Show all 676 terms');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// After steps of u and of v the basis plot is the one a fresh core lays out
+// there (the page keeps the half a step leaves as it was): massnet's
+// functions along u change with v.
+test('massnet: after steps of u and v the basis plot is drawn anew where it changed', { skip }, async () => {
+  const page = await NewPage();
+  await page.evaluateOnNewDocument(() => {
+    const context = CanvasRenderingContext2D.prototype;
+    for (const name of ['fillRect', 'moveTo', 'lineTo', 'fillText', 'measureText']) {
+      const original = context[name];
+      context[name] = function (...args) {
+        const result = original.apply(this, args);
+        if (this.canvas.classList.contains('basis')) {
+          if (name === 'measureText') (window.basisWidths ||= []).push(result.width);
+          else if (name === 'fillRect') window.basisCalls = [];
+          else window.basisCalls.push([name, ...args]);
+        }
+        return result;
+      };
+    }
+  });
+  await Open(page, 'massnet');
+  await page.click('#field-11', { clickCount: 3 });
+  await page.keyboard.type('500');  // a weight: the functions along u change with v
+  await page.click('#start');
+  await page.click('#open-probe');
+  const Drawn = () => page.evaluate(() => ({ calls: window.basisCalls, widths: window.basisWidths.slice(0, 8) }));
+  for (const [slider, value] of [['u', 300], ['v', 200], ['u', 900], ['v', 201]]) {
+    await SetControl(page, `#probe input[aria-label="${slider}"]`, value);
+    const { calls, widths } = await Drawn();
+    const u = await page.$eval('#probe input[aria-label="u"]', (input) => input.valueAsNumber / 1000);
+    const v = await page.$eval('#probe input[aria-label="v"]', (input) => input.valueAsNumber / 1000);
+    const fresh = await LoadCore();
+    assert.ok(fresh.open('massnet'));
+    fresh.type(11, '500');
+    fresh.start();
+    const m = fresh.module;
+    const plot = m.cwrap('web_basis', 'string', ['number', 'number', 'number', 'number', 'string'])(u, v, 520, 200, widths.join(','));
+    const points = new Float64Array(m.HEAPU8.buffer, m.cwrap('web_basis_points', 'number', [])());
+    const expected = [];
+    let at = 0;
+    for (const half of JSON.parse(plot).halves) {
+      expected.push(['moveTo', half.zero[0], half.zero[1]], ['lineTo', half.zero[2], half.zero[3]]);
+      for (const stretches of half.curves)
+        for (const length of stretches)
+          for (let p = 0; p < length; ++p, at += 2) expected.push([p ? 'lineTo' : 'moveTo', points[at], points[at + 1]]);
+      for (const text of half.texts) expected.push(['fillText', text.text, text.x, text.y]);
+      expected.push(['moveTo', half.marker[0], half.marker[1]], ['lineTo', half.marker[2], half.marker[3]]);
+    }
+    assert.deepEqual(calls, expected, `${slider} to ${value}`);
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
 
 // The pixel the renderer puts the probe's point on: the centre of its mark,
 // the first three lines its probe overlay adds to the SVG.
