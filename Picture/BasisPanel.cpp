@@ -22,10 +22,13 @@ BasisPanel BasisPanelOf(const BlendFamily& blends, const SurfaceState& state, bo
   }
   panel.low = low;
   panel.high = high == low ? low + 1 : high;
-  // The other parameter as the probe shows it.
-  panel.title = std::string("along ") + (along_u ? "u (v = " + ReadableNumber(v, 0) : "v (u = " + ReadableNumber(u, 0)) + ")";
+  panel.title = BasisPanelTitle(along_u, u, v);
   panel.top = EdgeText(panel.high, 3, EdgeRounding::kNearest);
   return panel;
+}
+
+std::string BasisPanelTitle(bool along_u, double u, double v) {
+  return std::string("along ") + (along_u ? "u (v = " + ReadableNumber(v, 0) : "v (u = " + ReadableNumber(u, 0)) + ")";
 }
 
 namespace {

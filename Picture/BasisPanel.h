@@ -23,6 +23,8 @@ struct BasisPanel {
 
 BasisPanel BasisPanelOf(const BlendFamily& blends, const SurfaceState& state, bool along_u, double u,
                         double v);
+// A half's title: the direction and the other parameter as the probe shows it.
+std::string BasisPanelTitle(bool along_u, double u, double v);
 
 // The plot's type as a face sets it: a line's height, the ascent above the
 // baseline, and the width of a text, in pixels.

@@ -174,6 +174,7 @@ struct ShownHalf {
   double other = 0;  // v along u, u along v
   PlotRect frame;
   double low = 0, high = 1;
+  BasisPanel panel;  // its curves, kept where the other parameter does not change them
   std::string json;  // without the marker
   std::vector<double> points;
 };
@@ -378,16 +379,25 @@ EMSCRIPTEN_KEEPALIVE const char* web_basis(double u, double v, int width, int he
     const std::size_t count = blends.CountAlong(state, along_u);
     const bool same_names = shown && shown->blends == &blends && shown->count == count && shown->width == width &&
                             shown->height == height && shown->widths == widths;
-    if (!same_names || shown->other != other || !SameState(shown->state, state)) {
-      const BasisPanel panel = BasisPanelOf(blends, state, along_u, u, v);
+    const bool same_curves = same_names && SameState(shown->state, state);
+    if (!same_curves || shown->other != other) {
+      // The other parameter moved alone: a basis it does not change keeps
+      // its curves (sampling them is most of a step on a large net).
+      BasisPanel panel;
+      if (same_curves && !blends.other_matters) {
+        panel = std::move(shown->panel);
+        panel.title = BasisPanelTitle(along_u, u, v);
+      } else {
+        panel = BasisPanelOf(blends, state, along_u, u, v);
+      }
       const BasisPlotHalf half =
           BasisPlotHalfOf(panel, blends.NamesAlong(along_u), along_u, marker, width, height, type);
       std::string names = same_names ? std::move(shown->names) : HalfNamesJson(half);
       std::vector<double> points;
       std::string json = HalfJsonWithoutMarker(half, names, points);
-      shown = ShownHalf{&blends, count,       double(width), double(height), widths,          std::move(names),
-                        state,   other,       half.plot,     panel.low,      panel.high,      std::move(json),
-                        std::move(points)};
+      shown = ShownHalf{&blends,   count,      double(width), double(height),   widths,
+                        std::move(names), state, other,     half.plot,      panel.low,
+                        panel.high, std::move(panel), std::move(json), std::move(points)};
     }
     plot_points.insert(plot_points.end(), shown->points.begin(), shown->points.end());
     halves += std::string(halves.empty() ? "" : ", ") + "{\"marker\": " +

@@ -79,7 +79,7 @@ void RationalValues(const SurfaceState& state, bool along_u, double t, double ot
 }  // namespace
 
 const BlendFamily kRationalBlends{"rational cubic basis under the weights", kRationalNames, {},
-                                  RationalValues};
+                                  RationalValues, nullptr, true};
 
 void DrawGhost(TDraw3D& view, const OverlayContext& context) {
   view.SetCallGroup("ghost");

@@ -37,6 +37,9 @@ struct BlendFamily {
   // How many of the names there are functions for along u or v, where that
   // depends on the data (a net of any degree); all of them otherwise.
   std::size_t (*Count)(const SurfaceState& state, bool along_u) = nullptr;
+  // Whether the values along one parameter change with the other (a
+  // rational basis's do; a product of two curve bases' do not).
+  bool other_matters = false;
 
   std::span<const char* const> NamesAlong(bool along_u) const {
     return along_u || names_v.empty() ? names : names_v;

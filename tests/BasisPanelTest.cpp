@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "Picture/BasisPanel.h"
 #include "ProgramTable/ProgramTable.h"
@@ -24,6 +25,30 @@ TEST(BasisPanelTest, TitlesAndTopEdgeReadAsTheProbesNumbers) {
   EXPECT_EQ(along_u.top, "0.111");
   ASSERT_EQ(along_u.curves.size(), 4u);
   EXPECT_EQ(along_u.curves[0].size(), std::size_t(kBasisSamples));
+}
+
+// A family that says the other parameter does not matter keeps its curves
+// while only that parameter moves; its values must then be the same at
+// every other parameter. The rational basis's are not (a weight above 1 pulls
+// them), and it says so.
+TEST(BasisPanelTest, OnlyAFamilyThatSaysSoChangesWithTheOtherParameter) {
+  for (const ProgramRecord& program : AllPrograms()) {
+    const BlendFamily& blends = *program.module.blends;
+    SurfaceState state{program.module.BuiltInData(), {}, false};
+    for (auto& row : state.weights) row.fill(1);
+    state.weights[1][2] = 40;
+    bool changed = false;
+    for (const bool along_u : {true, false}) {
+      const std::size_t count = blends.CountAlong(state, along_u);
+      std::vector<double> at_low(count), at_high(count);
+      for (const double t : {0.0, 0.3, 0.75}) {
+        blends.Values(state, along_u, t, 0.2, at_low.data());
+        blends.Values(state, along_u, t, 0.7, at_high.data());
+        changed |= at_low != at_high;
+      }
+    }
+    EXPECT_EQ(changed, blends.other_matters) << program.name;
+  }
 }
 
 TEST(BasisPanelTest, AFlatPlotIsAUnitHigh) {
