@@ -225,8 +225,11 @@ EMSCRIPTEN_KEEPALIVE const char* web_construction() {
                   std::to_string(module.patch_count) + ", \"join\": " +
                   (module.breakable_join ? "true" : "false") + ", \"blends\": {\"title\": " +
                   JsonString(module.blends->title) + ", \"names\": [" + names + "]}, \"noPicture\": " +
-                  JsonString(kNoPictureToExportText) + "}");
+                  JsonString(kNoPictureToExportText) + ", \"sliderSteps\": " + std::to_string(kProbeSpotSteps) + "}");
 }
+
+// The probe's slider step nearest t, t held to [0, 1].
+EMSCRIPTEN_KEEPALIVE int web_probe_step(double t) { return ProbeStepOf(t); }
 
 EMSCRIPTEN_KEEPALIVE int web_set_overlay(const char* name, int on) {
   WebConstruction* construction = OpenConstruction();

@@ -11,7 +11,6 @@
 'use strict';
 
 (function () {
-  const kSliderSteps = 1000;  // the probe's sliders, as the desktop's
   const kLabelFont = '11px sans-serif';
   const kNotFinite = 'a number here is not finite';
   const kPlotWidth = 520, kPlotHeight = 200;
@@ -65,6 +64,7 @@
     return {
       construction: m.cwrap('web_construction', 'string', []),
       setOverlay: m.cwrap('web_set_overlay', 'number', ['string', 'number']),
+      probeStep: m.cwrap('web_probe_step', 'number', ['number']),
       setPalette: m.cwrap('web_set_palette', null, ['number']),
       setJoinBroken: m.cwrap('web_set_join_broken', 'number', ['number']),
       showProbe: m.cwrap('web_show_probe', null, ['number', 'number', 'number']),
@@ -165,6 +165,7 @@
   function Open({ core, program, canvas, show }) {
     const api = Bind(core.module);
     const about = JSON.parse(api.construction());
+    const { sliderSteps } = about;  // the probe's u and v stand on the core's steps
     const name = program.name;
     const note = element('p', { class: 'message', role: 'status', id: 'construction-note' });
     const Note = (text) => { note.textContent = text; };
@@ -185,8 +186,8 @@
     });
 
     // The probe.
-    const slider = (label) => element('input', { type: 'range', min: 0, max: kSliderSteps, step: 1,
-      value: kSliderSteps / 2, 'aria-label': label });
+    const slider = (label) => element('input', { type: 'range', min: 0, max: sliderSteps, step: 1,
+      value: sliderSteps / 2, 'aria-label': label });
     const uSlider = slider('u'), vSlider = slider('v');
     const patchChooser = element('select', { 'aria-label': 'patch' });
     for (let patch = 0; patch < about.patches; ++patch)
@@ -216,7 +217,7 @@
       termsTable, termsToggle,
       element('p', {}, `Blending functions: ${about.blends.title}`), plot);
     const Spot = () => ({ patch: Math.max(0, patchChooser.selectedIndex),
-      u: uSlider.valueAsNumber / kSliderSteps, v: vSlider.valueAsNumber / kSliderSteps });
+      u: uSlider.valueAsNumber / sliderSteps, v: vSlider.valueAsNumber / sliderSteps });
     // The renderer's JSON of the probe shown, asked for by whoever reads it
     // (a step shows none of it).
     probe.section.probeJson = () => {
@@ -267,14 +268,16 @@
       Redrawn();
       if (!probeUpdated) UpdateProbe();
     }
-    function ShowProbeAt(patch, u, v) {
-      uSlider.value = Math.round(Math.min(Math.max(u, 0), 1) * kSliderSteps);
-      vSlider.value = Math.round(Math.min(Math.max(v, 0), 1) * kSliderSteps);
+    // `reveal`: the probe asked for by its button, scrolled into view; a tap
+    // on the picture leaves the page where it is, the picture under the finger.
+    function ShowProbeAt(patch, u, v, reveal = false) {
+      uSlider.value = api.probeStep(u);
+      vSlider.value = api.probeStep(v);
       patchChooser.selectedIndex = Math.min(Math.max(patch, 0), about.patches - 1);
       const opening = probe.section.hidden;
       probe.section.hidden = false;
       MoveProbe();
-      if (opening) probe.section.scrollIntoView({ block: 'nearest' });  // beside the picture
+      if (opening && reveal) probe.section.scrollIntoView({ block: 'nearest' });  // beside the picture
     }
     for (const control of [uSlider, vSlider, patchChooser]) control.addEventListener('input', MoveProbe);
     probe.close.addEventListener('click', () => {
@@ -394,7 +397,7 @@
     const buttons = element('div', { class: 'buttons' },
       element('button', { type: 'button', id: 'open-probe', onclick: () => {
         const { patch, u, v } = Spot();
-        ShowProbeAt(patch, u, v);
+        ShowProbeAt(patch, u, v, true);
       } }, 'Probe…'));
     if (about.join)
       buttons.append(element('button', { type: 'button', id: 'open-seam', onclick: () => {

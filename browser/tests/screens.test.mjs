@@ -137,5 +137,9 @@ test('a tap on the scaled picture takes the point a click takes at full size', {
   assert.notDeepEqual(full, ['500', '500'], 'the click took a point of its own');
   const phone = await ScreenPage(kScreens[1]);
   assert.deepEqual(await Probed(phone, true), full);
+  // The probe opened by the tap; the page has not scrolled away from the
+  // picture under the finger to the probe far below it.
+  const canvas = await Box(phone, 'canvas');
+  assert.ok(canvas.top < kScreens[1].height && canvas.bottom > 0, `the picture is at ${canvas.top}..${canvas.bottom}`);
   await phone.close();
 });
