@@ -18,7 +18,7 @@ constexpr int kStartPenWidth = 2;
 }  // namespace
 
 Picture DrawPicture(const ProgramRecord& program, const SurfaceState& state, const ViewState& view,
-                    PenCanvas* pen) {
+                    PenCanvas* pen, const ProbeSource& probe_source) {
   const SurfaceModule& module = program.module;
   // The engine's point buffers are large for a small stack (the page's).
   const auto engine = std::make_unique<TDraw3D>();
@@ -40,8 +40,9 @@ Picture DrawPicture(const ProgramRecord& program, const SurfaceState& state, con
     if (overlays.empty()) {
       module.DrawSurface(*engine, state, view.alfa, view.beta);
     } else {
-      const OverlayContext context{module,    state, view.alfa, view.beta, view.construction.probe,
-                                   view.construction.construct};
+      const std::optional<ProbeSpot>& probe = view.construction.probe;
+      const OverlayContext context{module, state, view.alfa, view.beta, probe, view.construction.construct,
+                                   probe && probe_source ? probe_source(state, *probe) : nullptr};
       DrawOverlays(*engine, context, overlays, true);
       module.DrawSurface(*engine, state, view.alfa, view.beta);
       DrawOverlays(*engine, context, overlays, false);

@@ -133,7 +133,7 @@ std::pair<SurfaceState, ViewState> PanelModel::Drawn() const {
 void PanelModel::Redraw() {
   drew_ = true;
   const auto [state, view] = Drawn();
-  shown_ = DrawPicture(program_, state, view, pen_);
+  shown_ = DrawPicture(program_, state, view, pen_, probe_source_);
   if (shown_.fault) Meet(*shown_.fault);
 }
 

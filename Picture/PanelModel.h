@@ -33,6 +33,8 @@ class PanelModel {
   explicit PanelModel(const ProgramRecord& program, std::function<Surroundings()> surroundings = {});
   // The pen the picture's pen lines are drawn with; none: its raster lines alone.
   void SetPen(PenCanvas* pen) { pen_ = pen; }
+  // Where the picture takes the probe at its probe spot from (DrawPicture).
+  void SetProbeSource(ProbeSource source) { probe_source_ = std::move(source); }
 
   const std::string& Text(int field) const { return TextIn(input_, field); }
   const PanelInput& Input() const { return input_; }
@@ -150,6 +152,7 @@ class PanelModel {
   const ProgramRecord& program_;
   std::function<Surroundings()> surroundings_;
   PenCanvas* pen_ = nullptr;
+  ProbeSource probe_source_;
   PanelInput input_;
   SurfaceData data_;
   // What the picture is drawn from, as the panel last read it: zero data,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,8 +46,13 @@ struct Picture {
 // without one the picture has its raster lines alone. Nothing is kept
 // between calls. The state's data must have the program's shape and the
 // overlays must be the program's (see FindOverlay).
+//
+// `probe_source`, where given, may hand over the probe at the view's probe
+// spot for the state (null: none at hand), so that a face which works it out
+// anyway for its texts does not have it worked out twice.
+using ProbeSource = std::function<const ProbeResult*(const SurfaceState& state, const ProbeSpot& spot)>;
 Picture DrawPicture(const ProgramRecord& program, const SurfaceState& state, const ViewState& view,
-                    PenCanvas* pen);
+                    PenCanvas* pen, const ProbeSource& probe_source = {});
 
 // An engine that maps model points to the pixels of a picture drawn with the
 // view (PixelOf, XToPixel, YToPixel), with no image.

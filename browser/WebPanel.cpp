@@ -1,10 +1,18 @@
 #include "WebPanel.h"
 
+#include "ProbeMemo.h"
+
 #include "Graph3d/ViewImageSize.h"
 #include "Scenes/SceneInput.h"
 
 WebPanel::WebPanel(const ProgramRecord& program) : model_(program) {
   model_.SetPen(&pen_);
+  // The picture's probe mark takes the probe the step's texts keep; where
+  // it faults, the picture works it out and reports the fault itself.
+  model_.SetProbeSource([&program](const SurfaceState& state, const ProbeSpot& spot) -> const ProbeResult* {
+    const Outcome<ProbeResult>& probe = RememberedProbe(program, state, spot);
+    return probe.value && !probe.fault ? &*probe.value : nullptr;
+  });
   blank_.SetSize(kViewImageWidth, kViewImageHeight, Rgb{255, 255, 255});
 }
 

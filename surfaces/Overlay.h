@@ -9,6 +9,7 @@
 #include "Graph3d/Draw3D.h"
 #include "PointConstruction.h"
 
+struct ProbeResult;
 struct SurfaceModule;
 struct SurfaceState;
 
@@ -36,6 +37,9 @@ struct OverlayContext {
   double alfa = 0, beta = 0;
   std::optional<ProbeSpot> probe;  // the probe overlay draws nothing without it
   std::optional<ConstructionShown> construct;  // nor the construction's without this
+  // The probe at `probe`, where the caller has it already (the page's step
+  // works it out for its texts too); null: the probe overlay works it out.
+  const ProbeResult* probe_result = nullptr;
 };
 
 // A construction overlay: an extra draw step, off until asked for, that names

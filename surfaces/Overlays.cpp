@@ -60,7 +60,10 @@ void DrawProbe(TDraw3D& view, const OverlayContext& context) {
   view.SetCallGroup("probe");
   view.SetPenWidth(kArrowPenWidth);
   const ProbeSpot& spot = *context.probe;
-  const ProbeResult probe = context.module.patches[spot.patch].Probe(context.state, spot.u, spot.v);
+  std::optional<ProbeResult> own;
+  const ProbeResult& probe = context.probe_result
+                                 ? *context.probe_result
+                                 : own.emplace(context.module.patches[spot.patch].Probe(context.state, spot.u, spot.v));
   DrawMark(view, probe.point, 2 * kMarkArm * WindowWidth(view), kProbePointColor);
   DrawArrow(view, probe.point, Plus(probe.point, Times(kArrowScale, probe.du)), kProbeDuColor);
   DrawArrow(view, probe.point, Plus(probe.point, Times(kArrowScale, probe.dv)), kProbeDvColor);
