@@ -17,6 +17,7 @@
 #include "EditorPicks.h"
 #include "Graph3d/QtPenCanvas.h"
 #include "Picture/ExportTexts.h"
+#include "Picture/InspectorTexts.h"
 #include "Picture/Inspect.h"
 #include "Probe/ConstructionSection.h"
 #include "Probe/ProbeWindow.h"
@@ -140,9 +141,9 @@ void Explorer::ShowHistory() {
 }
 
 void Explorer::AddConstructionActions() {
-  probe_action = AddAction("Probe…", QKeySequence("Ctrl+P"), [this] { Probe().ShowAt(0, 0.5, 0.5); });
+  probe_action = AddAction(kOpenProbeText, QKeySequence("Ctrl+P"), [this] { Probe().ShowAt(0, 0.5, 0.5); });
   if (program_.module.breakable_join)
-    seam_action = AddAction("Seam inspector…", QKeySequence("Ctrl+J"), [this] {
+    seam_action = AddAction(kOpenSeamText, QKeySequence("Ctrl+J"), [this] {
       Seam().show();
       Seam().raise();
     });

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ControlPanel/ControlPanel.h"
+#include "Picture/InspectorTexts.h"
 #include "Picture/InspectText.h"
 #include "ViewAdditions.h"
 #include "surfaces/Overlays.h"
@@ -28,10 +29,10 @@ SeamWindow::SeamWindow(TControl_Panel& panel, ViewAdditions& additions, QWidget*
   Verdict = new QLabel(this);
   Verdict->setTextFormat(Qt::PlainText);  // a fault's text is shown as it is
   Verdict->setWordWrap(true);
-  BreakJoin = new QCheckBox("Break the join", this);
+  BreakJoin = new QCheckBox(kBreakJoinText, this);
   BreakJoin->setChecked(additions.JoinBroken());
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel("Along the common boundary: the first patch at u = 1, the second at u = 0", this));
+  layout->addWidget(new QLabel(kSeamBoundaryText, this));
   layout->addWidget(Table, 1);
   layout->addWidget(Verdict);
   layout->addWidget(BreakJoin);

@@ -12,6 +12,7 @@
 #include "ProbeMemo.h"
 #include "Picture/BasisPanel.h"
 #include "Picture/ExportTexts.h"
+#include "Picture/InspectorTexts.h"
 #include "Picture/Inspect.h"
 #include "Picture/InspectText.h"
 #include "Picture/NumberText.h"
@@ -225,7 +226,10 @@ EMSCRIPTEN_KEEPALIVE const char* web_construction() {
                   std::to_string(module.patch_count) + ", \"join\": " +
                   (module.breakable_join ? "true" : "false") + ", \"blends\": {\"title\": " +
                   JsonString(module.blends->title) + ", \"names\": [" + names + "]}, \"noPicture\": " +
-                  JsonString(kNoPictureToExportText) + ", \"sliderSteps\": " + std::to_string(kProbeSpotSteps) + "}");
+                  JsonString(kNoPictureToExportText) + ", \"sliderSteps\": " + std::to_string(kProbeSpotSteps) +
+                  ", \"texts\": {\"openProbe\": " + JsonString(kOpenProbeText) + ", \"openSeam\": " +
+                  JsonString(kOpenSeamText) + ", \"seamBoundary\": " + JsonString(kSeamBoundaryText) +
+                  ", \"breakJoin\": " + JsonString(kBreakJoinText) + "}}");
 }
 
 // The probe's slider step nearest t, t held to [0, 1].

@@ -291,11 +291,11 @@
     const verdict = element('p', { id: 'seam-verdict', role: 'status' });
     const breakJoin = element('input', { type: 'checkbox', id: 'break-join' });
     const seam = Window('Seam', 'seam',
-      element('p', {}, 'Along the common boundary: the first patch at u = 1, the second at u = 0'),
+      element('p', {}, about.texts.seamBoundary),
       // Wider than a phone: scrolled by the keys too, a Tab stop of its own.
       element('table', { class: 'samples', tabindex: '0', 'aria-label': 'the seam\'s samples' },
         element('thead', {}, seamColumns), seamRows),
-      verdict, element('label', { class: 'seam-break' }, breakJoin, ' Break the join'));
+      verdict, element('label', { class: 'seam-break' }, breakJoin, ` ${about.texts.breakJoin}`));
     function RefreshSeam() {
       const answer = Answer(api.seam());
       seam.section.dataset.json = answer.seam ? JSON.stringify(answer.seam) : '';
@@ -398,7 +398,7 @@
       element('button', { type: 'button', id: 'open-probe', onclick: () => {
         const { patch, u, v } = Spot();
         ShowProbeAt(patch, u, v, true);
-      } }, 'Probe…'));
+      } }, about.texts.openProbe));
     if (about.join)
       buttons.append(element('button', { type: 'button', id: 'open-seam', onclick: () => {
         seam.section.hidden = false;
@@ -407,7 +407,7 @@
         Redrawn();
         RefreshSeam();
         seam.section.scrollIntoView({ block: 'nearest' });
-      } }, 'Seam inspector…'));
+      } }, about.texts.openSeam));
     buttons.append(
       element('button', { type: 'button', id: 'open-help', onclick: () => ToggleHelp(help.section.hidden) }, 'Help (F1)'),
       element('button', { type: 'button', id: 'export-png', onclick: () => Export('png') }, 'Export PNG'),
