@@ -119,9 +119,5 @@ int main(int argc, char** argv) {
                 our_error, kernel_error, our_error <= kernel_error ? "" : "  MISSED");
     worse += our_error > kernel_error;
   }
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const int missed = reporter.PrintRatios(pairs) + worse;
-  benchmark::Shutdown();
-  return missed == 0 ? 0 : 1;
+  return RunAndJudge(pairs, worse);
 }

@@ -48,3 +48,11 @@ int RatioReporter::PrintRatios(const std::vector<Pair>& pairs) const {
   }
   return missed;
 }
+
+int RunAndJudge(const std::vector<RatioReporter::Pair>& pairs, int other_misses) {
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const int missed = reporter.PrintRatios(pairs) + other_misses;
+  benchmark::Shutdown();
+  return missed == 0 ? 0 : 1;
+}

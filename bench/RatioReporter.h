@@ -27,3 +27,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   std::map<std::string, double> microseconds_;
 };
+
+// Runs the registered benchmarks, prints the pairs' table and shuts the
+// library down: a bench's exit status, 0 where every pair and none of the
+// `other_misses` it counted itself missed.
+int RunAndJudge(const std::vector<RatioReporter::Pair>& pairs, int other_misses = 0);

@@ -164,9 +164,5 @@ int main(int argc, char** argv) {
     }
   }
 
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const int missed = reporter.PrintRatios(pairs) + (difference <= kAgreement ? 0 : 1);
-  benchmark::Shutdown();
-  return missed == 0 ? 0 : 1;
+  return RunAndJudge(pairs, difference <= kAgreement ? 0 : 1);
 }

@@ -295,9 +295,5 @@ int main(int argc, char** argv) {
       pairs.push_back({figure + name, "BareQt/clear+repaint", 2.0});
   }
 
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const int missed = reporter.PrintRatios(pairs);
-  benchmark::Shutdown();
-  return missed == 0 ? 0 : 1;
+  return RunAndJudge(pairs);
 }
