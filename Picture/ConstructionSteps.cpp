@@ -99,13 +99,6 @@ ConstructionSteps StepsShowing(const std::optional<ConstructionShown>& shown) {
   return steps;
 }
 
-std::vector<TPoint3D> TrailPoints(const SurfaceModule& module, const SurfaceState& state, int patch,
-                                  const std::vector<std::pair<double, double>>& trail) {
-  std::vector<TPoint3D> points;
-  for (const auto& [u, v] : trail) points.push_back(module.patches[std::size_t(patch)].Probe(state, u, v).point);
-  return points;
-}
-
 namespace {
 
 constexpr const char* kColumns[] = {"step", "point", "coordinates"};

@@ -104,11 +104,6 @@ class ConstructionSteps {
 // The steps that show this construction (its order and level), or none.
 ConstructionSteps StepsShowing(const std::optional<ConstructionShown>& shown);
 
-// The trail's points on the surface, in order. May throw FloatFault where
-// the patch has no point.
-std::vector<TPoint3D> TrailPoints(const SurfaceModule& module, const SurfaceState& state, int patch,
-                                  const std::vector<std::pair<double, double>>& trail);
-
 // The construction as a face lists it.
 struct StepsText {
   std::string scheme;  // the scheme and the order

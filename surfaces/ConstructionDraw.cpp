@@ -22,19 +22,22 @@ std::string WeightLabel(double w) {
   return text;
 }
 
+// Each point probed once, each segment between two.
 void DrawTrail(TDraw3D& view, const OverlayContext& context, const ConstructionShown& shown) {
-  const PatchEvaluator& patch = context.module.patches[std::size_t(shown.spot.patch)];
+  const std::vector<TPoint3D> points = TrailPoints(context.module, context.state, shown.spot.patch, shown.trail);
   view.SetPenWidth(kTrailPenWidth);
   const Rgb c = kTrailColor;
-  for (std::size_t k = 1; k < shown.trail.size(); ++k) {
-    const auto& [u0, v0] = shown.trail[k - 1];
-    const auto& [u1, v1] = shown.trail[k];
-    view.PenSegment(patch.Probe(context.state, u0, v0).point, patch.Probe(context.state, u1, v1).point,
-                    c.red, c.green, c.blue);
-  }
+  for (std::size_t k = 1; k < points.size(); ++k) view.PenSegment(points[k - 1], points[k], c.red, c.green, c.blue);
 }
 
 }  // namespace
+
+std::vector<TPoint3D> TrailPoints(const SurfaceModule& module, const SurfaceState& state, int patch,
+                                  const std::vector<std::pair<double, double>>& trail) {
+  std::vector<TPoint3D> points;
+  for (const auto& [u, v] : trail) points.push_back(module.patches[std::size_t(patch)].Probe(state, u, v).point);
+  return points;
+}
 
 void DrawConstruction(TDraw3D& view, const OverlayContext& context) {
   if (!context.construct || !context.module.ConstructPoint) return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "Graph3d/Draw3D.h"
 #include "Overlay.h"
 #include "OverlayColors.h"
@@ -13,6 +16,11 @@
 // rational scheme's with their weights); a sweep's trail over the surface.
 // It draws nothing without a spot.
 void DrawConstruction(TDraw3D& view, const OverlayContext& context);
+
+// The trail's points on the surface, in order. May throw FloatFault where
+// the patch has no point.
+std::vector<TPoint3D> TrailPoints(const SurfaceModule& module, const SurfaceState& state, int patch,
+                                  const std::vector<std::pair<double, double>>& trail);
 
 inline constexpr Rgb kConstructionColors[] = {kOverlaySlate, kOverlayViolet, kOverlayMagenta,
                                               kOverlayBrown, kOverlayPlum,  kOverlayKhaki};

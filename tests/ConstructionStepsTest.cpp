@@ -11,6 +11,7 @@
 #include "Picture/Inspect.h"
 #include "ProgramTable/ProgramTable.h"
 #include "StartData.h"
+#include "surfaces/ConstructionDraw.h"
 #include "surfaces/ShortestText.h"
 
 namespace {
