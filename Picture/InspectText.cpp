@@ -42,7 +42,7 @@ std::string Parameters(const ShownText& u, const ShownText& v, bool exact) {
 // patch's own size, |S_u| + |S_v|: a curvature that small a share of its
 // inverse is rounding, shown as 0.
 void AddCurvatureLines(const ProbeResult& p, std::string& shown, std::string& exact) {
-  const CurvatureAt c = CurvatureOf({p.point, p.du, p.dv, p.duu, p.duv, p.dvv});
+  const CurvatureAt c = CurvatureOf(JetOf(p));
   if (!p.normal_defined || !c.defined) {
     for (std::string* text : {&shown, &exact}) *text += std::string("\ncurvature = ") + kUndefined;
     return;

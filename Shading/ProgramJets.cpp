@@ -8,6 +8,6 @@ JetSource JetsOf(const SurfaceModule& module, const SurfaceState& state) {
 JetSource ProbedJets(const SurfaceModule& module, const SurfaceState& state) {
   return {module.patch_count, [&module, &state](int patch, double u, double v) {
             const ProbeResult r = module.patches[patch].Probe(state, u, v);
-            return SurfaceJet{r.point, r.du, r.dv, r.duu, r.duv, r.dvv};
+            return JetOf(r);
           }};
 }

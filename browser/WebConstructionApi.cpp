@@ -174,8 +174,7 @@ struct ShownHalf {
   SurfaceState state;
   double other = 0;  // v along u, u along v
   PlotRect frame;
-  double low = 0, high = 1;
-  BasisPanel panel;  // its curves, kept where the other parameter does not change them
+  BasisPanel panel;  // its curves and range, kept where the other parameter does not change them
   std::string json;  // without the marker
   std::vector<double> points;
 };
@@ -402,13 +401,12 @@ EMSCRIPTEN_KEEPALIVE const char* web_basis(double u, double v, int width, int he
       std::string names = same_names ? std::move(shown->names) : HalfNamesJson(half);
       std::vector<double> points;
       std::string json = HalfJsonWithoutMarker(half, names, points);
-      shown = ShownHalf{&blends,   count,      double(width), double(height),   widths,
-                        std::move(names), state, other,     half.plot,      panel.low,
-                        panel.high, std::move(panel), std::move(json), std::move(points)};
+      shown = ShownHalf{&blends, count,     double(width),    double(height),  widths,          std::move(names),
+                        state,   other,     half.plot,        std::move(panel), std::move(json), std::move(points)};
     }
     plot_points.insert(plot_points.end(), shown->points.begin(), shown->points.end());
     halves += std::string(halves.empty() ? "" : ", ") + "{\"marker\": " +
-              LineJson(BasisMarker(shown->frame, shown->low, shown->high, marker)) + ", " + shown->json + "}";
+              LineJson(BasisMarker(shown->frame, shown->panel.low, shown->panel.high, marker)) + ", " + shown->json + "}";
   }
   return Returned("{\"font\": " + JsonString(kPlotFont) + ", \"halves\": [" + halves + "], \"frame\": {\"color\": " +
                   ColorJson(kPlotFrameColor) + ", \"width\": " + JsonNumber(kPlotFrameWidth) +

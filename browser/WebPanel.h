@@ -15,7 +15,6 @@ class WebPanel {
  public:
   explicit WebPanel(const ProgramRecord& program);
 
-  PanelModel& Model() { return model_; }
   const std::string& Text(int field) const { return model_.Text(field); }
   void Type(int field, const std::string& text) { model_.Type(field, text); }
   void Start() { model_.Start(); }

@@ -76,17 +76,18 @@ EMSCRIPTEN_KEEPALIVE const char* web_steps_do(const char* what_text, int value) 
   const std::string what = what_text;
   ConstructionSteps steps = construction->Steps();
   const ProbeSpot spot = construction->Probe().value_or(ProbeSpot{0, 0.5, 0.5});
-  const std::size_t count = StepCount(ConstructionAtProbe(*panel, steps, spot));
+  // The construction's length, for the actions that move through it.
+  const auto count = [&] { return StepCount(ConstructionAtProbe(*panel, steps, spot)); };
   std::optional<ProbeSpot> move;
   if (what == "on") steps.SetOn(value != 0);
   else if (what == "order") steps.SetOrder(value == 1 ? ConstructOrder::kVFirst : ConstructOrder::kUFirst);
-  else if (what == "back") steps.Back(count);
-  else if (what == "step") steps.Forward(count);
+  else if (what == "back") steps.Back(count());
+  else if (what == "step") steps.Forward(count());
   else if (what == "first") steps.First();
   else if (what == "last") steps.Last();
   else if (what == "play") steps.Play();
   else if (what == "sweep_u" || what == "sweep_v") move = steps.Sweep(what == "sweep_u", spot);
-  else if (what == "tick") move = steps.Tick(count).spot;
+  else if (what == "tick") move = steps.Tick(count()).spot;
   else if (what == "stop") steps.Stop();
   // The probe where its sliders can stand, as the page's sliders then show it.
   if (move) move = OnProbeSteps(*move);

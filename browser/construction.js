@@ -12,7 +12,6 @@
 
 (function () {
   const kLabelFont = '11px sans-serif';
-  const kNotFinite = 'a number here is not finite';
   const kPlotWidth = 520, kPlotHeight = 200;
 
   const { element } = window.SurfacesDom;
@@ -44,20 +43,6 @@
   function HelpHtml(name) {
     const html = Object.hasOwn(helpPages, name) ? helpPages[name] : '';
     return helpPolicy && html ? helpPolicy.createHTML(html) : html;
-  }
-
-  // The core's answer of a probe or a seam, with its fault on top: a value
-  // that is not finite comes as null with "fault" beside it, or, from an
-  // older writer, as no JSON at all, which is a fault too.
-  function Answer(text) {
-    let answer;
-    try {
-      answer = JSON.parse(text);
-    } catch {
-      return { fault: kNotFinite };
-    }
-    const fault = answer.fault ?? answer.probe?.fault ?? answer.seam?.fault;
-    return fault === undefined ? answer : { ...answer, fault };
   }
 
   function Bind(m) {
@@ -230,7 +215,7 @@
       uSlider.setAttribute('aria-valuetext', api.parameterWords('u', u));
       vSlider.setAttribute('aria-valuetext', api.parameterWords('v', v));
       PlotBasis(plot, api, u, v);
-      const answer = Answer(api.probe(patch, u, v, allTerms ? 1 : 0));
+      const answer = JSON.parse(api.probe(patch, u, v, allTerms ? 1 : 0));
       const { text } = answer;
       if (!termColumns.cells.length) termColumns.append(...text.columns.map((title) => element('th', {}, title)));
       pointText.textContent = text.point;
@@ -297,7 +282,7 @@
         element('thead', {}, seamColumns), seamRows),
       verdict, element('label', { class: 'seam-break' }, breakJoin, ` ${about.texts.breakJoin}`));
     function RefreshSeam() {
-      const answer = Answer(api.seam());
+      const answer = JSON.parse(api.seam());
       seam.section.dataset.json = answer.seam ? JSON.stringify(answer.seam) : '';
       seamColumns.replaceChildren(...answer.text.columns.map((title) => element('th', {}, title)));
       seamRows.replaceChildren(...answer.text.rows.map((row) => element('tr', {}, ...row.map(Cell))));

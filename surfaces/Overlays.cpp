@@ -67,8 +67,7 @@ void DrawProbe(TDraw3D& view, const OverlayContext& context) {
   DrawMark(view, probe.point, 2 * kMarkArm * WindowWidth(view), kProbePointColor);
   DrawArrow(view, probe.point, Plus(probe.point, Times(kArrowScale, probe.du)), kProbeDuColor);
   DrawArrow(view, probe.point, Plus(probe.point, Times(kArrowScale, probe.dv)), kProbeDvColor);
-  const CurvatureAt curvature = CurvatureOf(
-      {probe.point, probe.du, probe.dv, probe.duu, probe.duv, probe.dvv});
+  const CurvatureAt curvature = CurvatureOf(JetOf(probe));
   if (!probe.normal_defined || !curvature.defined) return;
   const double half = kPrincipalLength / 2 * WindowWidth(view);
   for (const auto& [direction, color] : {std::pair{curvature.direction1, kPrincipalColor1},

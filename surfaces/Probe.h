@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Graph3d/Point3D.h"
+#include "SurfaceJet.h"
 
 // One term of a patch point's construction: a control point, tangent, twist,
 // boundary-curve point or corner, with the blending value that multiplies it.
@@ -25,6 +26,9 @@ struct ProbeResult {
   // The sum of coefficient * vector over the terms is the point.
   std::vector<ProbeTerm> terms;
 };
+
+// The probe's point and derivatives as a jet (for its curvature).
+inline SurfaceJet JetOf(const ProbeResult& p) { return {p.point, p.du, p.dv, p.duu, p.duv, p.dvv}; }
 
 // The unit normal du x dv / |du x dv| into normal, or false where it is
 // undefined: |du x dv| at most 1e-12 of |du| |dv| (or either vanishes).

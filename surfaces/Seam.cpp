@@ -18,7 +18,7 @@ double Jump(const TPoint3D& a, const TPoint3D& b, bool& zero) {
 }
 
 SeamCurvature CurvatureAcross(const ProbeResult& probe) {
-  const CurvatureAt c = CurvatureOf({probe.point, probe.du, probe.dv, probe.duu, probe.duv, probe.dvv});
+  const CurvatureAt c = CurvatureOf(JetOf(probe));
   if (!c.defined) return {};
   return {true, VecDot(probe.duu, c.normal) / VecDot(probe.du, probe.du), c.gaussian, c.mean};
 }

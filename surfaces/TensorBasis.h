@@ -83,7 +83,6 @@ struct BasicDerivativeForm {
 
 // The forms in extended precision, as the probe sums them.
 using DerivativeTerm = BasicDerivativeTerm<Extended>;
-using FormTerms = BasicFormTerms<Extended>;
 using DerivativeForm = BasicDerivativeForm<Extended>;
 // The same forms in plain double, for the shading's many jets: only + - * /
 // of doubles, so that every machine gives them the same bits.

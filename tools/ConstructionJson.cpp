@@ -59,7 +59,7 @@ std::string ProbeJson(std::string_view program, std::optional<int> patch, double
           ", \"duu\": " + numbers.Vector(probe.duu, "duu") + ", \"duv\": " + numbers.Vector(probe.duv, "duv") +
           ", \"dvv\": " + numbers.Vector(probe.dvv, "dvv") +
           ", \"normal\": " + (probe.normal_defined ? numbers.Vector(probe.normal, "normal") : "null");
-  const CurvatureAt c = CurvatureOf({probe.point, probe.du, probe.dv, probe.duu, probe.duv, probe.dvv});
+  const CurvatureAt c = CurvatureOf(JetOf(probe));
   json += ", \"curvature\": ";
   if (!probe.normal_defined || !c.defined) {
     json += "null";
