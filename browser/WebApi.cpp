@@ -8,6 +8,7 @@
 
 #include "OpenProgram.h"
 #include "Picture/RgbRows.h"
+#include "Scenes/TaskCheck.h"
 #include "ProgramTable/ProgramTable.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -49,18 +50,9 @@ const char* Returned(std::string text) {
   return returned_text.c_str();
 }
 
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '\n') {
-      out += "\\n";  // the probe's lines
-      continue;
-    }
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
+// Every control character escaped and a byte that is not UTF-8 replaced, as
+// the task's texts are: a name or text from outside cannot break the JSON.
+std::string JsonString(std::string_view text) { return JsonText(text); }
 
 extern "C" {
 
