@@ -38,7 +38,14 @@ std::optional<WindowEdges> SettledFit(const ProgramRecord& program, const Surfac
   // so the width settles to rounding within a few dozen steps.
   constexpr int kMostSteps = 40;
   constexpr double kSettled = 1e-12;  // of the width
-  std::optional<WindowEdges> fit = FittedWindow(shown);
+  // The fit reads the picture's lines: a shading adds none of them, costs a
+  // whole pass at each redraw, and with the lines left out there would be
+  // none to read. Its combs, which are lines, stay.
+  Shading& shading = view.construction.shading;
+  const bool shaded = shading.mode != ShadeMode::kNone || !shading.lines;
+  shading.mode = ShadeMode::kNone;
+  shading.lines = true;
+  std::optional<WindowEdges> fit = FittedWindow(shaded ? DrawPicture(program, state, view, nullptr) : shown);
   for (int step = 0; fit && step < kMostSteps; ++step) {
     view.x1 = fit->x1;
     view.x2 = fit->x2;

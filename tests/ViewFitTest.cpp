@@ -88,6 +88,27 @@ TEST(ViewFitTest, EveryDrawnPointFitsWithTheMarginAndNoMore) {
   }
 }
 
+// A shaded picture fits as its lines do, and so does one shaded with its
+// lines left out, which has none of its own to read.
+TEST(ViewFitTest, AShadedPictureFitsAsItsLinesDo) {
+  const ProgramRecord& program = *FindProgram("netjoin");
+  const SurfaceState state = ReadState(program, StartInput(program), program.module.BuiltInData());
+  ViewState view = ReadView(StartInput(program));
+  const std::optional<WindowEdges> plain = SettledFit(program, state, view, DrawPicture(program, state, view, nullptr));
+  ASSERT_TRUE(plain);
+  for (const bool lines : {true, false}) {
+    SCOPED_TRACE(lines ? "lines over the shading" : "the shading alone");
+    view.construction.shading.mode = ShadeMode::kLit;
+    view.construction.shading.lines = lines;
+    const std::optional<WindowEdges> shaded =
+        SettledFit(program, state, view, DrawPicture(program, state, view, nullptr));
+    ASSERT_TRUE(shaded);
+    EXPECT_EQ(shaded->x1, plain->x1);
+    EXPECT_EQ(shaded->x2, plain->x2);
+    EXPECT_EQ(shaded->y1, plain->y1);
+  }
+}
+
 TEST(ViewFitTest, APictureWithoutPointsHasNoFit) {
   EXPECT_FALSE(FittedWindow(Picture{}));
   Picture one_point;
