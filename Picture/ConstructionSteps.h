@@ -101,6 +101,12 @@ class ConstructionSteps {
   int trail_patch_ = 0;
 };
 
+// How many steps a construction has to step through: one where it faulted
+// (the data the scheme starts from, all there is to show).
+inline std::size_t StepCount(const Outcome<PointConstruction>& construction) {
+  return construction.value ? construction.value->steps.size() : 1;
+}
+
 // The steps that show this construction (its order and level), or none.
 ConstructionSteps StepsShowing(const std::optional<ConstructionShown>& shown);
 

@@ -110,7 +110,7 @@ std::size_t ConstructionSection::StepCount() const {
   const ProbeSpot spot = spot_();
   const Outcome<PointConstruction> construction = ConstructionAt(
       panel_.Program(), panel_.State(), {spot.patch, spot.u, spot.v, additions_.Steps().Order()});
-  return construction.value ? construction.value->steps.size() : 1;
+  return ::StepCount(construction);
 }
 
 void ConstructionSection::Change(const std::function<void(ConstructionSteps&, std::size_t)>& change) {

@@ -42,10 +42,6 @@ Outcome<PointConstruction> ConstructionAtProbe(const WebPanel& panel, const Cons
   return ConstructionAt(panel.Program(), panel.State(), {spot.patch, spot.u, spot.v, steps.Order()});
 }
 
-std::size_t StepCount(const Outcome<PointConstruction>& construction) {
-  return construction.value ? construction.value->steps.size() : 1;
-}
-
 }  // namespace
 
 extern "C" {
